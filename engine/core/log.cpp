@@ -1,0 +1,65 @@
+#include "engine/core/log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace Vantle::Engine {
+namespace {
+struct LogState {
+    std::shared_ptr<spdlog::logger> logger;
+    bool enabled = true;
+    bool capturing = false;
+    std::vector<std::string> captured;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void Write(spdlog::level::level_enum level, const std::string& line) {
+    Log::Initialize();
+    auto& s = State();
+    if (!s.enabled) return;
+    if (s.capturing) s.captured.push_back(line);
+    s.logger->log(level, "{}", line);
+}
+}  // namespace
+
+void Log::Initialize() {
+    auto& s = State();
+    if (s.logger) return;
+    auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    s.logger = std::make_shared<spdlog::logger>("vantle", sink);
+    s.logger->set_pattern("[%l] %v");
+    s.logger->set_level(spdlog::level::info);
+}
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::Enabled() { return State().enabled; }
+
+void Log::AddFile(const std::string& path) {
+    Initialize();
+    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    State().logger->sinks().push_back(sink);
+    State().logger->flush_on(spdlog::level::info);
+}
+
+void Log::Info(const std::string& line) { Write(spdlog::level::info, line); }
+void Log::Warning(const std::string& line) { Write(spdlog::level::warn, line); }
+void Log::Error(const std::string& line) { Write(spdlog::level::err, line); }
+
+void Log::StartCapture() {
+    State().captured.clear();
+    State().capturing = true;
+}
+
+std::vector<std::string> Log::StopCapture() {
+    State().capturing = false;
+    return std::move(State().captured);
+}
+
+const std::vector<std::string>& Log::Captured() { return State().captured; }
+
+}  // namespace Vantle::Engine

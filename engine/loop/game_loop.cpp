@@ -1,0 +1,135 @@
+#include "engine/loop/game_loop.h"
+
+#include <algorithm>
+
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/sequence/sequence.h"
+#include "engine/time/time.h"
+
+namespace Vantle::Engine {
+namespace {
+struct Hook {
+    int id;
+    FramePhase phase;
+    std::string name;
+    std::function<void()> fn;
+};
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+int nextHookId = 1;
+
+// Calls `fn` on every live component of the list taken when the phase began: objects created during
+// the phase wait for the next one, and anything disabled or destroyed during it is skipped.
+template <typename F>
+void ForEachLive(F&& fn) {
+    static std::vector<Component*> snapshot;
+    std::vector<Component*> local;
+    local.swap(snapshot);  // reuse the buffer; a nested phase (none today) would get a fresh one
+    local.assign(SceneGraph::LiveComponents().begin(), SceneGraph::LiveComponents().end());
+    {
+        SceneGraph::TraversalGuard guard;
+        for (Component* c : local)
+            if (c->IsActiveAndEnabled() && !c->IsDestroying() && !c->gameObject().IsDestroying()) fn(*c);
+    }
+    local.swap(snapshot);
+}
+
+void RunStarts() {
+    ForEachLive([](Component& c) {
+        if (!Lifecycle::Started(c)) {
+            Lifecycle::MarkStarted(c);
+            Lifecycle::Start(c);
+        }
+    });
+}
+}  // namespace
+
+GameLoop::GameLoop(Settings s) : settings(s), startedAt(std::chrono::steady_clock::now()) {}
+
+int GameLoop::AddHook(FramePhase phase, std::string name, std::function<void()> hook) {
+    int id = nextHookId++;
+    Hooks().push_back({id, phase, std::move(name), std::move(hook)});
+    return id;
+}
+
+void GameLoop::RemoveHook(int id) {
+    std::erase_if(Hooks(), [id](const Hook& h) { return h.id == id; });
+}
+
+void GameLoop::ClearHooks() { Hooks().clear(); }
+
+void GameLoop::RunHooks(FramePhase phase) {
+    // Index loop: a hook may add hooks (they run from the next frame on, being appended).
+    std::size_t count = Hooks().size();
+    for (std::size_t i = 0; i < count && i < Hooks().size(); ++i)
+        if (Hooks()[i].phase == phase) {
+            auto fn = Hooks()[i].fn;  // a hook may remove itself
+            fn();
+        }
+}
+
+void GameLoop::Frame() {
+    float delta;
+    double realNow;
+    if (settings.simulatedClock) {
+        delta = settings.fixedFrameDelta;
+        simulatedRealtime += delta;
+        realNow = simulatedRealtime;
+    } else {
+        realNow = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+        delta = std::min(static_cast<float>(realNow - lastRealtime), settings.maxFrameDelta);
+        lastRealtime = realNow;
+    }
+    SceneManager::SetInFrame(true);
+    Time::Loop::BeginFrame(realNow, delta);
+
+    RunHooks(FramePhase::Input);
+    FixedSteps(delta * Time::TimeScale());
+
+    RunStarts();
+    ForEachLive([](Component& c) { Lifecycle::Update(c); });
+    Sequences::ResumeFrame();
+    RunHooks(FramePhase::Tweens);
+    ForEachLive([](Component& c) { Lifecycle::LateUpdate(c); });
+    RunHooks(FramePhase::Render);
+
+    SceneGraph::ProcessDestroyed();
+    SceneManager::SetInFrame(false);
+    SceneManager::ProcessPendingLoad();
+}
+
+void GameLoop::FixedSteps(float scaledDelta) {
+    const double step = Time::FixedDeltaTime();
+    fixedAccumulator += scaledDelta;
+    int steps = 0;
+    while (fixedAccumulator >= step - 1e-9 && steps < settings.maxFixedStepsPerFrame) {
+        fixedAccumulator -= step;
+        ++steps;
+        Time::Loop::BeginFixedStep();
+        RunStarts();
+        ForEachLive([](Component& c) { Lifecycle::FixedUpdate(c); });
+        Sequences::ResumePhysicsStep();
+        RunHooks(FramePhase::PhysicsStep);
+        RunHooks(FramePhase::AfterPhysics);
+        Time::Loop::EndFixedSteps();
+    }
+    if (steps == settings.maxFixedStepsPerFrame) fixedAccumulator = std::min(fixedAccumulator, step);
+}
+
+long long GameLoop::RunUntil(const std::function<bool()>& stop, long long maxFrames) {
+    long long n = 0;
+    while (n < maxFrames && !stop()) {
+        Frame();
+        ++n;
+    }
+    return n;
+}
+
+void GameLoop::RunFrames(long long count) {
+    for (long long i = 0; i < count; ++i) Frame();
+}
+
+}  // namespace Vantle::Engine

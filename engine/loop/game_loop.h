@@ -1,0 +1,63 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vantle::Engine {
+
+/// The points in a frame where engine systems (input, physics, rope, tweens, rendering) plug in.
+enum class FramePhase {
+    Input,         // start of the frame, before fixed steps
+    PhysicsStep,   // inside each fixed step, after FixedUpdate and the physics-step sequences
+    AfterPhysics,  // inside each fixed step, after the physics step: rope step, contact callbacks
+    Tweens,        // after Update and the frame sequences: tweens and delayed calls
+    Render,        // after LateUpdate
+};
+
+/// Runs frames in the engine's order:
+/// input -> fixed steps (FixedUpdate, physics-step sequences, physics step, rope step, contacts) ->
+/// Update -> sequences -> tweens and delayed calls -> LateUpdate -> render -> deferred destruction ->
+/// a scene load asked for during the frame.
+class GameLoop {
+public:
+    struct Settings {
+        /// Frames of exactly `fixedFrameDelta` and a simulated real-time clock (headless runs).
+        bool simulatedClock = true;
+        float fixedFrameDelta = 1.0f / 60.0f;
+        /// Fixed steps at most per frame; game time beyond is dropped (the game slows down instead).
+        int maxFixedStepsPerFrame = 8;
+        /// Longest frame counted with the real clock (a breakpoint or a stall is not simulated).
+        float maxFrameDelta = 0.25f;
+    };
+
+    explicit GameLoop(Settings settings);
+    GameLoop() : GameLoop(Settings{}) {}
+
+    /// Adds a system hook to a phase; hooks of a phase run in the order added. Returns an id.
+    static int AddHook(FramePhase phase, std::string name, std::function<void()> hook);
+    static void RemoveHook(int id);
+    /// Removes every hook (shutdown and tests).
+    static void ClearHooks();
+
+    /// Runs one frame.
+    void Frame();
+    /// Runs frames until `stop` returns true or `maxFrames` have run. Returns the frames run.
+    long long RunUntil(const std::function<bool()>& stop, long long maxFrames);
+    /// Runs `count` frames.
+    void RunFrames(long long count);
+
+    const Settings& GetSettings() const { return settings; }
+
+private:
+    void FixedSteps(float scaledDelta);
+    static void RunHooks(FramePhase phase);
+
+    Settings settings;
+    double simulatedRealtime = 0;
+    double fixedAccumulator = 0;
+    std::chrono::steady_clock::time_point startedAt;
+    double lastRealtime = 0;
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,117 @@
+#include "engine/scene/scene.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+namespace {
+struct SceneState {
+    std::vector<SceneDefinition> buildList;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> survivors;
+    int pendingLoad = -1;
+    bool inFrame = false;
+};
+
+SceneState& S() {
+    static SceneState s;
+    return s;
+}
+
+}  // namespace
+
+Scene::~Scene() = default;
+
+void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) { S().buildList = std::move(scenes); }
+int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+
+Scene& SceneManager::GetActiveScene() {
+    auto& s = S();
+    if (!s.active) {
+        s.active = std::make_unique<Scene>(-1, "Untitled");
+        s.active->loaded = true;
+    }
+    return *s.active;
+}
+
+Scene& SceneManager::DontDestroyOnLoadScene() {
+    auto& s = S();
+    if (!s.survivors) {
+        s.survivors = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
+        s.survivors->loaded = true;
+    }
+    return *s.survivors;
+}
+
+void SceneManager::SetInFrame(bool inFrame) { S().inFrame = inFrame; }
+
+void SceneManager::LoadScene(int buildIndex) {
+    auto& s = S();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(s.buildList.size()))
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
+                                " is not in the build list (" + std::to_string(s.buildList.size()) + " scenes)");
+    s.pendingLoad = buildIndex;
+    if (!s.inFrame) ProcessPendingLoad();
+}
+
+void SceneManager::ProcessPendingLoad() {
+    auto& s = S();
+    if (s.pendingLoad < 0) return;
+    int index = s.pendingLoad;
+    s.pendingLoad = -1;
+
+    // The old scene's objects go first, with their OnDisable and OnDestroy, then the new scene is built.
+    if (s.active) {
+        Scene& old = *s.active;
+        while (!old.roots.empty()) {
+            std::unique_ptr<GameObject> root = std::move(old.roots.back());
+            old.roots.pop_back();
+            SceneGraph::DestroyTree(std::move(root));
+        }
+        SceneGraph::ProcessDestroyed();
+    }
+    const SceneDefinition& def = s.buildList[index];
+    s.active = std::make_unique<Scene>(index, def.name);
+    Scene& scene = *s.active;
+    def.build(scene);
+    scene.loaded = true;
+    std::vector<GameObject*> roots;
+    for (const auto& r : scene.roots) roots.push_back(r.get());
+    for (GameObject* r : roots) SceneGraph::Reconcile(*r);
+    Log::Info("Scene '" + def.name + "' loaded");
+    sceneLoaded(scene);
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    for (auto* scene : {s.active.get(), s.survivors.get()}) {
+        if (!scene) continue;
+        while (!scene->roots.empty()) {
+            std::unique_ptr<GameObject> root = std::move(scene->roots.back());
+            scene->roots.pop_back();
+            SceneGraph::DestroyTree(std::move(root));
+        }
+    }
+    SceneGraph::ProcessDestroyed();
+    s.active.reset();
+    s.survivors.reset();
+    s.pendingLoad = -1;
+    s.inFrame = false;
+    sceneLoaded.Clear();
+    SceneGraph::Changed();
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object || !object->GetScene()) return;
+    GameObject& root = object->transform().Root().gameObject();
+    Scene& survivors = SceneManager::DontDestroyOnLoadScene();
+    if (root.GetScene() == &survivors) return;
+    auto owned = SceneGraph::Detach(root);
+    SceneGraph::Attach(std::move(owned), &survivors, nullptr);
+    SceneGraph::Reconcile(root);
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,130 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_graph.h"
+
+namespace Vantle::Engine {
+
+Transform* Transform::Parent() const {
+    GameObject* p = gameObject().Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? (p->Rotation() * localRotation).Normalized() : localRotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, local);
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* p = Parent();
+    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    Vector3 v = localRotation.Inverse() * (inParent - localPosition);
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = Parent();
+    localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* p = Parent();
+    localRotation = (p ? p->Rotation().Inverse() * world : world).Normalized();
+}
+
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion rotation) {
+    SetPosition(world);
+    SetRotation(rotation);
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    Vector3 d = target - Position();
+    if (d.SqrMagnitude() > 0) SetRotation(Quaternion::LookRotation(d, up));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject& self = gameObject();
+    if (parent && (parent == this || parent->IsChildOf(*this)))
+        throw std::logic_error("'" + self.Name() + "' cannot become a child of itself or of its own child");
+    if (Parent() == parent) return;
+    Vector3 pos = Position();
+    Quaternion rot = Rotation();
+    Scene* scene = parent ? parent->gameObject().GetScene() : self.GetScene();
+    if (!parent && !scene) scene = &SceneManager::GetActiveScene();
+    auto owned = SceneGraph::Detach(self);
+    SceneGraph::Attach(std::move(owned), scene, parent ? &parent->gameObject() : nullptr);
+    if (worldPositionStays) SetPositionAndRotation(pos, rot);
+    SceneGraph::Reconcile(self);
+}
+
+int Transform::ChildCount() const { return static_cast<int>(gameObject().Children().size()); }
+
+Transform* Transform::GetChild(int index) const { return &gameObject().Children().at(index)->transform(); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& c : at->gameObject().Children())
+            if (c->Name() == part) {
+                next = &c->transform();
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (Transform* p = t->Parent()) t = p;
+    return *t;
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject& self = gameObject();
+    const auto& list = self.Parent() ? self.Parent()->Children()
+                                     : (self.GetScene() ? self.GetScene()->Roots() : self.Children());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &self) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& self = gameObject();
+    Scene* scene = self.GetScene();
+    GameObject* parent = self.Parent();
+    if (!parent && !scene) return;
+    auto owned = SceneGraph::Detach(self);
+    SceneGraph::Attach(std::move(owned), scene, parent, index);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,56 @@
+#include "engine/time/time.h"
+
+#include <algorithm>
+
+namespace Vantle::Engine {
+namespace {
+constexpr float kFixedStep = 0.02f;
+
+struct TimeState {
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    double gameTime = 0, unscaledTime = 0, realtime = 0;
+    std::int64_t frameCount = 0;
+    bool inFixed = false;
+    float frameDeltaScaled = 0;
+    DateTime dateAtStart = DateTime::SystemNow();
+};
+
+TimeState& S() {
+    static TimeState s;
+    return s;
+}
+}  // namespace
+
+float Time::DeltaTime() { return S().inFixed ? kFixedStep * S().timeScale : S().deltaTime; }
+float Time::UnscaledDeltaTime() { return S().inFixed ? kFixedStep : S().unscaledDeltaTime; }
+float Time::FixedDeltaTime() { return kFixedStep; }
+double Time::GameTime() { return S().gameTime; }
+double Time::UnscaledTime() { return S().unscaledTime; }
+double Time::RealtimeSinceStartup() { return S().realtime; }
+float Time::TimeScale() { return S().timeScale; }
+void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
+std::int64_t Time::FrameCount() { return S().frameCount; }
+bool Time::InFixedTimeStep() { return S().inFixed; }
+
+DateTime Time::Now() { return S().dateAtStart.AddSeconds(S().realtime); }
+void Time::SetNow(DateTime now) { S().dateAtStart = now.AddSeconds(-S().realtime); }
+
+void Time::Loop::BeginFrame(double realNow, float frameDelta) {
+    auto& s = S();
+    s.realtime = realNow;
+    s.unscaledDeltaTime = frameDelta;
+    s.deltaTime = frameDelta * s.timeScale;
+    s.unscaledTime += frameDelta;
+    s.gameTime += s.deltaTime;
+    ++s.frameCount;
+}
+
+void Time::Loop::BeginFixedStep() { S().inFixed = true; }
+void Time::Loop::EndFixedSteps() { S().inFixed = false; }
+
+void Time::Loop::Reset(DateTime startDate) {
+    S() = TimeState{};
+    S().dateAtStart = startDate;
+}
+
+}  // namespace Vantle::Engine

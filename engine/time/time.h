@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/time/date_time.h"
+
+namespace Vantle::Engine {
+
+/// The clocks of the game loop. The loop advances them; game code only reads them, and sets the time
+/// scale. All values are seconds.
+class Time {
+public:
+    /// Seconds of game time since the previous frame, scaled by `TimeScale` (inside a fixed step:
+    /// the fixed step).
+    static float DeltaTime();
+    /// Seconds since the previous frame, unscaled.
+    static float UnscaledDeltaTime();
+    /// The fixed physics step, 0.02 s.
+    static float FixedDeltaTime();
+    /// Game time since start, scaled.
+    static double GameTime();
+    /// Game time since start, unscaled.
+    static double UnscaledTime();
+    /// Real (wall-clock, or simulated in headless runs) seconds since start.
+    static double RealtimeSinceStartup();
+    static float TimeScale();
+    /// Sets the time scale (0 pauses game time; negative values are taken as 0).
+    static void SetTimeScale(float scale);
+    /// Frames begun since start.
+    static std::int64_t FrameCount();
+    /// True while fixed steps run.
+    static bool InFixedTimeStep();
+
+    /// The local date-time now: the start date-time plus the real time since start.
+    static DateTime Now();
+    /// Sets the local date-time that corresponds to the current real time (tests, `--clock`).
+    static void SetNow(DateTime now);
+
+    /// Used by the game loop only.
+    struct Loop {
+        static void BeginFrame(double realNow, float frameDelta);
+        static void BeginFixedStep();
+        static void EndFixedSteps();
+        static void Reset(DateTime startDate);
+    };
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, runs and tests with.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config ninja-build
+  libbullet-dev
+  libsdl2-dev libsdl2-mixer-dev
+  libepoxy-dev libgl1-mesa-dri libegl1 libgles2
+  libsqlite3-dev
+  nlohmann-json3-dev
+  libtweeny-dev
+  libimgui-dev
+  libstb-dev fonts-dejavu-core
+  libspdlog-dev libfmt-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
