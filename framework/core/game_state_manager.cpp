@@ -1,0 +1,28 @@
+#include "framework/core/game_state_manager.h"
+
+namespace Tolvar::Scripts::Systems::GameStateSystem {
+
+std::string_view ToString(GameState state) {
+    switch (state) {
+        case GameState::None: return "None";
+        case GameState::Menu: return "Menu";
+        case GameState::PreGame: return "PreGame";
+        case GameState::Game: return "Game";
+        case GameState::LevelComplete: return "LevelComplete";
+        case GameState::LevelFailed: return "LevelFailed";
+    }
+    return "Unknown";
+}
+
+void GameStateManager::SetCurrentState(GameState state) {
+    if (state == currentState) return;
+    currentState = state;
+    OnGameStateChange(state);
+}
+
+void GameStateManager::Reset() {
+    currentState = GameState::None;
+    OnGameStateChange = GameStateChangeDelegate::DoNothing();
+}
+
+}  // namespace Tolvar::Scripts::Systems::GameStateSystem
