@@ -37,7 +37,7 @@ public:
     }
 
     /// A handler for any callable (a lambda). It is equal only to copies of itself.
-    template <typename F, typename = std::enable_if_t<!std::is_convertible_v<F, R (*)(Args...)> &&
+    template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Handler> &&
                                                       std::is_invocable_r_v<R, F, Args...>>>
     Handler(F&& callable) : fn(std::forward<F>(callable)) {  // NOLINT: implicit on purpose.
         static std::size_t nextId = 1;

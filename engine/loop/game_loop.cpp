@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics_world.h"
+#include "engine/rope/rope_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/sequence/sequence.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
 
 namespace Vantle::Engine {
 namespace {
@@ -93,6 +96,7 @@ void GameLoop::Frame() {
     ForEachLive([](Component& c) { Lifecycle::Update(c); });
     Sequences::ResumeFrame();
     RunHooks(FramePhase::Tweens);
+    TweenManager::Update();
     ForEachLive([](Component& c) { Lifecycle::LateUpdate(c); });
     RunHooks(FramePhase::Render);
 
@@ -113,7 +117,10 @@ void GameLoop::FixedSteps(float scaledDelta) {
         ForEachLive([](Component& c) { Lifecycle::FixedUpdate(c); });
         Sequences::ResumePhysicsStep();
         RunHooks(FramePhase::PhysicsStep);
+        PhysicsWorld::Step(static_cast<float>(step));
         RunHooks(FramePhase::AfterPhysics);
+        RopeWorld::AfterStep();
+        PhysicsWorld::DispatchContacts();
         Time::Loop::EndFixedSteps();
     }
     if (steps == settings.maxFixedStepsPerFrame) fixedAccumulator = std::min(fixedAccumulator, step);

@@ -76,7 +76,18 @@ void SceneManager::ProcessPendingLoad() {
     const SceneDefinition& def = s.buildList[index];
     s.active = std::make_unique<Scene>(index, def.name);
     Scene& scene = *s.active;
-    def.build(scene);
+    try {
+        def.build(scene);
+    } catch (...) {
+        // A scene that failed to build is not left half-made: its objects go, and the error goes on.
+        while (!scene.roots.empty()) {
+            std::unique_ptr<GameObject> root = std::move(scene.roots.back());
+            scene.roots.pop_back();
+            SceneGraph::DestroyTree(std::move(root));
+        }
+        s.active.reset();
+        throw;
+    }
     scene.loaded = true;
     std::vector<GameObject*> roots;
     for (const auto& r : scene.roots) roots.push_back(r.get());

@@ -79,7 +79,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
         bool offset = (zone[0] == '+' || zone[0] == '-') && (zone.size() == 6 || zone.size() == 5);
         if (zone != "Z" && !offset) return std::nullopt;
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 60 || y < 1) return std::nullopt;
+    if (mo < 1 || mo > 12 || y < 1 || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
     DateTime t = FromCivil(y, mo, d, h, mi, sec);
     t.ticks += fraction;
     return t;
@@ -103,7 +106,7 @@ int DateTime::Day() const { return static_cast<int>(CivilFromDays(ticks / TicksP
 
 std::string DateTime::ToIso8601() const {
     Civil c = CivilFromDays(ticks / TicksPerDay);
-    char buf[40];
+    char buf[64];  // room for any field values, so the format never truncates
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld", static_cast<int>(c.y), c.m, c.d,
                   Hour(), Minute(), Second(), static_cast<long long>(ticks % TicksPerSecond));
     return buf;

@@ -1,0 +1,59 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+namespace Vantle::App {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantle";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vantle";
+    return "vantle-data";
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ParseResult result;
+    CommandLine& o = result.options;
+    CLI::App app{"Vantle: tap to shoot ropes that tie enemies to hazards.", "vantle"};
+    app.set_version_flag("--version", std::string("vantle ") + VANTLE_VERSION);
+    app.add_flag("--headless", o.headless, "No window, GPU or audio device; frames of exactly 1/60 s");
+    app.add_option("--data-dir", o.dataDir, "Save file, logs and trace (default: the user's data folder)");
+    std::uint64_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers");
+    std::string clock;
+    auto* clockOption = app.add_option("--clock", clock, "Local date-time at start, ISO 8601 (then it advances with the game)");
+    long long frames = 0;
+    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    app.add_option("--trace", o.traceFile, "Write state changes and money changes as JSON lines to FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.exitCode = 0;
+        result.message = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.exitCode = 0;
+        result.message = std::string("vantle ") + VANTLE_VERSION + "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("vantle: ") + e.what() + "\n" + app.help();
+        return result;
+    }
+    if (*seedOption) o.seed = seed;
+    if (*framesOption) o.frames = frames;
+    if (*clockOption) {
+        o.clock = Engine::DateTime::Parse(clock);
+        if (!o.clock) {
+            result.exitCode = 2;
+            result.message = "vantle: --clock: '" + clock +
+                             "' is not an ISO 8601 date-time (use e.g. 2026-12-23T09:30:00)\n" + app.help();
+            return result;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return result;
+}
+
+}  // namespace Vantle::App

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/time/date_time.h"
+
+namespace Vantle::App {
+
+/// What the command line asked for.
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<Engine::DateTime> clock;
+    std::optional<long long> frames;
+    std::string traceFile;
+};
+
+/// The result of parsing: the options, or an exit code with the text to print (help, version, or a
+/// usage error).
+struct ParseResult {
+    CommandLine options;
+    std::optional<int> exitCode;
+    std::string message;
+};
+
+/// Parses `argv`. Bad arguments give exit code 2 and a usage message; --help and --version give 0.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+/// The user's data folder: $XDG_DATA_HOME/vantle, else ~/.local/share/vantle.
+std::string DefaultDataDir();
+
+}  // namespace Vantle::App

@@ -1,0 +1,88 @@
+#include "app/game_app.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/run_trace.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/trace.h"
+#include "engine/loop/game_loop.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/sequence/sequence.h"
+#include "engine/time/time.h"
+#include "framework/core/bootstrap/tolvar_core.h"
+#include "framework/core/save/save_manager.h"
+#include "game/bootstrap/launch_methods.h"
+#include "game/bootstrap/register_types.h"
+#include "game/bootstrap/game_scenes.h"
+
+namespace Vantle::App {
+namespace {
+std::atomic<bool> stopRequested{false};
+}
+
+GameApp::GameApp(CommandLine o) : options(std::move(o)) {}
+
+GameApp::~GameApp() {
+    if (started) Shutdown();
+}
+
+void GameApp::RequestStop() { stopRequested = true; }
+
+void GameApp::Start() {
+    std::filesystem::create_directories(options.dataDir);
+    Engine::Log::Initialize();
+    Engine::Log::AddFile((std::filesystem::path(options.dataDir) / "vantle.log").string());
+    Engine::Time::Loop::Reset(options.clock.value_or(Engine::DateTime::SystemNow()));
+    Engine::Random::InitState(options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
+    Scripts::Game::RegisterTypes();
+    Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
+    RunTrace::Attach();
+    started = true;
+
+    Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
+    Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
+    Engine::SceneManager::LoadScene(0);
+}
+
+int GameApp::Run() {
+    Start();
+    Engine::GameLoop::Settings settings;
+    settings.simulatedClock = options.headless;
+    Engine::GameLoop loop(settings);
+    const long long maxFrames = options.frames.value_or(-1);
+    auto frameStart = std::chrono::steady_clock::now();
+    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !stopRequested; ++frame) {
+        loop.Frame();
+        if (!options.headless && Engine::Application::TargetFrameRate() > 0) {
+            // Pace to the target frame rate; headless runs go as fast as they can.
+            auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
+            auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+            std::this_thread::sleep_until(next);
+            frameStart = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+        }
+    }
+    Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
+    return 0;
+}
+
+void GameApp::Shutdown() {
+    // Components unregister from the managers first, then the managers forget their state.
+    Engine::SceneManager::Reset();
+    Engine::Sequences::Reset();
+    Engine::GameLoop::ClearHooks();
+    Scripts::Game::ResetManagers();
+    RunTrace::Detach();
+    Tolvar::Scripts::Systems::SaveSystem::SaveManager::Close();
+    Engine::Trace::Close();
+    started = false;
+}
+
+}  // namespace Vantle::App

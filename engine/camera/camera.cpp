@@ -1,0 +1,114 @@
+#include "engine/camera/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+namespace {
+
+// Cameras in the order they were enabled; `Main` takes the first tagged one.
+std::vector<Ref<Camera>>& EnabledCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+Ref<Camera> cachedMain;
+
+bool IsMainCandidate(const Camera* c) {
+    return c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->CompareTag(Camera::MainCameraTag);
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    if (Camera* c = cachedMain.Get(); IsMainCandidate(c)) return c;
+    cachedMain = nullptr;
+    for (const Ref<Camera>& ref : EnabledCameras())
+        if (Camera* c = ref.Get(); IsMainCandidate(c)) {
+            cachedMain = c;
+            return c;
+        }
+    return nullptr;
+}
+
+void Camera::ResetStatics() {
+    EnabledCameras().clear();
+    cachedMain = nullptr;
+}
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& cameras = EnabledCameras();
+    // Also drop references whose cameras are gone, so the list never grows with dead entries.
+    std::erase_if(cameras, [this](const Ref<Camera>& r) { return !r || r.Get() == this; });
+}
+
+float Camera::Aspect() const {
+    return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
+}
+
+float Camera::TanHalfFov() const {
+    return std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Transform& t = transform();
+    Vector3 c = t.Rotation().Inverse() * (world - t.Position());
+    // A point on the camera's own plane has no image; a tiny depth keeps the result finite.
+    float depth = std::fabs(c.z) < 1e-6f ? std::copysign(1e-6f, c.z) : c.z;
+    float halfHeight = depth * TanHalfFov();
+    float halfWidth = halfHeight * Aspect();
+    return {0.5f + 0.5f * c.x / halfWidth, 0.5f + 0.5f * c.y / halfHeight, c.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    float halfHeight = viewport.z * TanHalfFov();
+    float halfWidth = halfHeight * Aspect();
+    Vector3 local{(viewport.x * 2 - 1) * halfWidth, (viewport.y * 2 - 1) * halfHeight, viewport.z};
+    const Transform& t = transform();
+    return t.Position() + t.Rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    return {screen.x / static_cast<float>(pixelWidth), screen.y / static_cast<float>(pixelHeight), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * static_cast<float>(pixelWidth), viewport.y * static_cast<float>(pixelHeight),
+            viewport.z};
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    return {origin, (origin - transform().Position()).Normalized()};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform& t = transform();
+    Quaternion inverse = t.Rotation().Inverse();
+    return Matrix4x4::TRS(inverse * -t.Position(), inverse, Vector3::One());
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+}
+
+}  // namespace Vantle::Engine

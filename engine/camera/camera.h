@@ -1,0 +1,80 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/matrix4x4.h"
+#include "engine/math/ray.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace Vantle::Engine {
+
+/// A perspective camera looking along its object's forward (+z), up along its up (+y). It converts
+/// between world points, viewport points (x and y from 0 to 1 across the view, origin bottom-left)
+/// and screen points (pixels, origin bottom-left, as taps arrive). In every conversion z is the
+/// depth along the camera's forward, in world units: positive in front of the camera.
+/// The camera ignores its object's scale.
+class Camera final : public Component {
+    VANTLE_COMPONENT(Camera)
+public:
+    /// The tag that marks the main camera.
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    /// The first enabled camera, active in hierarchy, tagged "MainCamera" (in the order cameras were
+    /// enabled), or null. Cached while that camera stays valid.
+    static Camera* Main();
+    /// Forgets every camera (shutdown and tests).
+    static void ResetStatics();
+
+    /// Vertical field of view in degrees.
+    float FieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    float NearClipPlane() const { return nearClipPlane; }
+    void SetNearClipPlane(float value) { nearClipPlane = value; }
+    float FarClipPlane() const { return farClipPlane; }
+    void SetFarClipPlane(float value) { farClipPlane = value; }
+    /// The size in pixels of the screen the camera draws to (540 x 960 portrait by default).
+    int PixelWidth() const { return pixelWidth; }
+    void SetPixelWidth(int value) { pixelWidth = value; }
+    int PixelHeight() const { return pixelHeight; }
+    void SetPixelHeight(int value) { pixelHeight = value; }
+    /// Width over height of the pixel size.
+    float Aspect() const;
+
+    /// World point to viewport point; z is the depth in front of the camera (negative behind it,
+    /// where x and y come out mirrored, as the projection gives them).
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    /// World point to screen pixels; z as for the viewport.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// Viewport point with z = depth in front of the camera to world point.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    /// Screen pixels with z = depth in front of the camera to world point.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    /// The ray from the near plane through a viewport point (z ignored), direction unit length.
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    /// The ray from the near plane through a screen point (z ignored): what a tap there points at.
+    Ray ScreenPointToRay(Vector3 screen) const;
+
+    /// World to camera space (x right, y up, z forward).
+    Matrix4x4 WorldToCameraMatrix() const;
+    /// Camera space to GL clip space (see `Matrix4x4::Perspective`).
+    Matrix4x4 ProjectionMatrix() const;
+
+protected:
+    /// Joins the list `Main` searches.
+    void OnEnable() override;
+    /// Leaves that list.
+    void OnDisable() override;
+
+private:
+    float TanHalfFov() const;
+
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    int pixelWidth = 540;
+    int pixelHeight = 960;
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,132 @@
+#include "engine/physics/contact_events.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+namespace {
+
+Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
+    switch (static_cast<BulletOwner>(object.getUserIndex())) {
+        case BulletOwner::Body: {
+            const auto& children = static_cast<Rigidbody*>(object.getUserPointer())->State().colliders;
+            return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex] : nullptr;
+        }
+        case BulletOwner::Collider:
+            return static_cast<Collider*>(object.getUserPointer());
+        default:
+            return nullptr;
+    }
+}
+
+Vector3 VelocityOf(const Collider& c) {
+    Rigidbody* body = c.State().owner;
+    return body ? body->State().velocityBefore : Vector3{};
+}
+
+// Calls `fn` on the enabled components of the collider's object and, when it is another object, of
+// its rigid body's object.
+template <typename F>
+void ForRecipients(Collider& c, F&& fn) {
+    GameObject* objects[2] = {&c.gameObject(), nullptr};
+    if (Rigidbody* body = c.AttachedRigidbody(); body && &body->gameObject() != objects[0])
+        objects[1] = &body->gameObject();
+    std::vector<Component*> list;
+    for (GameObject* o : objects) {
+        if (!o) continue;
+        list.clear();
+        for (const auto& comp : o->Components()) list.push_back(comp.get());
+        for (Component* comp : list)
+            if (comp->IsActiveAndEnabled() && !comp->IsDestroying()) fn(*comp);
+    }
+}
+
+Collision Describe(Collider& other, Vector3 selfVelocity, Vector3 otherVelocity, Vector3 point, Vector3 normal) {
+    Collision col;
+    col.collider = &other;
+    col.rigidbody = other.AttachedRigidbody();
+    col.transform = &other.transform();
+    col.gameObject = &other.gameObject();
+    col.relativeVelocity = selfVelocity - otherVelocity;
+    col.point = point;
+    col.normal = normal;
+    return col;
+}
+
+}  // namespace
+
+void ContactEvents::Collect(btDispatcher& dispatcher) {
+    candidates.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() > ContactOffset) continue;
+            Collider* a = ColliderOf(*m->getBody0(), pt.m_index0);
+            Collider* b = ColliderOf(*m->getBody1(), pt.m_index1);
+            if (!a || !b || a == b) continue;
+            std::uint64_t sa = a->State().serial, sb = b->State().serial;
+            Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);
+            // The older collider of the pair goes first, whatever order Bullet keeps them in.
+            if (sa > sb) {
+                std::swap(a, b);
+                std::swap(sa, sb);
+                normalOnB = -normalOnB;
+            }
+            candidates.push_back({sa << 32 | sb, a, b, FromBt(pt.getPositionWorldOnB()), normalOnB});
+        }
+    }
+    // Sorting by the serials makes the dispatch order independent of Bullet's manifold order.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+    current.clear();
+    for (const Candidate& c : candidates) {
+        if (!current.empty() && current.back() == c.key) continue;
+        current.push_back(c.key);
+        if (std::binary_search(previous.begin(), previous.end(), c.key)) continue;
+        bool trigger = c.a->IsTrigger() || c.b->IsTrigger();
+        pending.push_back({c.a, c.b, trigger, c.point, c.normalOnB, VelocityOf(*c.a), VelocityOf(*c.b)});
+    }
+    previous.swap(current);
+}
+
+void ContactEvents::Dispatch() {
+    if (pending.empty()) return;
+    std::vector<Pending> events;
+    events.swap(pending);
+    SceneGraph::TraversalGuard guard;
+    for (const Pending& e : events) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;  // destroyed by an earlier callback
+        if (e.trigger) {
+            ForRecipients(*a, [&](Component& c) { Lifecycle::OnTriggerEnter(c, *b); });
+            ForRecipients(*b, [&](Component& c) { Lifecycle::OnTriggerEnter(c, *a); });
+            continue;
+        }
+        Collision seenByA = Describe(*b, e.velocityA, e.velocityB, e.point, e.normalOnB);
+        Collision seenByB = Describe(*a, e.velocityB, e.velocityA, e.point, -e.normalOnB);
+        ForRecipients(*a, [&](Component& c) { Lifecycle::OnCollisionEnter(c, seenByA); });
+        ForRecipients(*b, [&](Component& c) { Lifecycle::OnCollisionEnter(c, seenByB); });
+    }
+}
+
+void ContactEvents::Clear() {
+    previous.clear();
+    current.clear();
+    candidates.clear();
+    pending.clear();
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,43 @@
+#include "engine/physics/hinge_joint.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <numbers>
+
+#include "engine/physics/physics_state.h"
+
+namespace Vantle::Engine {
+namespace {
+constexpr float DegToRad = std::numbers::pi_v<float> / 180;
+
+// Bullet's hinge turns about the frame's z axis; the joint frame has the axis on x.
+btTransform AxisOnZ(const btTransform& frame) {
+    btMatrix3x3 xToZ(0, 0, 1, 1, 0, 0, 0, 1, 0);
+    return btTransform(frame.getBasis() * xToZ, frame.getOrigin());
+}
+}  // namespace
+
+void HingeJoint::SetUseLimits(bool value) {
+    useLimits = value;
+    SettingsChanged();
+}
+void HingeJoint::SetLimits(JointLimits value) {
+    limits = value;
+    SettingsChanged();
+}
+
+float HingeJoint::Angle() const {
+    auto* hinge = static_cast<btHingeConstraint*>(State().constraint.get());
+    return hinge ? hinge->getHingeAngle() / DegToRad : 0;
+}
+
+std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+                                                                const btTransform& frameB) const {
+    std::unique_ptr<btHingeConstraint> hinge =
+        b ? std::make_unique<btHingeConstraint>(a, *b, AxisOnZ(frameA), AxisOnZ(frameB))
+          : std::make_unique<btHingeConstraint>(a, AxisOnZ(frameA));
+    if (useLimits) hinge->setLimit(limits.min * DegToRad, limits.max * DegToRad);
+    return hinge;
+}
+
+}  // namespace Vantle::Engine

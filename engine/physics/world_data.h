@@ -1,0 +1,50 @@
+#pragma once
+// The physics world's state, shared by the files that implement `PhysicsWorld`. Engine physics only.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/contact_events.h"
+#include "engine/physics/layer_filter.h"
+
+namespace Vantle::Engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+struct WorldData {
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    LayerFilter filter;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    std::vector<Joint*> joints;
+    /// Something structural changed since the last refresh.
+    bool dirty = false;
+    std::uint64_t nextSerial = 1;
+    std::vector<std::pair<int, std::function<void(float)>>> beforeSimulate;
+    int nextSolverId = 1;
+    ContactEvents contacts;
+};
+
+/// The one world's state.
+WorldData& Data();
+
+/// Pushes moved transforms and kinematic targets to Bullet (before the step).
+void PushPoses();
+/// Writes simulated poses and kinematic targets back to the transforms (after the step).
+void PullPoses();
+/// Marks the world dirty when an object of a body or collider changed parent or layer.
+void CheckHierarchy();
+/// Places the own collision objects of triggers that follow a body on that body.
+void PlaceBodyTriggers();
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,131 @@
+// Poses between transforms and Bullet. Before the step, a transform that moved since the last sync
+// teleports its body and a kinematic body takes its target; after it, simulated bodies write back.
+#include <cmath>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_data.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+namespace {
+
+// Writing a pose into a child transform and reading it back is not exact in floats, so a transform
+// counts as moved only beyond that round-off.
+bool Moved(Vector3 p, Quaternion q, Vector3 syncedP, Quaternion syncedQ) {
+    float tolerance = 1e-5f * (1 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z));
+    if (std::fabs(p.x - syncedP.x) > tolerance || std::fabs(p.y - syncedP.y) > tolerance ||
+        std::fabs(p.z - syncedP.z) > tolerance)
+        return true;
+    // q and -q are the same rotation.
+    float dot = q.x * syncedQ.x + q.y * syncedQ.y + q.z * syncedQ.z + q.w * syncedQ.w;
+    return std::fabs(dot) < 1 - 1e-6f;
+}
+
+btTransform ComPose(Vector3 p, Quaternion q, const btVector3& com) {
+    btTransform t = ToBt(p, q);
+    t.setOrigin(t * com);
+    return t;
+}
+
+void PushBody(Rigidbody& body) {
+    BodyState& s = body.State();
+    btRigidBody& rb = *s.body;
+    const Transform& t = body.transform();
+    Vector3 p = t.Position();
+    Quaternion q = t.Rotation();
+    bool moved = Moved(p, q, s.syncedPosition, s.syncedRotation);
+    bool move = s.hasMovePosition || s.hasMoveRotation;
+    if (body.IsKinematic()) {
+        if (move) {
+            if (s.hasMovePosition) p = s.movePosition;
+            if (s.hasMoveRotation) q = s.moveRotation;
+        }
+        if (moved || move) {
+            // A kinematic move sweeps (Bullet derives the body's velocity from the pose change); a
+            // moved transform teleports.
+            btTransform target = ComPose(p, q, s.centerOfMass);
+            rb.setWorldTransform(target);
+            if (!move) rb.setInterpolationWorldTransform(target);
+            s.syncedPosition = p;
+            s.syncedRotation = q;
+        }
+    } else if (moved || move) {
+        if (s.hasMovePosition) p = s.movePosition;
+        if (s.hasMoveRotation) q = s.moveRotation;
+        btTransform target = ComPose(p, q, s.centerOfMass);
+        rb.setWorldTransform(target);
+        rb.setInterpolationWorldTransform(target);
+        rb.activate();
+        s.syncedPosition = p;
+        s.syncedRotation = q;
+    }
+    s.velocityBefore = FromBt(rb.getLinearVelocity());
+}
+
+void PushStatic(Collider& c) {
+    ColliderState& cs = c.State();
+    const Transform& t = c.transform();
+    Vector3 p = t.Position();
+    Quaternion q = t.Rotation();
+    if (!Moved(p, q, cs.syncedPosition, cs.syncedRotation)) return;
+    btTransform pose = ToBt(t.TransformPoint(c.Center()), q);
+    cs.object->setWorldTransform(pose);
+    cs.object->setInterpolationWorldTransform(pose);
+    Data().world->updateSingleAabb(cs.object.get());
+    cs.syncedPosition = p;
+    cs.syncedRotation = q;
+}
+
+}  // namespace
+
+void CheckHierarchy() {
+    WorldData& d = Data();
+    for (Rigidbody* body : d.bodies) {
+        const BodyState& s = body->State();
+        const GameObject& o = body->gameObject();
+        if (o.Parent() != s.parent || o.Layer() != s.layer) PhysicsWorld::MarkDirty(*body);
+    }
+    for (Collider* c : d.colliders) {
+        const ColliderState& cs = c->State();
+        const GameObject& o = c->gameObject();
+        if (o.Parent() != cs.parent || o.Layer() != cs.layer) PhysicsWorld::MarkDirty(*c);
+    }
+}
+
+void PushPoses() {
+    WorldData& d = Data();
+    for (Rigidbody* body : d.bodies) PushBody(*body);
+    for (Collider* c : d.colliders)
+        if (c->State().objectInWorld && !c->State().owner) PushStatic(*c);
+}
+
+void PullPoses() {
+    for (Rigidbody* body : Data().bodies) {
+        BodyState& s = body->State();
+        const btRigidBody& rb = *s.body;
+        bool move = s.hasMovePosition || s.hasMoveRotation;
+        s.hasMovePosition = s.hasMoveRotation = false;
+        if (body->IsKinematic() ? !move : !rb.isActive()) continue;
+        const btTransform& com = rb.getWorldTransform();
+        Quaternion q = FromBt(com.getRotation());
+        Vector3 p = FromBt(com.getOrigin() - com.getBasis() * s.centerOfMass);
+        body->transform().SetPositionAndRotation(p, q);
+        s.syncedPosition = p;
+        s.syncedRotation = q;
+    }
+}
+
+void PlaceBodyTriggers() {
+    for (Collider* c : Data().colliders) {
+        ColliderState& cs = c->State();
+        if (!cs.owner || !cs.objectInWorld) continue;
+        cs.object->setWorldTransform(cs.owner->State().body->getWorldTransform() * cs.localToBody);
+    }
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,26 @@
+#include "engine/render/material.h"
+
+#include <algorithm>
+
+namespace Vantle::Engine {
+
+bool Material::HasColor(std::string_view property) const {
+    return std::any_of(colors.begin(), colors.end(), [&](const auto& p) { return p.first == property; });
+}
+
+Engine::Color Material::GetColor(std::string_view property) const {
+    for (const auto& [key, value] : colors)
+        if (key == property) return value;
+    return color;
+}
+
+void Material::SetColor(std::string_view property, Engine::Color value) {
+    for (auto& [key, v] : colors)
+        if (key == property) {
+            v = value;
+            return;
+        }
+    colors.emplace_back(std::string(property), value);
+}
+
+}  // namespace Vantle::Engine

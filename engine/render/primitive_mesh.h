@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Vantle::Engine {
+
+/// The meshes the renderer generates, each centred on its object and one unit across; the capsule and
+/// the cylinder stand two units tall along y, and the quad is 1 x 1 in the x-y plane.
+enum class PrimitiveMesh {
+    Box,
+    Sphere,
+    Capsule,
+    Cylinder,
+    Cone,
+    Quad,
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,116 @@
+#include "engine/render/render_settings.h"
+
+#include "engine/math/quaternion.h"
+
+namespace Vantle::Engine {
+namespace {
+
+// All of the scene's look in one place, so that `Reset` cannot miss a field.
+struct State {
+    std::shared_ptr<Material> skyMaterial;
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStart = 0;
+    float fogEnd = 300;
+    // A sun high in front and to the left, shining down and away from a camera looking along +z.
+    Vector3 lightDirection = (Quaternion::Euler(50, -30, 0) * Vector3::Forward()).Normalized();
+    Color lightColor{1, 0.96f, 0.84f, 1};
+    float lightIntensity = 1;
+    Color ambientColor{0.21f, 0.23f, 0.26f, 1};
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+constexpr Color kDefaultSkyTop{0.32f, 0.55f, 0.86f, 1};
+constexpr Color kDefaultSkyBottom{0.78f, 0.87f, 0.95f, 1};
+
+}  // namespace
+
+const std::shared_ptr<Material>& RenderSettings::SkyMaterial() {
+    return S().skyMaterial;
+}
+void RenderSettings::SetSkyMaterial(std::shared_ptr<Material> material) {
+    S().skyMaterial = std::move(material);
+}
+
+Color RenderSettings::SkyTopColor() {
+    const auto& m = S().skyMaterial;
+    return m ? m->GetColor(SkyTopColorProperty) : kDefaultSkyTop;
+}
+Color RenderSettings::SkyBottomColor() {
+    const auto& m = S().skyMaterial;
+    return m ? m->GetColor(SkyBottomColorProperty) : kDefaultSkyBottom;
+}
+
+bool RenderSettings::Fog() {
+    return S().fog;
+}
+void RenderSettings::SetFog(bool enabled) {
+    S().fog = enabled;
+}
+Color RenderSettings::FogColor() {
+    return S().fogColor;
+}
+void RenderSettings::SetFogColor(Color color) {
+    S().fogColor = color;
+}
+FogMode RenderSettings::FogMode() {
+    return S().fogMode;
+}
+void RenderSettings::SetFogMode(Engine::FogMode mode) {
+    S().fogMode = mode;
+}
+float RenderSettings::FogDensity() {
+    return S().fogDensity;
+}
+void RenderSettings::SetFogDensity(float density) {
+    S().fogDensity = density;
+}
+float RenderSettings::FogStartDistance() {
+    return S().fogStart;
+}
+void RenderSettings::SetFogStartDistance(float distance) {
+    S().fogStart = distance;
+}
+float RenderSettings::FogEndDistance() {
+    return S().fogEnd;
+}
+void RenderSettings::SetFogEndDistance(float distance) {
+    S().fogEnd = distance;
+}
+
+Vector3 RenderSettings::LightDirection() {
+    return S().lightDirection;
+}
+void RenderSettings::SetLightDirection(Vector3 direction) {
+    // A zero direction would light nothing; keep the previous one.
+    if (Vector3 d = direction.Normalized(); d.SqrMagnitude() > 0) S().lightDirection = d;
+}
+Color RenderSettings::LightColor() {
+    return S().lightColor;
+}
+void RenderSettings::SetLightColor(Color color) {
+    S().lightColor = color;
+}
+float RenderSettings::LightIntensity() {
+    return S().lightIntensity;
+}
+void RenderSettings::SetLightIntensity(float intensity) {
+    S().lightIntensity = intensity;
+}
+Color RenderSettings::AmbientColor() {
+    return S().ambientColor;
+}
+void RenderSettings::SetAmbientColor(Color color) {
+    S().ambientColor = color;
+}
+
+void RenderSettings::Reset() {
+    S() = State{};
+}
+
+}  // namespace Vantle::Engine

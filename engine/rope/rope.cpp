@@ -1,0 +1,65 @@
+#include "engine/rope/rope.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "engine/rope/rope_coupling.h"
+#include "engine/rope/rope_world.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+
+void Rope::OnEnable() { RopeWorld::Register(*this); }
+void Rope::OnDisable() { RopeWorld::Unregister(*this); }
+
+void Rope::SetEnds(Transform* a, Vector3 localA, Transform* b, Vector3 localB) {
+    ends[0] = {a, localA};
+    ends[1] = {b, localB};
+    runtime.value.workingLength = -1;
+}
+
+void Rope::SetRestLength(float value) { restLength = std::max(value, 0.0f); }
+
+float Rope::EndDistance() const {
+    if (!Tied()) return 0;
+    return Vector3::Distance(ends[0].target->TransformPoint(ends[0].localPoint),
+                             ends[1].target->TransformPoint(ends[1].localPoint));
+}
+
+void Rope::BeforeSimulate(float dt) {
+    if (!Tied()) return;
+    Runtime& r = runtime.value;
+    const Transform& ta = *ends[0].target;
+    const Transform& tb = *ends[1].target;
+    Vector3 a = ta.TransformPoint(ends[0].localPoint);
+    Vector3 b = tb.TransformPoint(ends[1].localPoint);
+    RopeEndCoupling ca = RopeCoupling::Prepare(ta, ends[0].localPoint, dt, b);
+    RopeEndCoupling cb = RopeCoupling::Prepare(tb, ends[1].localPoint, dt, a);
+    float distance = Vector3::Distance(ca.motion.start, cb.motion.start);
+    if (r.workingLength < 0 || r.solver.Empty()) {
+        r.solver.Reset(settings.solver, ca.motion.start, cb.motion.start);
+        r.workingLength = std::max(restLength, distance);
+    }
+
+    // Shortening starts from where the ends are, not from an old length they never reached; its speed
+    // is capped, or a length dropped from 15 to 1 would throw the bodies at hundreds of units/s.
+    float from = r.workingLength;
+    float to = restLength;
+    if (restLength < r.workingLength) {
+        from = std::min(r.workingLength, std::max(distance, restLength));
+        float speed = std::min(settings.shortenSpeed, settings.shortenGain * (from - restLength));
+        to = std::max(restLength, from - speed * dt);
+    }
+    r.workingLength = to;
+    auto moved = r.solver.Step(dt, {ca.motion, cb.motion}, from, to, Physics::Gravity());
+    RopeCoupling::Apply(ca, moved[0], dt);
+    RopeCoupling::Apply(cb, moved[1], dt);
+}
+
+void Rope::AfterSimulate() {
+    if (!Tied() || runtime.value.solver.Empty()) return;
+    runtime.value.solver.PinEnds(ends[0].target->TransformPoint(ends[0].localPoint),
+                                 ends[1].target->TransformPoint(ends[1].localPoint));
+}
+
+}  // namespace Vantle::Engine

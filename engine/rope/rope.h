@@ -1,0 +1,83 @@
+#pragma once
+// The rope is ours, not Bullet's soft body. A prototype measured on this machine: Bullet's soft-body
+// rope stretched 13 to 26% under load, let its ends drift up to a unit off their bodies, jolted the end
+// bodies to 96 units/s, needed a workaround to honour the kinematic flag of an end, and cost about
+// 25 us per rope per step; this position-based rope holds its length, keeps its ends on their bodies
+// and costs about 5 us.
+//
+// How it works: a chain of particles with pull-only distance constraints and one pull-only tether
+// straight between the ends, solved in substeps before Bullet's step against the ends' predicted
+// positions; the correction of each end becomes an impulse on its body. The rest length reads back as
+// set, while the working length shortens towards it at a capped speed.
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/physics/fresh.h"
+#include "engine/rope/rope_solver.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+
+/// One end of a rope: a point in the local space of a transform. The rope pulls the rigid body that
+/// the transform moves with (the nearest one on it or above it); without one the end is a fixed point.
+struct RopeEnd {
+    Ref<Transform> target;
+    Vector3 localPoint{};
+};
+
+/// How a rope behaves.
+struct RopeSettings {
+    RopeSolverSettings solver;
+    /// The fastest the working length shortens, units/s.
+    float shortenSpeed = 18;
+    /// Close to the rest length the shortening slows down: its speed is at most this many times the
+    /// length still to go, per second, so that a body reeled in arrives without flying past the end.
+    float shortenGain = 5;
+};
+
+/// A rope between two ends.
+class Rope final : public Component {
+    VANTLE_COMPONENT(Rope)
+public:
+    RopeSettings settings;
+
+    /// Ties the rope's ends. Either may be changed at any time; the particles then start over.
+    void SetEnds(Transform* a, Vector3 localA, Transform* b, Vector3 localB);
+    const RopeEnd& End(int index) const { return ends[index & 1]; }
+
+    /// The length the rope is meant to have (default 5).
+    float RestLength() const { return restLength; }
+    void SetRestLength(float value);
+    /// The length the constraints hold this step: it follows `RestLength` at once when that grows,
+    /// and shortens towards it from the distance between the ends at a capped speed (see
+    /// `RopeSettings`).
+    float WorkingLength() const { return runtime.value.workingLength; }
+    /// The length along the particles now.
+    float Length() const { return runtime.value.solver.PolylineLength(); }
+    /// The straight distance between the two anchors.
+    float EndDistance() const;
+    /// The particle positions, first end to second end (for drawing).
+    const std::vector<Vector3>& Particles() const { return runtime.value.solver.Positions(); }
+
+    /// Engine rope only: the coupling before Bullet's step, and the pinning of the ends after it.
+    void BeforeSimulate(float dt);
+    void AfterSimulate();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool Tied() const { return ends[0].target && ends[1].target; }
+
+    struct Runtime {
+        RopeSolver solver;
+        float workingLength = -1;  // negative: not started
+    };
+    RopeEnd ends[2];
+    float restLength = 5;
+    Fresh<Runtime> runtime;
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,24 @@
+#include "framework/core/bootstrap/register_framework_types.h"
+
+#include "engine/resources/type_registry.h"
+#include "framework/core/currency/game_currency_settings.h"
+#include "framework/core/debugging/debugging_settings.h"
+#include "framework/core/graphics/graphics_quality_settings.h"
+#include "framework/core/offline/offline_settings.h"
+#include "framework/core/pooling/poolable.h"
+#include "framework/core/pooling/pooling_settings.h"
+
+namespace Tolvar::Scripts {
+
+void RegisterFrameworkTypes() {
+    using namespace Systems;
+    using Vantle::Engine::TypeRegistry;
+    TypeRegistry::Add<DebuggingSystem::DebuggingSettings>();
+    TypeRegistry::Add<GameCurrencySystem::GameCurrencySettings>();
+    TypeRegistry::Add<GraphicsSystem::GraphicsQualitySettings>();
+    TypeRegistry::Add<OfflineSystem::OfflineSettings>();
+    TypeRegistry::Add<PoolingSystem::PoolingSettings>();
+    TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
+}
+
+}  // namespace Tolvar::Scripts

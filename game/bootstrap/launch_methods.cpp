@@ -1,0 +1,54 @@
+#include "game/bootstrap/launch_methods.h"
+
+#include "framework/core/bootstrap/framework_reset.h"
+#include "framework/core/currency/game_currency_manager.h"
+#include "framework/core/graphics/graphics_manager.h"
+#include "framework/core/input/input_manager.h"
+#include "framework/core/offline/offline_manager.h"
+#include "framework/core/pooling/pooling_manager.h"
+#include "framework/core/pubsub/pub_sub_manager.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/score/score_manager.h"
+#include "framework/core/vibration/vibration_manager.h"
+
+namespace Vantle::Scripts::Game {
+
+using namespace Tolvar::Scripts::Systems;
+using Tolvar::Scripts::LaunchMethod;
+
+std::vector<LaunchMethod> LaunchMethods() {
+    // Bodies that are only a comment belong to services that arrive with their own features; they
+    // are registered now so that the launch order is complete from the start.
+    return {
+        {"GameNotificationsManager", {"LocalNotificationsManager", "OfflineManager"},
+         [] { /* Schedules the call-back notifications on each trip to the background. */ }},
+        {"GameDataManager", {}, [] { /* Loads the player's data from the save file. */ }},
+        {"SpecialAnalyticsManager", {}, [] { /* Loads the play-time and first-days counters. */ }},
+        {"VibrationManager", {"PubSubManager"}, &VibrationSystem::VibrationManager::Initialize},
+        {"UpgradesManager", {}, [] { /* The upgrades module is not used by this game. */ }},
+        {"StoreReviewManager", {}, [] { /* Loads the store review settings. */ }},
+        {"ScoreManager", {}, &ScoreSystem::ScoreManager::Initialize},
+        {"PurchaseManager", {"PubSubManager", "AdvertisingManager"}, [] { /* Connects to the store. */ }},
+        {"PubSubManager", {}, &PubSubSystem::PubSubManager::Initialize},
+        {"PoolingManager", {}, &PoolingSystem::PoolingManager::Initialize},
+        {"OfflineManager", {}, &OfflineSystem::OfflineManager::Initialize},
+        {"InputManager", {}, &InputSystem::InputManager::Initialize},
+        {"GraphicsManager", {}, &GraphicsSystem::GraphicsManager::Initialize},
+        {"FadeGameManager", {"PubSubManager"}, [] { /* Creates the scene-fade overlay. */ }},
+        {"GameCurrencyManager", {"PubSubManager", "OfflineManager"}, &GameCurrencySystem::GameCurrencyManager::Initialize},
+        {"CreativeManager", {"InputManager"}, [] { /* Nothing to do at launch. */ }},
+        {"ConsoleDefaultActionsAndVariables", {"InputManager"}, [] { /* Registers the console's actions. */ }},
+        {"AudioManager", {"PubSubManager"}, &AudioSystem::AudioManager::Initialize},
+        {"AnalyticsManager", {}, [] { /* Loads the analytics settings. */ }},
+        {"AppMetricaManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
+        {"AppsFlyerManager", {}, [] { /* Starts attribution once advertising consent is given. */ }},
+        {"FacebookManager", {}, [] { /* Starts its analytics service. */ }},
+        {"FirebaseAnalyticsManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
+        {"AdvertisingManager", {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
+         [] { /* Starts the ad network. */ }},
+    };
+}
+
+void ResetManagers() { Tolvar::Scripts::ResetFramework(); }
+
+}  // namespace Vantle::Scripts::Game

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "platform/save/save_file.h"
+#include "tests/platform/save/temp_dir.h"
+#include "tests/support/engine_fixture.h"
+
+using Vantle::Engine::DateTime;
+using Vantle::Engine::Log;
+using Vantle::Platform::SaveFile;
+using Vantle::Testing::TempDir;
+using json = nlohmann::json;
+
+namespace {
+
+class SaveFileTest : public Vantle::Testing::EngineTest {
+protected:
+    std::unique_ptr<SaveFile> Reopen() {
+        file.reset();
+        return SaveFile::Open(dir.Path());
+    }
+    std::string DbPath() const { return (dir.Path() / SaveFile::FileName).string(); }
+
+    // Runs SQL on the file behind the store's back, as a damaged disk or a hand edit would.
+    void RawExec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    static bool Logged(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
+        for (const auto& line : lines)
+            if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+        return false;
+    }
+
+    TempDir dir;
+    std::unique_ptr<SaveFile> file = SaveFile::Open(dir.Path());
+};
+
+// Bit equality, so that -0.0 against 0.0 or a rounded last bit fails.
+template <class T>
+bool Same(const T& a, const T& b) {
+    if constexpr (std::same_as<T, float>)
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    else if constexpr (std::same_as<T, double>)
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    else
+        return a == b;
+}
+
+TEST_F(SaveFileTest, EveryTypeRoundTripsExactlyThroughTheFile) {
+    using F = std::numeric_limits<float>;
+    using D = std::numeric_limits<double>;
+    const std::vector<bool> bools{true, false};
+    const std::vector<std::int32_t> ints{std::numeric_limits<std::int32_t>::min(), -1, 0,
+                                         std::numeric_limits<std::int32_t>::max()};
+    const std::vector<float> floats{0.1f,     1.1f,           -0.0f,      F::denorm_min(),
+                                    F::max(), -F::infinity(), 16777215.0f};
+    const std::vector<double> doubles{
+        0.1, 1.0 / 3.0, -0.0, D::denorm_min(), D::max(), D::infinity(), 63'900'000'000.123456};
+    // 100 ns resolution: a tick count that no millisecond or microsecond rounding keeps.
+    const std::vector<DateTime> dates{
+        DateTime::MinValue(), DateTime{DateTime::FromCivil(2026, 3, 14, 15, 9, 26).ticks + 5'358'979},
+        DateTime{DateTime::FromCivil(9999, 12, 31, 23, 59, 59).ticks + 9'999'999}};
+    const std::vector<std::string> strings{"", "plain",
+                                           "\xc3\xbcnic\xc3\xb8"
+                                           "de \xe2\x9c\x93",
+                                           std::string("nul\0inside", 10),
+                                           "it's \"quoted\"; DROP TABLE entries;"};
+    const std::vector<json> records{json::object(),
+                                    json{{"Level_number", 12},
+                                         {"Level_name", "level_3"},
+                                         {"nested", {{"list", {1, 2.5, "x"}}, {"none", nullptr}}}},
+                                    nullptr};
+
+    auto saveAll = [&](const auto& values, const std::string& prefix) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(file->Save(prefix + std::to_string(i), values[i]));
+    };
+    saveAll(ints, "int");
+    saveAll(floats, "float");
+    saveAll(doubles, "double");
+    saveAll(dates, "date");
+    saveAll(strings, "string");
+    saveAll(records, "record");
+    for (std::size_t i = 0; i < bools.size(); ++i)
+        ASSERT_TRUE(file->Save("bool" + std::to_string(i), bools[i]));
+
+    file = Reopen();
+    auto expectAll = [&](const auto& values, const std::string& prefix, auto otherDefault) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            using T = std::decay_t<decltype(values[i])>;
+            T loaded = file->Load<T>(prefix + std::to_string(i), otherDefault);
+            EXPECT_TRUE(Same<T>(loaded, values[i])) << prefix << i;
+        }
+    };
+    expectAll(ints, "int", 42);
+    expectAll(floats, "float", 42.0f);
+    expectAll(doubles, "double", 42.0);
+    expectAll(dates, "date", DateTime{42});
+    expectAll(strings, "string", std::string("default"));
+    expectAll(records, "record", json{{"default", true}});
+    EXPECT_TRUE(file->Load<bool>("bool0", false));
+    EXPECT_FALSE(file->Load<bool>("bool1", true));
+}
+
+TEST_F(SaveFileTest, NanSurvivesAsNan) {
+    file->Save("f", std::numeric_limits<float>::quiet_NaN());
+    file->Save("d", std::numeric_limits<double>::quiet_NaN());
+    file = Reopen();
+    EXPECT_TRUE(std::isnan(file->Load<float>("f", 1.0f)));
+    EXPECT_TRUE(std::isnan(file->Load<double>("d", 1.0)));
+}
+
+TEST_F(SaveFileTest, ASaveIsOnDiskWhenItReturns) {
+    // Copying the files while the store is still open is what a killed process leaves behind: the
+    // commit sits in the WAL, not yet checkpointed into the database.
+    file->Save("TV_CA", 99.5f);
+    TempDir crashed;
+    for (const char* suffix : {"", "-wal"})
+        std::filesystem::copy_file(DbPath() + suffix,
+                                   (crashed.Path() / SaveFile::FileName).string() + suffix);
+    Log::StartCapture();
+    auto recovered = SaveFile::Open(crashed.Path());
+    EXPECT_TRUE(Log::StopCapture().empty());
+    EXPECT_EQ(recovered->Load("TV_CA", 0.0f), 99.5f);
+}
+
+TEST_F(SaveFileTest, ExistsDeleteAndDeleteAll) {
+    file->Save("off", false);
+    file->Save("none", json(nullptr));
+    file->Save("other", std::int32_t{3});
+    EXPECT_TRUE(file->Exists("off"));  // a saved false is a saved value
+    EXPECT_TRUE(file->Exists("none"));
+    EXPECT_FALSE(file->Exists("never"));
+
+    file->Delete("off");
+    EXPECT_FALSE(file->Exists("off"));
+    EXPECT_TRUE(file->Exists("other"));
+    EXPECT_TRUE(file->Delete("never"));  // deleting a missing key is fine
+
+    EXPECT_TRUE(file->DeleteAll());
+    EXPECT_FALSE(file->Exists("none"));
+    EXPECT_EQ(file->Load<std::int32_t>("other", 9), 9);
+
+    // The emptied store keeps working, and its emptiness is on disk.
+    file->Save("after", std::int32_t{5});
+    file = Reopen();
+    EXPECT_EQ(file->Load<std::int32_t>("after", 0), 5);
+    EXPECT_FALSE(file->Exists("other"));
+}
+
+TEST_F(SaveFileTest, ASaveReplacesAValueOfAnotherType) {
+    file->Save("k", std::int32_t{1});
+    file->Save("k", std::string("now text"));
+    EXPECT_EQ(file->Load<std::string>("k", ""), "now text");
+}
+
+TEST_F(SaveFileTest, TypeMismatchWarnsAndKeepsTheStoredValue) {
+    file->Save("TV_CA", 12.5f);
+    Log::StartCapture();
+    EXPECT_EQ(file->Load<std::int32_t>("TV_CA", 7), 7);
+    EXPECT_EQ(file->Load<double>("TV_CA", 1.0), 1.0);  // float and double are distinct types
+    auto lines = Log::StopCapture();
+    EXPECT_TRUE(Logged(lines, DbPath(), "\"TV_CA\" holds a value of type float, not int")) << lines.size();
+
+    file = Reopen();
+    EXPECT_EQ(file->Load<float>("TV_CA", 0.0f), 12.5f);
+}
+
+TEST_F(SaveFileTest, KeysAreDataNotSql) {
+    const std::vector<std::string> keys{
+        "'; DROP TABLE entries; --", "\" OR 1=1 --", "%", "_", "?1", std::string("a\0b", 3), "a"};
+    for (std::size_t i = 0; i < keys.size(); ++i) file->Save(keys[i], static_cast<std::int32_t>(i));
+    file = Reopen();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(file->Load<std::int32_t>(keys[i], -1), static_cast<std::int32_t>(i)) << i;
+    file->Delete("%");
+    EXPECT_TRUE(file->Exists("_"));  // no LIKE patterns either
+}
+
+// Values a hand edit or a bad disk could leave: each is reported with the file and the key, gives the
+// default, and stays in the file untouched.
+TEST_F(SaveFileTest, MalformedStoredValuesGiveTheDefaultAndStay) {
+    struct Case {
+        const char* key;
+        const char* type;
+        const char* sqlValue;
+        std::function<bool(SaveFile&)> loadsDefault;
+    };
+    const std::vector<Case> cases{
+        {"b", "bool", "7", [](SaveFile& f) { return f.Load("b", true) == true; }},
+        {"i", "int", "1099511627776", [](SaveFile& f) { return f.Load<std::int32_t>("i", 4) == 4; }},
+        {"t", "int", "'12'", [](SaveFile& f) { return f.Load<std::int32_t>("t", 4) == 4; }},
+        {"d", "datetime", "1.5", [](SaveFile& f) { return f.Load("d", DateTime{4}) == DateTime{4}; }},
+        {"s", "string", "x'00ff'", [](SaveFile& f) { return f.Load<std::string>("s", "def") == "def"; }},
+        {"r", "record", "'{broken'", [](SaveFile& f) { return f.Load("r", json(4)) == json(4); }},
+        {"a", "record", "'[1,2]'", [](SaveFile& f) { return f.Load("a", json(4)) == json(4); }},
+        {"q", "quaternion", "1", [](SaveFile& f) { return f.Load<std::int32_t>("q", 4) == 4; }},
+    };
+    file.reset();
+    for (const auto& c : cases)
+        RawExec(std::string("INSERT INTO entries VALUES ('") + c.key + "', '" + c.type + "', " + c.sqlValue +
+                ")");
+    file = SaveFile::Open(dir.Path());
+
+    for (const auto& c : cases) {
+        Log::StartCapture();
+        EXPECT_TRUE(c.loadsDefault(*file)) << c.key;
+        auto lines = Log::StopCapture();
+        EXPECT_TRUE(Logged(lines, DbPath(), std::string("key \"") + c.key + "\"")) << c.key;
+        EXPECT_TRUE(file->Exists(c.key)) << c.key;
+    }
+}
+
+TEST_F(SaveFileTest, ARecordMustBeAnObjectOrNone) {
+    Log::StartCapture();
+    EXPECT_FALSE(file->Save("r", json::array({1, 2})));
+    EXPECT_FALSE(file->Save("r", json("\xff not utf-8")));
+    EXPECT_FALSE(file->Save("r", json{{"name", "\xff not utf-8"}}));
+    auto lines = Log::StopCapture();
+    EXPECT_TRUE(Logged(lines, DbPath(), "key \"r\" not saved"));
+    EXPECT_FALSE(file->Exists("r"));
+}
+
+}  // namespace
