@@ -20,11 +20,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "No window, GPU or audio device; frames of exactly 1/60 s");
     app.add_option("--data-dir", o.dataDir, "Save file, logs and trace (default: the user's data folder)");
     std::uint64_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
     std::string clock;
     auto* clockOption = app.add_option("--clock", clock, "Local date-time at start, ISO 8601 (then it advances with the game)");
     long long frames = 0;
-    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
     app.add_option("--trace", o.traceFile, "Write state changes and money changes as JSON lines to FILE");
     try {
         app.parse(argc, argv);
@@ -42,7 +42,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     }
     if (*seedOption) o.seed = seed;
-    if (*framesOption) o.frames = frames;
+    if (*framesOption) {
+        if (frames < 1) {
+            result.exitCode = 2;
+            result.message = "vantle: --frames: give a number of frames, 1 or more\n" + app.help();
+            return result;
+        }
+        o.frames = frames;
+    }
     if (*clockOption) {
         o.clock = Engine::DateTime::Parse(clock);
         if (!o.clock) {

@@ -1,4 +1,7 @@
 #pragma once
+// The animation state machine is our own: no packaged library offers parameters, transitions and
+// clip events over plain keyframed bone rotations, and our bodies (capsules on bones) need no skinning,
+// blending or retargeting that would pay for a larger animation runtime.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"

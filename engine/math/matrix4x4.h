@@ -1,6 +1,8 @@
 #pragma once
 // A 4x4 matrix for the renderer's view and projection. Column-major storage, as GL uploads it;
 // points are column vectors (p' = M * p).
+// Our own rather than a maths library's: none is among the project's packages, the engine keeps its
+// own small value types (vector3.h, quaternion.h), and the camera needs only these few operations.
 #include <array>
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,6 @@
 #pragma once
+// Our own CPU particles: no packaged particle library fits, and the game's effects are a few hundred
+// billboards that must simulate the same way headless and windowed, from the engine's seed.
 #include <cstdint>
 #include <random>
 #include <vector>

@@ -14,7 +14,8 @@ void BoxCollider::SetSize(Vector3 value) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 s) const {
-    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f,
+                 std::fabs(size.z * s.z) * 0.5f};
     return std::make_unique<btBoxShape>(ToBt(half));
 }
 

@@ -28,9 +28,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 s) const 
     // Bullet's height is the cylinder between the caps.
     float cylinder = std::max(std::fabs(height) * along - 2 * r, 0.0f);
     switch (direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_unique<btCapsuleShape>(r, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(r, cylinder);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     void SetSwing2Limit(float degrees);
 
     Vector3 SecondaryAxis() const override { return swingAxis; }
-    std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+    std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b,
+                                                        const btTransform& frameA,
                                                         const btTransform& frameB) const override;
 
 private:

@@ -10,14 +10,23 @@
 
 namespace Vantle::Engine {
 
-Collider::Collider() { state.value = std::make_unique<ColliderState>(); }
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {
+Collider::Collider() {
     state.value = std::make_unique<ColliderState>();
 }
-Collider::~Collider() { PhysicsWorld::Unregister(*this); }
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), center(other.center) {
+    state.value = std::make_unique<ColliderState>();
+}
+Collider::~Collider() {
+    PhysicsWorld::Unregister(*this);
+}
 
-void Collider::OnEnable() { PhysicsWorld::Register(*this); }
-void Collider::OnDisable() { PhysicsWorld::Unregister(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Register(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Unregister(*this);
+}
 
 void Collider::SetIsTrigger(bool value) {
     if (isTrigger == value) return;
@@ -30,7 +39,9 @@ void Collider::SetCenter(Vector3 value) {
     ShapeChanged();
 }
 
-void Collider::ShapeChanged() { PhysicsWorld::MarkDirty(*this); }
+void Collider::ShapeChanged() {
+    PhysicsWorld::MarkDirty(*this);
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
     PhysicsWorld::Refresh();

@@ -20,7 +20,8 @@ Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     switch (static_cast<BulletOwner>(object.getUserIndex())) {
         case BulletOwner::Body: {
             const auto& children = static_cast<Rigidbody*>(object.getUserPointer())->State().colliders;
-            return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex] : nullptr;
+            return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex]
+                                                                                     : nullptr;
         }
         case BulletOwner::Collider:
             return static_cast<Collider*>(object.getUserPointer());
@@ -51,7 +52,8 @@ void ForRecipients(Collider& c, F&& fn) {
     }
 }
 
-Collision Describe(Collider& other, Vector3 selfVelocity, Vector3 otherVelocity, Vector3 point, Vector3 normal) {
+Collision Describe(Collider& other, Vector3 selfVelocity, Vector3 otherVelocity, Vector3 point,
+                   Vector3 normal) {
     Collision col;
     col.collider = &other;
     col.rigidbody = other.AttachedRigidbody();

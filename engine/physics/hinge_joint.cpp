@@ -31,7 +31,8 @@ float HingeJoint::Angle() const {
     return hinge ? hinge->getHingeAngle() / DegToRad : 0;
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, btRigidBody* b,
+                                                                const btTransform& frameA,
                                                                 const btTransform& frameB) const {
     std::unique_ptr<btHingeConstraint> hinge =
         b ? std::make_unique<btHingeConstraint>(a, *b, AxisOnZ(frameA), AxisOnZ(frameB))

@@ -21,7 +21,8 @@ public:
     /// The current angle in degrees (0 when the joint is not built).
     float Angle() const;
 
-    std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b, const btTransform& frameA,
+    std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& a, btRigidBody* b,
+                                                        const btTransform& frameA,
                                                         const btTransform& frameB) const override;
 
 private:

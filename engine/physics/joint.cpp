@@ -7,16 +7,27 @@
 
 namespace Vantle::Engine {
 
-Joint::Joint() { state.value = std::make_unique<JointState>(); }
+Joint::Joint() {
+    state.value = std::make_unique<JointState>();
+}
 Joint::Joint(const Joint& other)
-    : Component(other), connectedBody(other.connectedBody), anchor(other.anchor), axis(other.axis),
+    : Component(other),
+      connectedBody(other.connectedBody),
+      anchor(other.anchor),
+      axis(other.axis),
       enableCollision(other.enableCollision) {
     state.value = std::make_unique<JointState>();
 }
-Joint::~Joint() { PhysicsWorld::Unregister(*this); }
+Joint::~Joint() {
+    PhysicsWorld::Unregister(*this);
+}
 
-void Joint::OnEnable() { PhysicsWorld::Register(*this); }
-void Joint::OnDisable() { PhysicsWorld::Unregister(*this); }
+void Joint::OnEnable() {
+    PhysicsWorld::Register(*this);
+}
+void Joint::OnDisable() {
+    PhysicsWorld::Unregister(*this);
+}
 
 void Joint::SetConnectedBody(Rigidbody* body) {
     connectedBody = body;
@@ -37,7 +48,9 @@ void Joint::SetEnableCollision(bool value) {
     SettingsChanged();
 }
 
-void Joint::SettingsChanged() { PhysicsWorld::MarkDirty(*this); }
+void Joint::SettingsChanged() {
+    PhysicsWorld::MarkDirty(*this);
+}
 
 Vector3 Joint::SecondaryAxis() const {
     // Any axis across the main one will do for a hinge.

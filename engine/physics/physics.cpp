@@ -50,8 +50,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = HitCollider(*r.m_collisionObject, r.m_localShapeInfo);
         if (!c || !(mask & (1u << c->gameObject().Layer()))) return m_closestHitFraction;
-        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (r.m_hitFraction <= 0 || normal.dot(dir) > 0) return m_closestHitFraction;
         RaycastHit hit;
         hit.distance = r.m_hitFraction * length;
@@ -92,7 +93,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
-std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t mask, bool all) {
+std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t mask,
+                             bool all) {
     if (PhysicsWorld::Empty() || maxDistance <= 0) return {};
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero()) return {};
@@ -112,7 +114,8 @@ std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistanc
 
 }  // namespace
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                      RaycastHit& hit) {
     auto hits = Cast(origin, direction, maxDistance, layerMask, false);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -140,7 +143,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, std:
     return found;
 }
 
-Vector3 Physics::Gravity() { return Current().gravity; }
+Vector3 Physics::Gravity() {
+    return Current().gravity;
+}
 
 void Physics::SetGravity(Vector3 value) {
     Current().gravity = value;
@@ -150,7 +155,9 @@ void Physics::SetGravity(Vector3 value) {
         if (b->State().body && b->UseGravity()) b->State().body->setGravity(ToBt(value));
 }
 
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return !(Current().masks[a & 31] & (1u << (b & 31))); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return !(Current().masks[a & 31] & (1u << (b & 31)));
+}
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     auto& m = Current().masks;
@@ -166,8 +173,12 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     PhysicsWorld::RefilterAll();
 }
 
-std::uint32_t Physics::CollisionMask(int layer) { return Current().masks[layer & 31]; }
+std::uint32_t Physics::CollisionMask(int layer) {
+    return Current().masks[layer & 31];
+}
 
-void Physics::ResetSettings() { Current() = Settings{}; }
+void Physics::ResetSettings() {
+    Current() = Settings{};
+}
 
 }  // namespace Vantle::Engine

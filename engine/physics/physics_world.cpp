@@ -46,14 +46,16 @@ btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
         d.broadphase = std::make_unique<btDbvtBroadphase>();
         d.broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&d.filter);
         d.solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-        d.world = std::make_unique<btDiscreteDynamicsWorld>(d.dispatcher.get(), d.broadphase.get(), d.solver.get(),
-                                                            d.configuration.get());
+        d.world = std::make_unique<btDiscreteDynamicsWorld>(d.dispatcher.get(), d.broadphase.get(),
+                                                            d.solver.get(), d.configuration.get());
         d.world->setGravity(ToBt(Physics::Gravity()));
     }
     return *d.world;
 }
 
-bool PhysicsWorld::Empty() { return Data().bodies.empty() && Data().colliders.empty(); }
+bool PhysicsWorld::Empty() {
+    return Data().bodies.empty() && Data().colliders.empty();
+}
 
 void PhysicsWorld::Step(float dt) {
     WorldData& d = Data();
@@ -70,7 +72,9 @@ void PhysicsWorld::Step(float dt) {
     d.contacts.Collect(*d.dispatcher);
 }
 
-void PhysicsWorld::DispatchContacts() { Data().contacts.Dispatch(); }
+void PhysicsWorld::DispatchContacts() {
+    Data().contacts.Dispatch();
+}
 
 void PhysicsWorld::Reset() {
     WorldData& d = Data();
@@ -110,9 +114,15 @@ void PhysicsWorld::RemoveBeforeSimulate(int id) {
     std::erase_if(Data().beforeSimulate, [id](const auto& s) { return s.first == id; });
 }
 
-const std::vector<Rigidbody*>& PhysicsWorld::Bodies() { return Data().bodies; }
-const std::vector<Collider*>& PhysicsWorld::Colliders() { return Data().colliders; }
-const std::vector<Joint*>& PhysicsWorld::Joints() { return Data().joints; }
+const std::vector<Rigidbody*>& PhysicsWorld::Bodies() {
+    return Data().bodies;
+}
+const std::vector<Collider*>& PhysicsWorld::Colliders() {
+    return Data().colliders;
+}
+const std::vector<Joint*>& PhysicsWorld::Joints() {
+    return Data().joints;
+}
 
 void PhysicsWorld::Register(Rigidbody& body) {
     Bullet();

@@ -33,7 +33,8 @@ btScalar SmallestHalfExtent(const btCollisionShape& shape) {
 void ApplyBodySettings(Rigidbody& body) {
     BodyState& s = body.State();
     btRigidBody& rb = *s.body;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = rb.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (body.IsKinematic()) {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -49,27 +50,43 @@ void ApplyBodySettings(Rigidbody& body) {
     }
     rb.updateInertiaTensor();
     rb.setDamping(BulletDamping(body.Drag()), BulletDamping(body.AngularDrag()));
-    rb.setFlags(body.UseGravity() ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setFlags(body.UseGravity() ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                  : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rb.setGravity(body.UseGravity() ? ToBt(Physics::Gravity()) : btVector3(0, 0, 0));
-    bool ccd = !body.IsKinematic() || body.CollisionDetection() == CollisionDetectionMode::ContinuousSpeculative;
+    bool ccd =
+        !body.IsKinematic() || body.CollisionDetection() == CollisionDetectionMode::ContinuousSpeculative;
     btScalar half = SmallestHalfExtent(*rb.getCollisionShape());
     rb.setCcdMotionThreshold(ccd && half > 0 ? half : 0);
     rb.setCcdSweptSphereRadius(ccd ? half * 0.8f : 0);
 }
 
-Rigidbody::Rigidbody() { state.value = std::make_unique<BodyState>(); }
-Rigidbody::Rigidbody(const Rigidbody& other) : Component(other), mass(other.mass), drag(other.drag),
-    angularDrag(other.angularDrag), useGravity(other.useGravity), isKinematic(other.isKinematic),
-    sleepThreshold(other.sleepThreshold), collisionDetection(other.collisionDetection) {
+Rigidbody::Rigidbody() {
     state.value = std::make_unique<BodyState>();
 }
-Rigidbody::~Rigidbody() { PhysicsWorld::Unregister(*this); }
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      mass(other.mass),
+      drag(other.drag),
+      angularDrag(other.angularDrag),
+      useGravity(other.useGravity),
+      isKinematic(other.isKinematic),
+      sleepThreshold(other.sleepThreshold),
+      collisionDetection(other.collisionDetection) {
+    state.value = std::make_unique<BodyState>();
+}
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Unregister(*this);
+}
 
-void Rigidbody::OnEnable() { PhysicsWorld::Register(*this); }
-void Rigidbody::OnDisable() { PhysicsWorld::Unregister(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Register(*this);
+}
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Unregister(*this);
+}
 
 // Settings that do not change the shape go straight to a built body.
-#define VANTLE_APPLY_SETTINGS()                                          \
+#define VANTLE_APPLY_SETTINGS() \
     if (state.value->body && state.value->inWorld) ApplyBodySettings(*this)
 
 void Rigidbody::SetMass(float value) {
@@ -131,8 +148,12 @@ void Rigidbody::SetAngularVelocity(Vector3 value) {
     state.value->body->activate();
 }
 
-Vector3 Rigidbody::Position() const { return transform().Position(); }
-Quaternion Rigidbody::Rotation() const { return transform().Rotation(); }
+Vector3 Rigidbody::Position() const {
+    return transform().Position();
+}
+Quaternion Rigidbody::Rotation() const {
+    return transform().Rotation();
+}
 Vector3 Rigidbody::WorldCenterOfMass() const {
     PhysicsWorld::Refresh();
     return transform().Position() + transform().Rotation() * FromBt(state.value->centerOfMass);
@@ -153,10 +174,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!rb || isKinematic) return;
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: rb->applyCentralForce(f); break;
-        case ForceMode::Acceleration: rb->applyCentralForce(f * std::max(mass, 1e-4f)); break;
-        case ForceMode::Impulse: rb->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: rb->setLinearVelocity(rb->getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            rb->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyCentralForce(f * std::max(mass, 1e-4f));
+            break;
+        case ForceMode::Impulse:
+            rb->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setLinearVelocity(rb->getLinearVelocity() + f);
+            break;
     }
     rb->activate();
 }
@@ -167,15 +196,24 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!rb || isKinematic) return;
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: rb->applyTorque(t); break;
-        case ForceMode::Acceleration: rb->applyTorque(rb->getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t); break;
+        case ForceMode::Force:
+            rb->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyTorque(rb->getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            rb->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t);
+            break;
     }
     rb->activate();
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vector3 center = WorldCenterOfMass();
     Vector3 origin = position - Vector3::Up() * upwardsModifier;
     Vector3 away = center - origin;

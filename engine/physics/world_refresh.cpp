@@ -160,7 +160,8 @@ void SyncOwnObject(WorldData& d, Collider& c) {
     o.setInterpolationWorldTransform(o.getWorldTransform());
     cs.syncedPosition = c.transform().Position();
     cs.syncedRotation = c.transform().Rotation();
-    d.world->addCollisionObject(&o, static_cast<int>(1u << cs.layer), static_cast<int>(Physics::CollisionMask(cs.layer)));
+    d.world->addCollisionObject(&o, static_cast<int>(1u << cs.layer),
+                                static_cast<int>(Physics::CollisionMask(cs.layer)));
     cs.objectInWorld = true;
 }
 
@@ -192,8 +193,8 @@ void RebuildJoint(WorldData& d, Joint& j) {
         return;
     }
     btRigidBody* rbB = b ? b->body.get() : nullptr;
-    if (js.constraint && !js.dirty && js.bodyA == a->body.get() && js.bodyB == rbB && js.generationA == a->generation &&
-        js.generationB == (b ? b->generation : -1))
+    if (js.constraint && !js.dirty && js.bodyA == a->body.get() && js.bodyB == rbB &&
+        js.generationA == a->generation && js.generationB == (b ? b->generation : -1))
         return;
     if (js.constraint) d.world->removeConstraint(js.constraint.get());
 
@@ -235,8 +236,9 @@ void PhysicsWorld::Refresh() {
     for (Collider* c : d.colliders) SyncOwnObject(d, *c);
     for (Joint* j : d.joints) RebuildJoint(d, *j);
     // Parents before children, so that a child's written pose is relative to its parent's new one.
-    std::stable_sort(d.bodies.begin(), d.bodies.end(),
-                     [](const Rigidbody* x, const Rigidbody* y) { return x->State().depth < y->State().depth; });
+    std::stable_sort(d.bodies.begin(), d.bodies.end(), [](const Rigidbody* x, const Rigidbody* y) {
+        return x->State().depth < y->State().depth;
+    });
 }
 
 }  // namespace Vantle::Engine

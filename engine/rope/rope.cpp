@@ -9,8 +9,12 @@
 
 namespace Vantle::Engine {
 
-void Rope::OnEnable() { RopeWorld::Register(*this); }
-void Rope::OnDisable() { RopeWorld::Unregister(*this); }
+void Rope::OnEnable() {
+    RopeWorld::Register(*this);
+}
+void Rope::OnDisable() {
+    RopeWorld::Unregister(*this);
+}
 
 void Rope::SetEnds(Transform* a, Vector3 localA, Transform* b, Vector3 localB) {
     ends[0] = {a, localA};
@@ -18,7 +22,9 @@ void Rope::SetEnds(Transform* a, Vector3 localA, Transform* b, Vector3 localB) {
     runtime.value.workingLength = -1;
 }
 
-void Rope::SetRestLength(float value) { restLength = std::max(value, 0.0f); }
+void Rope::SetRestLength(float value) {
+    restLength = std::max(value, 0.0f);
+}
 
 float Rope::EndDistance() const {
     if (!Tied()) return 0;

@@ -19,7 +19,8 @@ btRigidBody* BulletBody(Rigidbody* body) {
 }
 
 void AddToGroup(RopeEndCoupling& end, Rigidbody* body) {
-    if (!BulletBody(body) || body->IsKinematic() || end.groupSize == static_cast<int>(end.group.size())) return;
+    if (!BulletBody(body) || body->IsKinematic() || end.groupSize == static_cast<int>(end.group.size()))
+        return;
     for (int i = 0; i < end.groupSize; ++i)
         if (end.group[i] == body) return;
     end.group[end.groupSize++] = body;
@@ -52,7 +53,8 @@ Vector3 RopeCoupling::Anchor(const Transform& target, Vector3 localPoint, Rigidb
     return FromBt(rb->getWorldTransform() * (ToBt(inBody) - body->State().centerOfMass));
 }
 
-RopeEndCoupling RopeCoupling::Prepare(const Transform& target, Vector3 localPoint, float dt, Vector3 towards) {
+RopeEndCoupling RopeCoupling::Prepare(const Transform& target, Vector3 localPoint, float dt,
+                                      Vector3 towards) {
     RopeEndCoupling end;
     end.body = target.GetComponentInParent<Rigidbody>();
     Vector3 anchor = Anchor(target, localPoint, end.body);

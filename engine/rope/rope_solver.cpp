@@ -89,14 +89,15 @@ void RopeSolver::PinEnds(Vector3 a, Vector3 b) {
 
 float RopeSolver::PolylineLength() const {
     float total = 0;
-    for (std::size_t i = 1; i < positions.size(); ++i) total += Vector3::Distance(positions[i - 1], positions[i]);
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        total += Vector3::Distance(positions[i - 1], positions[i]);
     return total;
 }
 
 bool RopeSolver::Finite() const {
     for (std::size_t i = 0; i < positions.size(); ++i)
-        if (!std::isfinite(positions[i].x) || !std::isfinite(positions[i].y) || !std::isfinite(positions[i].z) ||
-            !std::isfinite(velocities[i].SqrMagnitude()))
+        if (!std::isfinite(positions[i].x) || !std::isfinite(positions[i].y) ||
+            !std::isfinite(positions[i].z) || !std::isfinite(velocities[i].SqrMagnitude()))
             return false;
     return true;
 }

@@ -36,8 +36,8 @@ public:
     void Reset(const RopeSolverSettings& settings, Vector3 a, Vector3 b);
     /// Advances the chain by `dt` while its length goes from `lengthStart` to `lengthEnd`. Returns, for
     /// each end, the displacement the rope applied to it on top of its predicted motion.
-    std::array<Vector3, 2> Step(float dt, const std::array<RopeEndMotion, 2>& ends, float lengthStart, float lengthEnd,
-                                Vector3 gravity);
+    std::array<Vector3, 2> Step(float dt, const std::array<RopeEndMotion, 2>& ends, float lengthStart,
+                                float lengthEnd, Vector3 gravity);
     /// Puts the end particles on the ends' actual anchors (after the bodies moved).
     void PinEnds(Vector3 a, Vector3 b);
 

@@ -47,6 +47,8 @@ void RopeWorld::Reset() {
     s = State{};
 }
 
-const std::vector<Rope*>& RopeWorld::Ropes() { return Data().ropes; }
+const std::vector<Rope*>& RopeWorld::Ropes() {
+    return Data().ropes;
+}
 
 }  // namespace Vantle::Engine

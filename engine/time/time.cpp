@@ -21,7 +21,7 @@ TimeState& S() {
 }
 }  // namespace
 
-float Time::DeltaTime() { return S().inFixed ? kFixedStep * S().timeScale : S().deltaTime; }
+float Time::DeltaTime() { return S().inFixed ? kFixedStep : S().deltaTime; }
 float Time::UnscaledDeltaTime() { return S().inFixed ? kFixedStep : S().unscaledDeltaTime; }
 float Time::FixedDeltaTime() { return kFixedStep; }
 double Time::GameTime() { return S().gameTime; }

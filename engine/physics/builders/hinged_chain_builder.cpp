@@ -8,7 +8,8 @@
 
 namespace Vantle::Engine {
 
-HingedChain HingedChainBuilder::Build(const HingedChainSettings& settings, Transform* parent, Rigidbody* base) {
+HingedChain HingedChainBuilder::Build(const HingedChainSettings& settings, Transform* parent,
+                                      Rigidbody* base) {
     HingedChain chain;
     Vector3 dir = settings.direction.Normalized();
     Transform* at = parent;

@@ -48,7 +48,8 @@ Ragdoll RagdollBuilder::Build(const RagdollSettings& settings, Transform* parent
     ragdoll.root->transform().SetPosition(settings.position);
     std::vector<GameObject*> objects;
     for (const Bone& bone : Bones) {
-        Transform* boneParent = bone.parent < 0 ? &ragdoll.root->transform() : &objects[bone.parent]->transform();
+        Transform* boneParent =
+            bone.parent < 0 ? &ragdoll.root->transform() : &objects[bone.parent]->transform();
         GameObject* o = GameObject::Create(bone.name, boneParent);
         o->SetLayer(settings.layer);
         o->transform().SetLocalPosition(bone.local);

@@ -26,7 +26,9 @@ protected:
         journal.push_back(Name() + " hit " + c.gameObject->Name());
         collisions.push_back(c);
     }
-    void OnTriggerEnter(Collider& other) override { journal.push_back(Name() + " entered by " + other.Name()); }
+    void OnTriggerEnter(Collider& other) override {
+        journal.push_back(Name() + " entered by " + other.Name());
+    }
 };
 
 class ContactTest : public Vantle::Testing::EngineTest {
@@ -77,7 +79,8 @@ TEST_F(ContactTest, TriggerReportsEntryAndLetsTheBodyThrough) {
     Rigidbody* ball = AddBall({0, 5, 0});
     ball->gameObject().AddComponent<ContactLog>();
     loop.RunFrames(90);
-    EXPECT_EQ(ContactLog::journal, (std::vector<std::string>{"Zone entered by Ball", "Ball entered by Zone"}));
+    EXPECT_EQ(ContactLog::journal,
+              (std::vector<std::string>{"Zone entered by Ball", "Ball entered by Zone"}));
     EXPECT_LT(ball->transform().Position().y, 0);  // passed through
 }
 

@@ -8,7 +8,8 @@
 namespace Vantle::Testing {
 
 /// A static box, `size` wide, centred at `position`.
-inline Engine::BoxCollider* AddGround(Engine::Vector3 position = {0, -0.5f, 0}, Engine::Vector3 size = {20, 1, 20}) {
+inline Engine::BoxCollider* AddGround(Engine::Vector3 position = {0, -0.5f, 0},
+                                      Engine::Vector3 size = {20, 1, 20}) {
     auto* o = Engine::GameObject::Create("Ground");
     o->transform().SetPosition(position);
     auto* box = o->AddComponent<Engine::BoxCollider>();

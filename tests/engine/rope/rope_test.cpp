@@ -13,7 +13,9 @@ using namespace Vantle::Engine;
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // A fixed end at (0, 10, 0) and a free 1 kg ball hanging 10 units below it on a rope of length 10.
 class RopeTest : public Vantle::Testing::EngineTest {
@@ -31,7 +33,9 @@ protected:
         rope->SetEnds(&anchor->transform(), {}, &o->transform(), {});
         rope->SetRestLength(10);
     }
-    float Gap() const { return Vector3::Distance(ball->transform().Position(), anchor->transform().Position()); }
+    float Gap() const {
+        return Vector3::Distance(ball->transform().Position(), anchor->transform().Position());
+    }
     // Runs frames for `seconds` of game time, calling `each` after every frame.
     template <typename F>
     void RunFor(float seconds, F&& each) {
@@ -123,7 +127,9 @@ TEST_F(RopeTest, RopeDragsARagdollToAFixedPoint) {
     rope->SetEnds(&anchor->transform(), {}, &pelvis->transform(), {});
     rope->SetRestLength(1);
     ball->gameObject().SetActive(false);
-    auto gap = [&] { return Vector3::Distance(pelvis->transform().Position(), anchor->transform().Position()); };
+    auto gap = [&] {
+        return Vector3::Distance(pelvis->transform().Position(), anchor->transform().Position());
+    };
     float reachedAt = -1, time = 0;
     RunFor(5, [&] {
         time += 1.0f / 60;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/graphics/graphics_manager.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
@@ -24,6 +27,8 @@ protected:
             {"OfflineManager", {}, &OfflineSystem::OfflineManager::Initialize},
             {"VibrationManager", {}, &VibrationSystem::VibrationManager::Initialize},
             {"GameCurrencyManager", {"OfflineManager"}, &GameCurrencySystem::GameCurrencyManager::Initialize},
+            {"AudioManager", {}, &AudioSystem::AudioManager::Initialize},
+            {"GraphicsManager", {}, &GraphicsSystem::GraphicsManager::Initialize},
         });
     }
     /// A restart of the process: the managers forget everything, the save file stays.
@@ -91,6 +96,56 @@ TEST_F(FacadesTest, BackgroundTripsSaveTimesAndMeasureTheTimeAway) {
     EXPECT_EQ(online, 1);
     EXPECT_NEAR(OfflineManager::OfflineTime(), 600, 1.0);
     EXPECT_TRUE(OfflineManager::IsOfflineThresholdPassed());
+}
+
+TEST_F(FacadesTest, MutedSoundIsSilentAndTheSwitchSurvivesARestart) {
+    using AudioSystem::AudioManager;
+    using Vantle::Engine::AudioOutput;
+    Launch();
+    AudioOutput::Reset();
+    Vantle::Engine::AudioClip clip(std::vector<std::uint8_t>(441 * 2, 0), 44100, 1, Vantle::Engine::SampleFormat::S16);
+    clip.SetName("KQ_button");
+    AudioManager::PlaySfx(&clip, 1);
+    AudioManager::PlaySfx(nullptr, 1);  // a missing clip is ignored
+    int notified = 0;
+    AudioManager::OnAudioStateChange += [&] { ++notified; };
+    AudioManager::Mute();
+    AudioManager::PlaySfx(&clip, 1);
+    ASSERT_EQ(AudioOutput::Played().size(), 1u);
+    EXPECT_EQ(AudioOutput::Played()[0].clip, "KQ_button");
+    EXPECT_EQ(notified, 1);
+    Relaunch();
+    EXPECT_TRUE(AudioManager::IsMuted());
+    AudioManager::UnMute();
+    Relaunch();
+    EXPECT_FALSE(AudioManager::IsMuted());
+}
+
+TEST_F(FacadesTest, GraphicsProfilesNeedStrictlyMoreMemoryThanTheirThreshold) {
+    using GraphicsSystem::GraphicsManager;
+    using GraphicsSystem::GraphicsQualitySettings;
+    GraphicsQualitySettings low, mid, high;
+    low.memoryTreshold = 0;
+    mid.memoryTreshold = 3000;
+    high.memoryTreshold = 6000;
+    std::vector<const GraphicsQualitySettings*> profiles{&low, &mid, &high};
+    EXPECT_EQ(GraphicsManager::ChooseProfile(profiles, 6000), &mid) << "equal to a threshold is not enough";
+    EXPECT_EQ(GraphicsManager::ChooseProfile(profiles, 6001), &high);
+    EXPECT_EQ(GraphicsManager::ChooseProfile(profiles, 0), nullptr);
+
+    Launch();  // on this desktop platform: 60 frames per second, no vertical sync, no sleeping
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Application::VSyncCount(), 0);
+    EXPECT_EQ(Application::SleepTimeout(), Application::NeverSleep);
+
+    Application::SetPlatform(Vantle::Engine::RuntimePlatform::Android);
+    Application::SetSystemMemorySize(4096);
+    Application::SetResolution(1080, 1920, false);
+    GraphicsManager::Initialize();  // the shipped profiles: the 3 GB one applies
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(Application::QualityLevel(), 1);
+    EXPECT_EQ(Application::ScreenWidth(), 918);
+    EXPECT_EQ(Application::ScreenHeight(), 1632);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+using Vantle::App::ParseCommandLine;
+
+namespace {
+
+Vantle::App::ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "vantle");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto r = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--clock", "2026-12-23T09:30:00",
+                    "--frames", "600", "--trace", "/tmp/t.jsonl"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.clock->Hour(), 9);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.traceFile, "/tmp/t.jsonl");
+    EXPECT_FALSE(Parse({}).options.dataDir.empty()) << "the user's data folder by default";
+}
+
+TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames", "x"}, "--frames"},   {{"--frames", "0"}, "--frames"},
+        {{"--clock", "soon"}, "--clock"},  {{"--seed", "-3"}, "--seed"},
+        {{"--unknown"}, "--unknown"},      {{"--data-dir"}, "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.exitCode) << c.mentions;
+        EXPECT_EQ(*r.exitCode, 2) << c.mentions;
+        EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionExitWithZero) {
+    EXPECT_EQ(Parse({"--help"}).exitCode, 0);
+    auto v = Parse({"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_EQ(v.message.rfind("vantle ", 0), 0u);
+}
+
+}  // namespace
