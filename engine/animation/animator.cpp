@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/resources/type_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,19 @@ void Animator::Update(float deltaTime) {
 void Animator::Update() {
     if (updateMode == AnimatorUpdateMode::Manual) return;
     Update(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Animator::Describe(TypeBuilder<Animator>& t) {
+    t.Field("controller", &Animator::controllerAsset)
+        .Field("speed", &Animator::speed);
+}
+
+void Animator::Awake() {
+    if (!controller && controllerAsset) SetController(controllerAsset->controller);
 }
 
 }  // namespace Vantle::Engine

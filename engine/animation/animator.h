@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_assets.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -47,6 +48,8 @@ enum class AnimatorUpdateMode {
 class Animator final : public Component {
     VANTLE_COMPONENT(Animator)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Animator>& t);
     /// The stable id of a parameter name (32-bit FNV-1a): the same in every run and on every machine,
     /// so game code may keep ids in static constants.
     static constexpr int StringToHash(std::string_view name) {
@@ -100,7 +103,12 @@ public:
     /// disabled or has no controller. Also called each frame unless the update mode is `Manual`.
     void Update(float deltaTime);
 
+    /// The controller named in content; it becomes the controller when the animator wakes, unless
+    /// code has set one already.
+    Ref<AnimatorControllerAsset> controllerAsset;
+
 protected:
+    void Awake() override;
     /// Each frame: advances by the frame time of the update mode.
     void Update() override;
 

@@ -1,4 +1,5 @@
 #include "engine/camera/camera.h"
+#include "engine/resources/type_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,16 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
 
 Matrix4x4 Camera::ProjectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane);
 }
 
 }  // namespace Vantle::Engine

@@ -14,6 +14,8 @@ namespace Vantle::Engine {
 class Camera final : public Component {
     VANTLE_COMPONENT(Camera)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Camera>& t);
     /// The tag that marks the main camera.
     static constexpr const char* MainCameraTag = "MainCamera";
 

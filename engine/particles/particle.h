@@ -4,6 +4,9 @@
 
 namespace Vantle::Engine {
 
+template <typename T>
+class TypeBuilder;
+
 /// One live particle, in world space.
 struct Particle {
     Vector3 position;
@@ -23,6 +26,8 @@ struct ParticleRange {
     constexpr ParticleRange(float value) : min(value), max(value) {}  // NOLINT: a constant reads as itself
     constexpr ParticleRange(float min, float max) : min(min), max(max) {}
     constexpr bool operator==(const ParticleRange&) const = default;
+
+    static void Describe(TypeBuilder<ParticleRange>& t);
 };
 
 }  // namespace Vantle::Engine

@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/resources/type_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,28 @@ void ParticleSystem::Spawn() {
     p.size = Draw(startSize);
     p.startLifetime = p.remainingLifetime = std::max(Draw(startLifetime), 1e-4f);
     particles.push_back(p);
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void ParticleRange::Describe(TypeBuilder<ParticleRange>& t) { t.Field("min", &ParticleRange::min).Field("max", &ParticleRange::max); }
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
+    t.Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("shapeAngle", &ParticleSystem::shapeAngle)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed);
 }
 
 }  // namespace Vantle::Engine

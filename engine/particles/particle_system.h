@@ -34,6 +34,8 @@ enum class ParticleStopBehavior {
 class ParticleSystem final : public Component {
     VANTLE_COMPONENT(ParticleSystem)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<ParticleSystem>& t);
     /// Downward acceleration of a particle with a gravity modifier of 1, units/s^2.
     static constexpr float Gravity = 9.81f;
 

@@ -1,4 +1,5 @@
 #include "engine/physics/box_collider.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -18,5 +19,11 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 s) const {
                  std::fabs(size.z * s.z) * 0.5f};
     return std::make_unique<btBoxShape>(ToBt(half));
 }
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) { t.Base<Collider>().Field("size", &BoxCollider::size); }
 
 }  // namespace Vantle::Engine

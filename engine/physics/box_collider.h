@@ -7,6 +7,8 @@ namespace Vantle::Engine {
 class BoxCollider final : public Collider {
     VANTLE_COMPONENT(BoxCollider)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<BoxCollider>& t);
     /// Edge lengths in the object's local space (default 1, 1, 1).
     Vector3 Size() const { return size; }
     void SetSize(Vector3 value);

@@ -1,4 +1,5 @@
 #include "engine/physics/capsule_collider.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -35,6 +36,17 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 s) const 
         default:
             return std::make_unique<btCapsuleShape>(r, cylinder);
     }
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
+    t.Base<Collider>()
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace Vantle::Engine

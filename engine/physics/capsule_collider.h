@@ -7,6 +7,8 @@ namespace Vantle::Engine {
 class CapsuleCollider final : public Collider {
     VANTLE_COMPONENT(CapsuleCollider)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<CapsuleCollider>& t);
     /// Radius of the caps (default 0.5).
     float Radius() const { return radius; }
     void SetRadius(float value);

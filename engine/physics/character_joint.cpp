@@ -1,4 +1,5 @@
 #include "engine/physics/character_joint.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -41,6 +42,19 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::CreateConstraint(btRigidBody&
     // Bullet's first swing span turns about the frame's z axis, the second about y (the swing axis).
     cone->setLimit(swing2Limit * DegToRad, swing1Limit * DegToRad, twist * DegToRad);
     return cone;
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void CharacterJoint::Describe(TypeBuilder<CharacterJoint>& t) {
+    t.Base<Joint>()
+        .Field("swingAxis", &CharacterJoint::swingAxis)
+        .Field("lowTwistLimit", &CharacterJoint::lowTwistLimit)
+        .Field("highTwistLimit", &CharacterJoint::highTwistLimit)
+        .Field("swing1Limit", &CharacterJoint::swing1Limit)
+        .Field("swing2Limit", &CharacterJoint::swing2Limit);
 }
 
 }  // namespace Vantle::Engine

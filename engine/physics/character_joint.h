@@ -8,6 +8,8 @@ namespace Vantle::Engine {
 class CharacterJoint final : public Joint {
     VANTLE_COMPONENT(CharacterJoint)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<CharacterJoint>& t);
     /// The axis of the first swing limit, in the own object's local space (default +y).
     Vector3 SwingAxis() const { return swingAxis; }
     void SetSwingAxis(Vector3 value);

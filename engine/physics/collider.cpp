@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -54,6 +55,14 @@ Aabb Collider::Bounds() const {
     btVector3 lo, hi;
     shape->getAabb(ToBt(t.TransformPoint(center), t.Rotation()), lo, hi);
     return Aabb::FromMinMax(FromBt(lo), FromBt(hi));
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Collider::Describe(TypeBuilder<Collider>& t) {
+    t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
 }
 
 }  // namespace Vantle::Engine

@@ -18,6 +18,8 @@ struct ColliderState;
 /// no contact response and reports entries through `OnTriggerEnter`.
 class Collider : public Component {
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Collider>& t);
     Collider();
     Collider(const Collider& other);
     ~Collider() override;

@@ -7,6 +7,11 @@ namespace Vantle::Engine {
 /// simulated; ContinuousSpeculative also keeps it while the body is kinematic.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
+template <typename E>
+class EnumBuilder;
+/// The mode names as content writes them.
+void Describe(EnumBuilder<CollisionDetectionMode>& e);
+
 /// How `Rigidbody::AddForce` applies its vector.
 enum class ForceMode {
     Force,           // newtons, over the next step

@@ -1,4 +1,5 @@
 #include "engine/physics/hinge_joint.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -39,6 +40,16 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, 
           : std::make_unique<btHingeConstraint>(a, AxisOnZ(frameA));
     if (useLimits) hinge->setLimit(limits.min * DegToRad, limits.max * DegToRad);
     return hinge;
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void JointLimits::Describe(TypeBuilder<JointLimits>& t) { t.Field("min", &JointLimits::min).Field("max", &JointLimits::max); }
+
+void HingeJoint::Describe(TypeBuilder<HingeJoint>& t) {
+    t.Base<Joint>().Field("useLimits", &HingeJoint::useLimits).Field("limits", &HingeJoint::limits);
 }
 
 }  // namespace Vantle::Engine

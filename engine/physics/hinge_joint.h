@@ -7,12 +7,16 @@ namespace Vantle::Engine {
 struct JointLimits {
     float min = 0;
     float max = 0;
+
+    static void Describe(TypeBuilder<JointLimits>& t);
 };
 
 /// A hinge: the bodies turn about `Axis` through `Anchor` only.
 class HingeJoint final : public Joint {
     VANTLE_COMPONENT(HingeJoint)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<HingeJoint>& t);
     /// Whether `Limits` apply (default false: free turning).
     bool UseLimits() const { return useLimits; }
     void SetUseLimits(bool value);

@@ -1,4 +1,5 @@
 #include "engine/physics/joint.h"
+#include "engine/resources/type_builder.h"
 
 #include <cmath>
 
@@ -57,6 +58,17 @@ Vector3 Joint::SecondaryAxis() const {
     Vector3 a = axis.Normalized();
     Vector3 helper = std::fabs(a.y) < 0.9f ? Vector3::Up() : Vector3::Right();
     return Vector3::Cross(helper, a).Normalized();
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Joint::Describe(TypeBuilder<Joint>& t) {
+    t.Field("connectedBody", &Joint::connectedBody)
+        .Field("anchor", &Joint::anchor)
+        .Field("axis", &Joint::axis)
+        .Field("enableCollision", &Joint::enableCollision);
 }
 
 }  // namespace Vantle::Engine

@@ -19,6 +19,8 @@ struct JointState;
 /// without a rigid body on its object it does nothing. The connected bodies do not collide.
 class Joint : public Component {
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Joint>& t);
     Joint();
     Joint(const Joint& other);
     ~Joint() override;

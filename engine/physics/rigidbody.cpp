@@ -1,4 +1,6 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/type_builder.h"
+#include "engine/resources/enum_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,6 +245,27 @@ bool Rigidbody::IsSleeping() const {
     PhysicsWorld::Refresh();
     const btRigidBody* rb = state.value->body.get();
     return rb && rb->getActivationState() == ISLAND_SLEEPING;
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Describe(EnumBuilder<CollisionDetectionMode>& e) {
+    e.Value("Discrete", CollisionDetectionMode::Discrete)
+        .Value("Continuous", CollisionDetectionMode::Continuous)
+        .Value("ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic)
+        .Value("ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative);
+}
+
+void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
+    t.Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("sleepThreshold", &Rigidbody::sleepThreshold)
+        .Field("collisionDetectionMode", &Rigidbody::collisionDetection);
 }
 
 }  // namespace Vantle::Engine

@@ -17,6 +17,8 @@ struct BodyState;
 class Rigidbody final : public Component {
     VANTLE_COMPONENT(Rigidbody)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Rigidbody>& t);
     Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;

@@ -1,4 +1,5 @@
 #include "engine/physics/sphere_collider.h"
+#include "engine/resources/type_builder.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -15,6 +16,14 @@ void SphereCollider::SetRadius(float value) {
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 s) const {
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return std::make_unique<btSphereShape>(std::fabs(radius) * scale);
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
+    t.Base<Collider>().Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace Vantle::Engine

@@ -7,6 +7,8 @@ namespace Vantle::Engine {
 class SphereCollider final : public Collider {
     VANTLE_COMPONENT(SphereCollider)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<SphereCollider>& t);
     /// Radius in the object's local space (default 0.5).
     float Radius() const { return radius; }
     void SetRadius(float value);

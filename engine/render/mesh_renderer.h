@@ -8,6 +8,8 @@ namespace Vantle::Engine {
 class MeshRenderer final : public Renderer {
     VANTLE_COMPONENT(MeshRenderer)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<MeshRenderer>& t);
     PrimitiveMesh Primitive() const { return primitive; }
     void SetPrimitive(PrimitiveMesh value) { primitive = value; }
 

@@ -2,6 +2,9 @@
 
 namespace Vantle::Engine {
 
+template <typename E>
+class EnumBuilder;
+
 /// The meshes the renderer generates, each centred on its object and one unit across; the capsule and
 /// the cylinder stand two units tall along y, and the quad is 1 x 1 in the x-y plane.
 enum class PrimitiveMesh {
@@ -12,5 +15,8 @@ enum class PrimitiveMesh {
     Cone,
     Quad,
 };
+
+/// The mesh names as content writes them.
+void Describe(EnumBuilder<PrimitiveMesh>& e);
 
 }  // namespace Vantle::Engine

@@ -1,4 +1,7 @@
 #include "engine/render/renderer.h"
+#include "engine/resources/type_builder.h"
+#include "engine/resources/enum_builder.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Vantle::Engine {
 
@@ -36,6 +39,32 @@ Material& Renderer::material() {
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     for (std::size_t i = 0; i < slots.size(); ++i) OwnSlot(i);
     return slots;
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Describe(EnumBuilder<PrimitiveMesh>& e) {
+    e.Value("Box", PrimitiveMesh::Box)
+        .Value("Sphere", PrimitiveMesh::Sphere)
+        .Value("Capsule", PrimitiveMesh::Capsule)
+        .Value("Cylinder", PrimitiveMesh::Cylinder)
+        .Value("Cone", PrimitiveMesh::Cone)
+        .Value("Quad", PrimitiveMesh::Quad);
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& t) { t.Field("materials", &Renderer::authoredMaterials); }
+
+void Renderer::Awake() {
+    if (!slots.empty() || authoredMaterials.empty()) return;
+    std::vector<std::shared_ptr<Material>> shared;
+    for (const auto& m : authoredMaterials) shared.push_back(m ? m->Shared() : std::make_shared<Material>());
+    SetSharedMaterials(std::move(shared));
+}
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+    t.Base<Renderer>().Field("mesh", &MeshRenderer::primitive);
 }
 
 }  // namespace Vantle::Engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/material_asset.h"
 #include "engine/scene/component.h"
 
 namespace Vantle::Engine {
@@ -29,8 +30,16 @@ public:
     /// This renderer's own materials of every slot, each copied on first access.
     const std::vector<std::shared_ptr<Material>>& materials();
 
+    /// The materials named in content; they become the shared materials when the renderer wakes,
+    /// unless code has set materials already.
+    std::vector<Ref<MaterialAsset>> authoredMaterials;
+
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Renderer>& t);
+
 protected:
     Renderer() = default;
+    void Awake() override;
 
 private:
     void OwnSlot(std::size_t slot);

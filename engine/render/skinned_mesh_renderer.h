@@ -12,6 +12,8 @@ namespace Vantle::Engine {
 class SkinnedMeshRenderer final : public Renderer {
     VANTLE_COMPONENT(SkinnedMeshRenderer)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& t);
     /// The mesh, shared by every renderer that draws it (the hands of one skin), or null.
     const std::shared_ptr<const Mesh>& SharedMesh() const { return sharedMesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> value) { sharedMesh = std::move(value); }

@@ -1,6 +1,22 @@
 #include "engine/resources/engine_types.h"
 
+#include "engine/animation/animation_assets.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/material_asset.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/rope/rope.h"
+#include "engine/rope/rope_rigidbody.h"
 #include "engine/render/texture.h"
 #include "engine/resources/type_registry.h"
 
@@ -11,6 +27,25 @@ void RegisterEngineTypes() {
     // for messages and tools.
     TypeRegistry::Add<AudioClip>();
     TypeRegistry::Add<Texture>();
+    TypeRegistry::Add<MaterialAsset>();
+    TypeRegistry::Add<AnimationClipAsset>();
+    TypeRegistry::Add<AnimatorControllerAsset>();
+    RegisterAnimationLoaders();
+
+    TypeRegistry::Add<AudioSource>();
+    TypeRegistry::Add<Camera>();
+    TypeRegistry::Add<Animator>();
+    TypeRegistry::Add<MeshRenderer>();
+    TypeRegistry::Add<SkinnedMeshRenderer>();
+    TypeRegistry::Add<ParticleSystem>();
+    TypeRegistry::Add<Rigidbody>();
+    TypeRegistry::Add<BoxCollider>();
+    TypeRegistry::Add<SphereCollider>();
+    TypeRegistry::Add<CapsuleCollider>();
+    TypeRegistry::Add<HingeJoint>();
+    TypeRegistry::Add<CharacterJoint>();
+    TypeRegistry::Add<Rope>();
+    TypeRegistry::Add<RopeRigidbody>();
 }
 
 }  // namespace Vantle::Engine

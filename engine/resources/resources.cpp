@@ -180,6 +180,11 @@ void Resources::Reset() {
 }
 
 void Resources::AddLoader(std::string extension, FileLoader loader) {
+    for (auto& [ext, existing] : S().loaders)
+        if (ext == extension) {
+            existing = std::move(loader);  // registering again (each test registers) replaces
+            return;
+        }
     S().loaders.emplace_back(std::move(extension), std::move(loader));
 }
 

@@ -1,4 +1,6 @@
 #include "engine/rope/rope.h"
+#include "engine/resources/type_builder.h"
+#include "engine/rope/rope_rigidbody.h"
 
 #include <algorithm>
 
@@ -66,6 +68,16 @@ void Rope::AfterSimulate() {
     if (!Tied() || runtime.value.solver.Empty()) return;
     runtime.value.solver.PinEnds(ends[0].target->TransformPoint(ends[0].localPoint),
                                  ends[1].target->TransformPoint(ends[1].localPoint));
+}
+
+}  // namespace Vantle::Engine
+
+namespace Vantle::Engine {
+
+void Rope::Describe(TypeBuilder<Rope>& t) { t.Field("restLength", &Rope::restLength); }
+
+void RopeRigidbody::Describe(TypeBuilder<RopeRigidbody>& t) {
+    t.Field("isKinematicForParticles", &RopeRigidbody::isKinematicForParticles);
 }
 
 }  // namespace Vantle::Engine

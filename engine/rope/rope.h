@@ -40,6 +40,8 @@ struct RopeSettings {
 class Rope final : public Component {
     VANTLE_COMPONENT(Rope)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<Rope>& t);
     RopeSettings settings;
 
     /// Ties the rope's ends. Either may be changed at any time; the particles then start over.

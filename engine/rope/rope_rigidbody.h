@@ -9,6 +9,8 @@ namespace Vantle::Engine {
 class RopeRigidbody final : public Component {
     VANTLE_COMPONENT(RopeRigidbody)
 public:
+    /// The fields content may set.
+    static void Describe(TypeBuilder<RopeRigidbody>& t);
     bool IsKinematicForParticles() const { return isKinematicForParticles; }
     void SetIsKinematicForParticles(bool value) { isKinematicForParticles = value; }
 

@@ -9,6 +9,10 @@
 
 namespace Vantle::Engine {
 
+template <typename T>
+class TypeBuilder;
+template <typename E>
+class EnumBuilder;
 class GameObject;
 class Transform;
 class Collider;

@@ -1,0 +1,26 @@
+#include "engine/animation/animation_assets.h"
+
+#include "engine/resources/content_error.h"
+#include "engine/resources/json_file.h"
+#include "engine/resources/resources.h"
+
+namespace Vantle::Engine {
+
+void RegisterAnimationLoaders() {
+    Resources::AddLoader(".anim", [](const std::filesystem::path& path, const std::string& file) {
+        auto asset = std::make_unique<AnimationClipAsset>();
+        asset->clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(ReadJsonFile(path, file), file));
+        return std::unique_ptr<Asset>(std::move(asset));
+    });
+    Resources::AddLoader(".controller", [](const std::filesystem::path& path, const std::string& file) {
+        auto resolve = [](const std::string& clipPath) -> std::shared_ptr<const AnimationClip> {
+            const auto* clip = Resources::Load<AnimationClipAsset>(clipPath);
+            return clip ? clip->clip : nullptr;
+        };
+        auto asset = std::make_unique<AnimatorControllerAsset>();
+        asset->controller = AnimatorController::FromJson(ReadJsonFile(path, file), file, resolve);
+        return std::unique_ptr<Asset>(std::move(asset));
+    });
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,20 @@
+#include "engine/render/material_asset.h"
+
+#include "engine/resources/type_builder.h"
+
+namespace Vantle::Engine {
+
+std::shared_ptr<Material> MaterialAsset::Shared() const {
+    if (!shared) {
+        shared = std::make_shared<Material>(Name());
+        shared->SetColor(color);
+        shared->SetMainTexture(mainTexture.Get());
+    }
+    return shared;
+}
+
+void MaterialAsset::Describe(TypeBuilder<MaterialAsset>& t) {
+    t.Field("color", &MaterialAsset::color).Field("mainTexture", &MaterialAsset::mainTexture);
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/resources/asset.h"
+#include "engine/scene/ref.h"
+
+namespace Vantle::Engine {
+
+/// A material authored in content ("Materials/Spikes"): its colour and main texture. Renderers that
+/// name it share one `Material`, as they would share a material file.
+class MaterialAsset : public Asset {
+    VANTLE_ASSET(MaterialAsset)
+public:
+    Color color = Color::White();
+    Ref<Texture> mainTexture;
+
+    /// The shared material, made on first use from the fields above.
+    std::shared_ptr<Material> Shared() const;
+
+    static void Describe(TypeBuilder<MaterialAsset>& t);
+
+private:
+    mutable std::shared_ptr<Material> shared;
+};
+
+}  // namespace Vantle::Engine

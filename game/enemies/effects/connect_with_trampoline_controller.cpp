@@ -1,0 +1,31 @@
+#include "game/enemies/effects/connect_with_trampoline_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/resources/type_builder.h"
+#include "game/enemies/physic_controller.h"
+
+namespace Vantle::Scripts::Game::Controllers::Enemy {
+
+void ConnectWithTrampolineController::Describe(Engine::TypeBuilder<ConnectWithTrampolineController>& t) {
+    t.Field("physicController", &ConnectWithTrampolineController::physicController);
+}
+
+void ConnectWithTrampolineController::ConnectWithTrampoline(Engine::Vector3 direction) {
+    if (isActive) return;
+    isActive = true;
+    if (physicController) {
+        physicController->ActivatePhysic();
+        for (const auto& body : physicController->RigidBodies)
+            if (body) body->SetVelocity(direction * Engine::Random::Range(5.0f, 10.0f));
+        if (auto* main = physicController->MainBody()) main->SetVelocity(direction * Engine::Random::Range(30.0f, 40.0f));
+    }
+    timerSequence = StartSequence(Timer());
+}
+
+Engine::Sequence ConnectWithTrampolineController::Timer() {
+    co_await Engine::WaitSeconds(Time);
+    die();
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Enemy

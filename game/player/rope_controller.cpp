@@ -1,0 +1,137 @@
+#include "game/player/rope_controller.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/resources/type_builder.h"
+#include "engine/resources/field_codec.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/game_state_manager.h"
+#include "framework/core/vibration/vibration_manager.h"
+#include "game/player/end_of_rope_controller.h"
+#include "game/player/ropes_manager.h"
+#include "game/session/game_data_manager.h"
+
+namespace Vantle::Scripts::Game::Controllers::Player {
+
+using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
+using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
+
+void RopeController::Describe(Engine::TypeBuilder<RopeController>& t) {
+    t.Field("endOfRopeControllerFirst", &RopeController::endOfRopeControllerFirst)
+        .Field("endOfRopeControllerSecond", &RopeController::endOfRopeControllerSecond)
+        .Field("ropeBody", &RopeController::ropeBody)
+        .Field("damage", &RopeController::damage);
+}
+
+void RopeController::SetUp(EndOfRopeController* first, EndOfRopeController* second, Engine::Rope* rope,
+                           int ropeDamage) {
+    endOfRopeControllerFirst = first;
+    endOfRopeControllerSecond = second;
+    ropeBody = rope;
+    damage = ropeDamage;
+}
+
+void RopeController::Initialize(PlayerShootController* playerShootController) {
+    if (auto* first = endOfRopeControllerFirst.Get()) first->Initialize(playerShootController);
+    if (auto* second = endOfRopeControllerSecond.Get()) second->Initialize(playerShootController);
+    StopSequence(checkDistanceSequence);
+    checkDistanceSequence = StartSequence(CheckDistance());
+}
+
+void RopeController::Shoot(Engine::Vector3 direction) {
+    if (GameStateManager::CurrentState() == GameState::Game) {
+        VibrationManager::Vibrate(HapticType::LightImpact);
+        AudioManager::PlaySfx(Managers::GameDataManager::ShootRopeAudio(), 1);
+    }
+    const int n = shooCount;
+    shooCount = n + 1;
+    if (n == 0) {
+        if (auto* first = endOfRopeControllerFirst.Get()) {
+            first->Shoot(direction);
+            first->SetRopeController(this);
+        }
+        canExtended = true;
+        Engine::Ref<RopeController> self(this);
+        // Real time: the growth lasts one second whatever the time scale does meanwhile.
+        Engine::TweenManager::DelayedCall(
+            1, [self] { if (self) self->canExtended = false; }, true);
+        return;
+    }
+    if (auto* rope = ropeBody.Get()) rope->SetRestLength(RopeMinLength);
+    if (auto* second = endOfRopeControllerSecond.Get()) {
+        second->Shoot(direction);
+        second->SetRopeController(this);
+    }
+}
+
+void RopeController::CheckIfCanActivateEndsOfRope(ActiveObject* activeObject) {
+    (void)activeObject;  // the plain rope treats every target alike
+    hitCount += 1;
+    if (hitCount <= 1) return;
+    if (auto* first = endOfRopeControllerFirst.Get()) first->ActivateHitTarget(damage);
+    if (auto* second = endOfRopeControllerSecond.Get()) second->ActivateHitTarget(damage);
+    if (auto* manager = ropesManager.Get()) manager->AddRope(this);
+}
+
+void RopeController::Update() {
+    if (spawnTarget && shooCount <= 1) {
+        if (auto* second = endOfRopeControllerSecond.Get())
+            if (auto* body = second->RigidBody()) body->MovePosition(spawnTarget->Position());
+    }
+    if (canExtended) {
+        if (auto* rope = ropeBody.Get())
+            rope->SetRestLength(rope->RestLength() + Engine::Time::DeltaTime() * RopeExtendedSpeed);
+    }
+}
+
+Engine::Sequence RopeController::CheckDistance() {
+    co_await Engine::WaitUntil([this] {
+        auto* first = endOfRopeControllerFirst.Get();
+        auto* second = endOfRopeControllerSecond.Get();
+        if (!first || !second) return true;
+        return Engine::Vector3::Distance(first->transform().Position(), second->transform().Position()) >
+               MaxDistance;
+    });
+    DestroyRope();
+}
+
+Engine::Sequence RopeController::WaitSafeTimeAndDestroyRope() {
+    co_await Engine::Frames(2);
+    DestroyRopeNow();
+}
+
+void RopeController::DestroyRope() {
+    if (!gameObject().ActiveInHierarchy()) {
+        DestroyRopeNow();
+        return;
+    }
+    if (isDestroyed) return;
+    isDestroyed = true;
+    StartSequence(WaitSafeTimeAndDestroyRope());
+}
+
+void RopeController::DestroyRopeNow() {
+    StopSequence(checkDistanceSequence);
+    for (auto* end : {endOfRopeControllerFirst.Get(), endOfRopeControllerSecond.Get()}) {
+        if (!end) continue;
+        end->ActivatePhysic(true);
+        Engine::Destroy(&end->gameObject());
+    }
+    Engine::Destroy(&gameObject());
+}
+
+void RopeController::Deactivate() {
+    for (auto* end : {endOfRopeControllerFirst.Get(), endOfRopeControllerSecond.Get()}) {
+        if (!end) continue;
+        end->ActivatePhysic(true);
+        end->gameObject().SetActive(false);
+    }
+    gameObject().SetActive(false);
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Player

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/render/mesh.h"
+#include "engine/resources/enum_builder.h"
+
+namespace Vantle::Engine {
+template <typename T>
+class TypeBuilder;
+}
+
+namespace Vantle::Scripts::Game::Data {
+
+/// The generated shapes a mesh part can be, by the names content uses.
+enum class MeshShape { Box, Sphere, Capsule, Cylinder, Cone, Quad };
+
+inline void Describe(Engine::EnumBuilder<MeshShape>& e) {
+    e.Value("Box", MeshShape::Box)
+        .Value("Sphere", MeshShape::Sphere)
+        .Value("Capsule", MeshShape::Capsule)
+        .Value("Cylinder", MeshShape::Cylinder)
+        .Value("Cone", MeshShape::Cone)
+        .Value("Quad", MeshShape::Quad);
+}
+
+/// One part of an authored mesh: a shape on a bone (a path below the renderer's root bone).
+struct AuthoredMeshPart {
+    MeshShape shape = MeshShape::Capsule;
+    std::string bone;
+    Engine::Vector3 position{};
+    Engine::Quaternion rotation{};
+    Engine::Vector3 scale = Engine::Vector3::One();
+    int materialIndex = 0;
+
+    static void Describe(Engine::TypeBuilder<AuthoredMeshPart>& t);
+};
+
+/// A mesh as data assets write it inline: a name and its parts.
+struct AuthoredMesh {
+    std::string name;
+    std::vector<AuthoredMeshPart> parts;
+
+    /// A new engine mesh with these parts, to be shared by every renderer that draws it.
+    std::shared_ptr<const Engine::Mesh> ToMesh() const;
+
+    static void Describe(Engine::TypeBuilder<AuthoredMesh>& t);
+};
+
+}  // namespace Vantle::Scripts::Game::Data

@@ -1,0 +1,188 @@
+#include "game/session/game_data_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
+#include "framework/core/currency/game_currency_manager.h"
+#include "framework/core/pubsub/pub_sub_manager.h"
+#include "framework/core/save/save_keys.h"
+#include "framework/core/save/save_manager.h"
+#include "game/session/game_data_hooks.h"
+#include "game/session/level_locations.h"
+
+namespace Vantle::Scripts::Game::Managers {
+
+using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
+using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+
+void GameDataManager::Initialize() {
+    PubSubManager::RegisterListener<LevelSetEvent>(&GameDataManager::OnLevelSetEvent);
+    PubSubManager::RegisterListener<UnlockAllSkinsEvent>(&GameDataManager::UnlockAllSkins);
+    lockedCommonSkins.clear();
+    lockedRareSkins.clear();
+    openedAndLockedEpicSkins.clear();
+    notOpenedEpicSkins.clear();
+    ChangeSkinAction = Action::DoNothing();
+    LoadSounds();
+    LoadSavedValues();
+    SetUpSpecialSkinsOnFirstRun();
+    LoadGameData();
+    BuildSkinInventory();
+    CheckSavedIndices();
+    // The no-ads product asset ("Purchase System/Product No Ads") is loaded here once the purchase
+    // service's product type exists; until then the main menu has no product to offer.
+    LoadLocation();
+}
+
+void GameDataManager::LoadLocation() {
+    const std::string path = LocationPathPrefix + std::to_string(currentLocationIndex + 1);
+    // Only the previous template is let go: every other asset stays referenced for the whole run.
+    if (!currentLocationPath.empty() && currentLocationPath != path) Engine::Resources::Unload(currentLocationPath);
+    currentLocationPath = path;
+    currentLocation = Engine::Resources::Load<LocationManager>(path);
+    if (!currentLocation)
+        Engine::Log::Error("GameDataManager: no location template with a LocationManager on its root at \"" + path +
+                           "\" (content/Resources/" + path + ".json); level " + std::to_string(currentLevel) +
+                           " cannot be played until it is added");
+}
+
+void GameDataManager::StartLevel() {
+    reviveCount = 0;
+    totalNumberOfGames += 1;
+    SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, totalNumberOfGames);
+    startLevelTime = Engine::Time::Now();
+    GameDataHooks::ActivateTimerForSaveGamePlayProgress();
+}
+
+void GameDataManager::LevelComplete() {
+    GameDataHooks::CheckLevelCompleteEvent();
+    GameDataHooks::SaveCurrentGamePlayProgress(true);
+    // A special skin lasts exactly one completed level.
+    if (currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
+    if (currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
+    currentLevel += 1;
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
+    UpdateLocationIndex();
+}
+
+void GameDataManager::LevelFailed() { GameDataHooks::SaveCurrentGamePlayProgress(true); }
+
+void GameDataManager::Revive() { reviveCount += 1; }
+
+int GameDataManager::GetLevelLoop() {
+    return LevelLoopForLevel(currentLevel, static_cast<int>(locationsAfterEndGame.size()), TotalLocationsCount);
+}
+
+void GameDataManager::LevelSet(int level) {
+    if (level <= 0) {
+        Engine::Log::Info("Pls set current location");
+        return;
+    }
+    currentLevel = level;
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
+    UpdateLocationIndex();
+    Engine::TweenManager::KillAll();
+    LoadLocation();
+    Engine::SceneManager::LoadScene(0);
+}
+
+void GameDataManager::OnLevelSetEvent(const LevelSetEvent& event) { LevelSet(event.Level); }
+
+void GameDataManager::UpdateLocationIndex() {
+    currentLocationIndex = LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
+    SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, currentLocationIndex);
+}
+
+void GameDataManager::OpenShop() {
+    openShopCounter += 1;
+    SaveManager::Save<int>(SaveKeys::OpenShopCounter, openShopCounter);
+}
+
+void GameDataManager::ResetOpenShopCounter() {
+    openShopCounter = 0;
+    SaveManager::Save<int>(SaveKeys::OpenShopCounter, openShopCounter);
+}
+
+bool GameDataManager::CheckNotificationForShop() {
+    const float money = GameCurrencyManager::CurrencyAmount();
+    return (!lockedCommonSkins.empty() && money >= static_cast<float>(GetPriceForCommonSkin())) ||
+           (!lockedRareSkins.empty() && money >= static_cast<float>(GetPriceForRareSkin()));
+}
+
+void GameDataManager::ActivateNoAds() {
+    isNoAdsActivated = true;
+    SaveManager::Save<bool>(SaveKeys::IsNoAdsActivated, true);
+}
+
+void GameDataManager::ActivateRateUs(int starsCount) {
+    GameDataHooks::RateUsEvent(starsCount, rateUsShowed ? "daily_retry" : "new_player");
+    if (starsCount != 0) {
+        // Rated: the popup never returns.
+        canShowRateUs = false;
+        SaveManager::Save<bool>(SaveKeys::CanShowRateUs, false);
+    } else {
+        // Closed without rating: offered again a day later.
+        lastTimeRateUsFiveStarsDate = Engine::Time::Now();
+        SaveManager::Save<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, lastTimeRateUsFiveStarsDate);
+    }
+    if (!rateUsShowed) {
+        rateUsShowed = true;
+        SaveManager::Save<bool>(SaveKeys::RateUsShowed, true);
+    }
+}
+
+void GameDataManager::ActivatePropaneTutorial() {
+    propaneTutorialActivated = true;
+    SaveManager::Save<bool>(SaveKeys::PropaneTutorialActivated, true);
+    GameDataHooks::TutorialEvent("propane_tutorial");
+}
+
+void GameDataManager::ActivateBoxTutorial() {
+    boxTutorialActivated = true;
+    SaveManager::Save<bool>(SaveKeys::BoxTutorialActivated, true);
+    GameDataHooks::TutorialEvent("box_tutorial");
+}
+
+void GameDataManager::Reset() {
+    currentLevel = 1;
+    currentLocationIndex = 0;
+    currentSkinIndex = 0;
+    allSkinsOpened = false;
+    openShopCounter = 0;
+    totalNumberOfGames = 0;
+    isNoAdsActivated = false;
+    lastTimeRateUsFiveStarsDate = Engine::DateTime::MinValue();
+    canShowRateUs = true;
+    rateUsShowed = false;
+    propaneTutorialActivated = false;
+    boxTutorialActivated = false;
+    targetLevelForSpecialEnemySkin = 5;
+    currentSpecialEnemySkinIndex = -2;
+    targetLevelForSpecialRopeSkin = 7;
+    currentSpecialRopeSkinIndex = -2;
+    reviveCount = 0;
+    startLevelTime = {};
+    currentLocation = nullptr;
+    currentLocationPath.clear();
+    locationsAfterEndGame.clear();
+    materialsPlatformsData = nullptr;
+    specialEnemySkins.clear();
+    specialRopeSkins.clear();
+    notificationsData = nullptr;
+    hands.clear();
+    lockedCommonSkins.clear();
+    lockedRareSkins.clear();
+    openedAndLockedEpicSkins.clear();
+    notOpenedEpicSkins.clear();
+    unlockedSkinsCount = 0;
+    sounds = {};
+    ChangeSkinAction = Action::DoNothing();
+    UnlockEpicSkinAction.Clear();
+    GameDataHooks::Reset();
+}
+
+}  // namespace Vantle::Scripts::Game::Managers

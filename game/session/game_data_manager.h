@@ -1,0 +1,288 @@
+#pragma once
+// Everything about the player that outlives a level, and the game data loaded once per launch.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/delegate.h"
+#include "engine/scene/ref.h"
+#include "engine/time/date_time.h"
+#include "game/session/debug_events.h"
+#include "game/session/hands_data.h"
+#include "game/session/location_manager.h"
+#include "game/session/materials_platforms_data.h"
+#include "game/session/notifications_data.h"
+#include "game/session/special_enemy_skin_data.h"
+#include "game/session/special_rope_skin_data.h"
+
+namespace Vantle::Scripts::Game::Managers {
+
+/// Static holder of the player's progress, skins and flags. Screens and controllers read its
+/// properties; the operations are called at fixed moments of the game loop. Every persistent value is
+/// saved when it changes. Main thread only.
+class GameDataManager {
+public:
+    using Action = Engine::Delegate<void()>;
+
+    /// Number of authored levels; level n up to it plays location n.
+    static constexpr int TotalLocationsCount = 90;
+    /// Money for completing a level.
+    static constexpr int MoneyForLevel = 50;
+    /// Money per killed ordinary enemy.
+    static constexpr int MoneyForEnemy = 10;
+    /// Money per killed boss.
+    static constexpr int MoneyForBoss = 30;
+    /// Price unit of a common skin.
+    static constexpr int PriceForSkin = 100;
+    /// Shop visits after which the shop offers a skin for a rewarded video.
+    static constexpr int NeedOpenShopCountForAdv = 4;
+    /// Offset within each ten levels of the special enemy and rope skin offers.
+    static constexpr int SpecialEnemySkinLevelOffset = 5;
+    /// See `SpecialEnemySkinLevelOffset`.
+    static constexpr int SpecialRopeSkinLevelOffset = 7;
+
+    /// Resource paths of the data this manager loads.
+    static constexpr const char* LocationPathPrefix = "Locations/Location ";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* HandsFolder = "Hands";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* SpecialEnemySkinsFolder = "Special Enemy Skins";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* SpecialRopeSkinsFolder = "Special Rope Skins";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* LocationsAfterEndGamePath = "LocationsAfterEndGame";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* MaterialsDataPath = "Materials Data";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* NotificationsDataPath = "Notifications Data";
+    /// See `LocationPathPrefix`.
+    static constexpr const char* ProductNoAdsPath = "Purchase System/Product No Ads";
+
+    /// Launch method: registers the debug listeners, loads sounds, saved values and game data, builds
+    /// the skin inventory and loads the current location. Throws (naming file and field) when a data
+    /// asset the game cannot run without is missing or malformed.
+    static void Initialize();
+    /// Loads the template of the current location into `CurrentLocation` (null, with an error in the
+    /// log, when the template is missing), releasing the previous one.
+    static void LoadLocation();
+    /// The player starts a level (the main menu's play action).
+    static void StartLevel();
+    /// The level-complete screen opened: ends special skins and moves to the next level.
+    static void LevelComplete();
+    /// The level-failed screen opened without a revive offer, or the offer was declined.
+    static void LevelFailed();
+    /// A revive was granted.
+    static void Revive();
+    /// Which pass through the level sequence the current level belongs to (for analytics).
+    static int GetLevelLoop();
+    /// Debug jump to `level`: saves it, loads its location and reloads the game scene. A level of 0
+    /// or less only logs.
+    static void LevelSet(int level);
+    /// The shop opened.
+    static void OpenShop();
+    /// The shop's ad offer was used or passed up.
+    static void ResetOpenShopCounter();
+    /// Whether a locked common or rare skin is affordable (the shop's attention badge).
+    static bool CheckNotificationForShop();
+    /// The no-ads product is owned.
+    static void ActivateNoAds();
+    /// The rate-us popup was answered with `starsCount` stars (0: closed without rating).
+    static void ActivateRateUs(int starsCount);
+    /// The gas-bottle tutorial was shown.
+    static void ActivatePropaneTutorial();
+    /// The box tutorial was shown.
+    static void ActivateBoxTutorial();
+
+    // Skins.
+    /// Price of the next common skin: rises by 100 with every common or rare skin owned.
+    static int GetPriceForCommonSkin();
+    /// Price of the next rare skin: rises by 200 with every common or rare skin owned.
+    static int GetPriceForRareSkin();
+    /// The player gains a skin (bought, won, or an epic unlocked); it is selected at once. A skin
+    /// already owned is only selected.
+    static void UnlockSkin(int skinIndex);
+    /// Selects an owned skin and raises `ChangeSkinAction`. A skin not owned is refused.
+    static void ChangeSkin(int skinIndex);
+    /// Bookkeeping after an unlock: the locked lists and `AllSkinsOpened`.
+    static void UpdateLockedSkinsData(int skinIndex, Data::HandsRarityType rarity);
+    /// Debug: every skin is owned from now on.
+    static void UnlockAllSkins();
+    /// Whether to offer a special enemy skin now; moves the target on by ten levels when it does.
+    static bool CheckLevelForSpecialEnemySkin();
+    /// Whether to offer a special rope skin now; moves the target on by ten levels when it does.
+    static bool CheckLevelForSpecialRopeSkin();
+    /// The enemy skin offer was won: a random special enemy skin is active until the next completed level.
+    static void ActivateSpecialEnemySkin();
+    /// The rope skin offer was won: a random special rope skin is active until the next completed level.
+    static void ActivateSpecialRopeSkin();
+    /// Ends the special enemy skin.
+    static void DeactivateSpecialEnemySkin();
+    /// Ends the special rope skin.
+    static void DeactivateSpecialRopeSkin();
+
+    // Persistent properties.
+    /// The 1-based level the player is on.
+    static int CurrentLevel() { return currentLevel; }
+    /// The 0-based location index of `CurrentLevel`.
+    static int CurrentLocationIndex() { return currentLocationIndex; }
+    /// The selected skin, an index into `Hands`.
+    static int CurrentSkinIndex() { return currentSkinIndex; }
+    /// No common or rare skin is locked any more.
+    static bool AllSkinsOpened() { return allSkinsOpened; }
+    /// Shop visits since the last reset.
+    static int OpenShopCounter() { return openShopCounter; }
+    /// Level starts ever.
+    static int TotalNumberOfGames() { return totalNumberOfGames; }
+    /// The no-ads purchase is owned.
+    static bool IsNoAdsActivated() { return isNoAdsActivated; }
+    /// When the rate-us popup was last closed without a rating.
+    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return lastTimeRateUsFiveStarsDate; }
+    /// The rate-us popup may still be offered.
+    static bool CanShowRateUs() { return canShowRateUs; }
+    /// The rate-us popup was answered at least once.
+    static bool RateUsShowed() { return rateUsShowed; }
+    /// The gas-bottle tutorial was shown.
+    static bool PropaneTutorialActivated() { return propaneTutorialActivated; }
+    /// The box tutorial was shown.
+    static bool BoxTutorialActivated() { return boxTutorialActivated; }
+    /// The next level that offers a special enemy skin.
+    static int TargetLevelForSpecialEnemySkin() { return targetLevelForSpecialEnemySkin; }
+    /// The active special enemy skin (index into `SpecialEnemySkins`), -1 for none.
+    static int CurrentSpecialEnemySkinIndex() { return currentSpecialEnemySkinIndex; }
+    /// The next level that offers a special rope skin.
+    static int TargetLevelForSpecialRopeSkin() { return targetLevelForSpecialRopeSkin; }
+    /// The active special rope skin (index into `SpecialRopeSkins`), -1 for none.
+    static int CurrentSpecialRopeSkinIndex() { return currentSpecialRopeSkinIndex; }
+
+    // Per-launch properties.
+    /// Revives used in the current level; 0 at level start.
+    static int ReviveCount() { return reviveCount; }
+    /// When the current level was started.
+    static Engine::DateTime StartLevelTime() { return startLevelTime; }
+    /// The template of the current location, or null when it could not be loaded.
+    static LocationManager* CurrentLocation() { return currentLocation.Get(); }
+    /// 1-based location numbers replayed after the last authored level.
+    static const std::vector<int>& LocationsAfterEndGame() { return locationsAfterEndGame; }
+    /// Platform materials by location kind.
+    static const Data::MaterialsPlatformsData* MaterialsPlatformsData() { return materialsPlatformsData.Get(); }
+    /// Every special enemy skin, in loading order.
+    static const std::vector<const Data::SpecialEnemySkinData*>& SpecialEnemySkins() { return specialEnemySkins; }
+    /// Every special rope skin, in loading order.
+    static const std::vector<const Data::SpecialRopeSkinData*>& SpecialRopeSkins() { return specialRopeSkins; }
+    /// Texts of the local notifications.
+    static const Data::NotificationsData* NotificationsData() { return notificationsData.Get(); }
+    /// Every hand skin, sorted by rarity (stable); a skin's index is its position here. The skins
+    /// are owned by the resource cache and stay loaded for the whole run.
+    static const std::vector<Data::HandsData*>& Hands() { return hands; }
+    /// Indices of common skins not owned, ascending.
+    static const std::vector<int>& LockedCommonSkins() { return lockedCommonSkins; }
+    /// Indices of rare skins not owned, ascending.
+    static const std::vector<int>& LockedRareSkins() { return lockedRareSkins; }
+    /// Indices of epic skins visible in the shop but not owned.
+    static const std::vector<int>& OpenedAndLockedEpicSkins() { return openedAndLockedEpicSkins; }
+    /// Indices of epic skins not yet visible in the shop.
+    static const std::vector<int>& NotOpenedEpicSkins() { return notOpenedEpicSkins; }
+
+    // Sound clips (null when the file is missing; `AudioManager::PlaySfx` ignores null).
+    /// "Sounds/KQ_balloon".
+    static const Engine::AudioClip* BalloonAudio() { return Clip(Sound::Balloon); }
+    /// "Sounds/KQ_button".
+    static const Engine::AudioClip* ButtonAudio() { return Clip(Sound::Button); }
+    /// "Sounds/KQ_fireworks".
+    static const Engine::AudioClip* FireworksAudio() { return Clip(Sound::Fireworks); }
+    /// "Sounds/KQ_level_complete".
+    static const Engine::AudioClip* LevelCompleteAudio() { return Clip(Sound::LevelComplete); }
+    /// "Sounds/KQ_level_fail".
+    static const Engine::AudioClip* LevelFailAudio() { return Clip(Sound::LevelFail); }
+    /// "Sounds/KQ_new skin_open".
+    static const Engine::AudioClip* OpenSkinAudio() { return Clip(Sound::OpenSkin); }
+    /// "Sounds/KQ_randomizer".
+    static const Engine::AudioClip* RandomizerAudio() { return Clip(Sound::Randomizer); }
+    /// "Sounds/KQ_robot_explosion".
+    static const Engine::AudioClip* RobotExplosionAudio() { return Clip(Sound::RobotExplosion); }
+    /// "Sounds/KQ_shoot_rope".
+    static const Engine::AudioClip* ShootRopeAudio() { return Clip(Sound::ShootRope); }
+    /// "Sounds/KQ_skin_button".
+    static const Engine::AudioClip* SkinButtonAudio() { return Clip(Sound::SkinButton); }
+    /// "Sounds/KQ_Lets_Go " (the file name ends in a blank).
+    static const Engine::AudioClip* LetsGoAudio() { return Clip(Sound::LetsGo); }
+    /// "Sounds/KQ_rope_connect".
+    static const Engine::AudioClip* RopeConnectAudio() { return Clip(Sound::RopeConnect); }
+    /// "Sounds/KQ_boss damage".
+    static const Engine::AudioClip* BossDamage() { return Clip(Sound::BossDamage); }
+    /// "Sounds/KQ_electrocuting".
+    static const Engine::AudioClip* ElectrocutingAudio() { return Clip(Sound::Electrocuting); }
+    /// "Sounds/KQ_trampoline".
+    static const Engine::AudioClip* TrampolineAudio() { return Clip(Sound::Trampoline); }
+    /// "Sounds/KQ_machine gun".
+    static const Engine::AudioClip* MachineGunAudio() { return Clip(Sound::MachineGun); }
+    /// "Sounds/KQ_catapult".
+    static const Engine::AudioClip* CatapultAudio() { return Clip(Sound::Catapult); }
+    /// "Sounds/KQ_robot_collision".
+    static const Engine::AudioClip* RobotCollision() { return Clip(Sound::RobotCollision); }
+
+    /// Raised after the selected skin changed; the skin controllers re-apply the look.
+    static inline Action ChangeSkinAction = Action::DoNothing();
+    /// Raised when an epic skin is unlocked; the main menu adds its handler.
+    static inline Action UnlockEpicSkinAction;
+
+    /// Forgets every value and listener (process shutdown and tests).
+    static void Reset();
+
+private:
+    enum class Sound {
+        Balloon, Button, Fireworks, LevelComplete, LevelFail, OpenSkin, Randomizer, RobotExplosion,
+        ShootRope, SkinButton, LetsGo, RopeConnect, BossDamage, Electrocuting, Trampoline, MachineGun,
+        Catapult, RobotCollision, Count
+    };
+    static const Engine::AudioClip* Clip(Sound sound) { return sounds[static_cast<std::size_t>(sound)].Get(); }
+
+    static void LoadSounds();
+    static void LoadSavedValues();
+    static void SetUpSpecialSkinsOnFirstRun();
+    static void LoadGameData();
+    static void BuildSkinInventory();
+    static void CheckSavedIndices();
+    static void IndexSkins();
+    static void UpdateLocationIndex();
+    static bool CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey, int offset);
+    static void OnLevelSetEvent(const LevelSetEvent& event);
+    static bool IsValidSkinIndex(int skinIndex);
+
+    static inline int currentLevel = 1;
+    static inline int currentLocationIndex = 0;
+    static inline int currentSkinIndex = 0;
+    static inline bool allSkinsOpened = false;
+    static inline int openShopCounter = 0;
+    static inline int totalNumberOfGames = 0;
+    static inline bool isNoAdsActivated = false;
+    static inline Engine::DateTime lastTimeRateUsFiveStarsDate = Engine::DateTime::MinValue();
+    static inline bool canShowRateUs = true;
+    static inline bool rateUsShowed = false;
+    static inline bool propaneTutorialActivated = false;
+    static inline bool boxTutorialActivated = false;
+    static inline int targetLevelForSpecialEnemySkin = 5;
+    static inline int currentSpecialEnemySkinIndex = -2;
+    static inline int targetLevelForSpecialRopeSkin = 7;
+    static inline int currentSpecialRopeSkinIndex = -2;
+
+    static inline int reviveCount = 0;
+    static inline Engine::DateTime startLevelTime{};
+    static inline Engine::Ref<LocationManager> currentLocation;
+    static inline std::string currentLocationPath;
+    static inline std::vector<int> locationsAfterEndGame;
+    static inline Engine::Ref<Data::MaterialsPlatformsData> materialsPlatformsData;
+    static inline std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;
+    static inline std::vector<const Data::SpecialRopeSkinData*> specialRopeSkins;
+    static inline Engine::Ref<Data::NotificationsData> notificationsData;
+    static inline std::vector<Data::HandsData*> hands;
+    static inline std::vector<int> lockedCommonSkins;
+    static inline std::vector<int> lockedRareSkins;
+    static inline std::vector<int> openedAndLockedEpicSkins;
+    static inline std::vector<int> notOpenedEpicSkins;
+    static inline int unlockedSkinsCount = 0;
+    static inline std::array<Engine::Ref<Engine::AudioClip>, static_cast<std::size_t>(Sound::Count)> sounds{};
+};
+
+}  // namespace Vantle::Scripts::Game::Managers

@@ -1,0 +1,19 @@
+#include "game/session/level_locations.h"
+
+namespace Vantle::Scripts::Game::Managers {
+
+int LocationIndexForLevel(int level, const std::vector<int>& afterEndGame, int authoredCount) {
+    if (level <= authoredCount) return level - 1;
+    const int n = static_cast<int>(afterEndGame.size());
+    int k = (level - authoredCount) % n;
+    if (k == 0) k = n;  // the last entry closes each pass
+    return afterEndGame[static_cast<std::size_t>(k - 1)] - 1;
+}
+
+int LevelLoopForLevel(int level, int afterCount, int authoredCount) {
+    if (level <= authoredCount) return 1;
+    const int q = (level - authoredCount) / afterCount;
+    return level == authoredCount + afterCount * q ? q + 1 : q + 2;
+}
+
+}  // namespace Vantle::Scripts::Game::Managers

@@ -1,0 +1,27 @@
+#pragma once
+// Calls the level session makes into the special analytics. The analytics manager adds its
+// handlers when it starts; until then the calls go to handlers that do nothing.
+#include "engine/core/delegate.h"
+
+namespace Vantle::Scripts::Game::Managers {
+
+/// The outgoing calls of `GameManager`, one notification field per call.
+struct LevelSessionHooks {
+    /// `SpecialAnalyticsManager.CheckCurrentGamePlayProgress()`: raised when the level session is
+    /// created, so that a level left half-way in the previous run is reported.
+    static inline Engine::Delegate<void()> CheckCurrentGamePlayProgress = Engine::Delegate<void()>::DoNothing();
+    /// `SpecialAnalyticsManager.CheckPlayTimeEvent()`: raised once per second of play time.
+    static inline Engine::Delegate<void()> CheckPlayTimeEvent = Engine::Delegate<void()>::DoNothing();
+    /// `SpecialAnalyticsManager.SaveCurrentGamePlayProgress(isClear)`: raised by the progress timer,
+    /// with true once the level has ended (the record is cleared).
+    static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
+
+    /// Back to the do-nothing handlers (shutdown and tests).
+    static void Reset() {
+        CheckCurrentGamePlayProgress = Engine::Delegate<void()>::DoNothing();
+        CheckPlayTimeEvent = Engine::Delegate<void()>::DoNothing();
+        SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
+    }
+};
+
+}  // namespace Vantle::Scripts::Game::Managers
