@@ -26,6 +26,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     long long frames = 0;
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
     app.add_option("--trace", o.traceFile, "Write state changes and money changes as JSON lines to FILE");
+    app.add_option("--screenshot", o.screenshotFile, "Write the last rendered frame as PNG to FILE (window runs)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -58,6 +59,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                              "' is not an ISO 8601 date-time (use e.g. 2026-12-23T09:30:00)\n" + app.help();
             return result;
         }
+    }
+    if (o.headless && !o.screenshotFile.empty()) {
+        result.exitCode = 2;
+        result.message = "vantle: --screenshot needs a rendered frame: leave out --headless (use "
+                         "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" + app.help();
+        return result;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return result;

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<Engine::DateTime> clock;
     std::optional<long long> frames;
     std::string traceFile;
+    std::string screenshotFile;
 };
 
 /// The result of parsing: the options, or an exit code with the text to print (help, version, or a

@@ -1,20 +1,24 @@
 #include "app/game_app.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "app/run_trace.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/trace.h"
+#include "engine/loop/engine_reset.h"
 #include "engine/loop/game_loop.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/sequence/sequence.h"
 #include "engine/time/time.h"
+#include "engine/window/display.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/save/save_manager.h"
 #include "game/bootstrap/launch_methods.h"
@@ -44,9 +48,17 @@ void GameApp::Start() {
     if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
+    Engine::AudioOutput::Open(options.headless);
     RunTrace::Attach();
     started = true;
 
+    if (!options.headless) {
+        std::string error;
+        display = Engine::Display::Create(Engine::WindowSettings{}, Engine::ForwardRendererSettings{}, error);
+        if (!display) throw std::runtime_error("cannot open the game window: " + error +
+                                               " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
+        display->Install();
+    }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
     Engine::SceneManager::LoadScene(0);
@@ -59,7 +71,8 @@ int GameApp::Run() {
     Engine::GameLoop loop(settings);
     const long long maxFrames = options.frames.value_or(-1);
     auto frameStart = std::chrono::steady_clock::now();
-    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !stopRequested; ++frame) {
+    auto windowClosed = [this] { return display && display->Window().QuitRequested(); };
+    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !stopRequested && !windowClosed(); ++frame) {
         loop.Frame();
         if (!options.headless && Engine::Application::TargetFrameRate() > 0) {
             // Pace to the target frame rate; headless runs go as fast as they can.
@@ -70,17 +83,22 @@ int GameApp::Run() {
         }
     }
     Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
+    if (!options.screenshotFile.empty()) {
+        std::string error;
+        if (!display->SaveScreenshot(options.screenshotFile, error))
+            throw std::runtime_error("cannot write the screenshot: " + error);
+    }
     return 0;
 }
 
 void GameApp::Shutdown() {
     // Components unregister from the managers first, then the managers forget their state.
-    Engine::SceneManager::Reset();
-    Engine::Sequences::Reset();
-    Engine::GameLoop::ClearHooks();
+    Engine::ResetEngineState();
+    display.reset();
     Scripts::Game::ResetManagers();
     RunTrace::Detach();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Close();
+    Engine::AudioOutput::Close();
     Engine::Trace::Close();
     started = false;
 }

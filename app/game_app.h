@@ -1,5 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "app/command_line.h"
+
+namespace Vantle::Engine {
+class Display;
+}
 
 namespace Vantle::App {
 
@@ -23,6 +29,7 @@ private:
     void Shutdown();
 
     CommandLine options;
+    std::unique_ptr<Engine::Display> display;
     bool started = false;
 };
 

@@ -10,7 +10,13 @@ void Application::NotifyFocus(bool hasFocus) {
     focusChanged(hasFocus);
 }
 
-void Application::NotifyPause(bool paused) { pauseChanged(paused); }
+void Application::NotifyPause(bool paused) {
+    // Like focus, a pause is reported once per change: a minimise and a trip to the background
+    // often both say so.
+    if (isPaused == paused) return;
+    isPaused = paused;
+    pauseChanged(paused);
+}
 
 int Application::SystemMemorySize() {
     if (systemMemoryOverride > 0) return systemMemoryOverride;
@@ -30,6 +36,7 @@ void Application::Reset() {
     focusChanged.Clear();
     pauseChanged.Clear();
     focused = true;
+    isPaused = false;
     platform = RuntimePlatform::LinuxDesktop;
     targetFrameRate = -1;
     vSyncCount = 1;

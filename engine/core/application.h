@@ -50,6 +50,7 @@ public:
 
 private:
     static inline bool focused = true;
+    static inline bool isPaused = false;
     static inline RuntimePlatform platform = RuntimePlatform::LinuxDesktop;
     static inline int targetFrameRate = -1;
     static inline int vSyncCount = 1;

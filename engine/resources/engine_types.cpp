@@ -19,6 +19,13 @@
 #include "engine/rope/rope_rigidbody.h"
 #include "engine/render/texture.h"
 #include "engine/resources/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/button_press_animation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/soft_mask.h"
+#include "engine/ui/text.h"
 
 namespace Vantle::Engine {
 
@@ -46,6 +53,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<CharacterJoint>();
     TypeRegistry::Add<Rope>();
     TypeRegistry::Add<RopeRigidbody>();
+    TypeRegistry::Add<Canvas>();
+    TypeRegistry::Add<RectTransform>();
+    TypeRegistry::Add<Image>();
+    TypeRegistry::Add<Text>();
+    TypeRegistry::Add<Button>();
+    TypeRegistry::Add<ButtonPressAnimation>();
+    TypeRegistry::Add<SoftMask>();
 }
 
 }  // namespace Vantle::Engine

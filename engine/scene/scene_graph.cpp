@@ -201,8 +201,9 @@ const std::vector<Component*>& SceneGraph::LiveComponents() {
 
 void SceneGraph::Collect(const GameObject& o, std::vector<Component*>& out) {
     if (!o.activeInHierarchy) return;
-    for (const auto& c : o.components)
-        if (c->enabledState) out.push_back(c.get());
+    // The Transform (always first) has no frame hooks; leaving it out halves the list.
+    for (std::size_t i = 1; i < o.components.size(); ++i)
+        if (o.components[i]->enabledState) out.push_back(o.components[i].get());
     for (const auto& k : o.children) Collect(*k, out);
 }
 

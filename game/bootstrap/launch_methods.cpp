@@ -10,6 +10,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
+#include "game/session/game_data_manager.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -22,7 +23,7 @@ std::vector<LaunchMethod> LaunchMethods() {
     return {
         {"GameNotificationsManager", {"LocalNotificationsManager", "OfflineManager"},
          [] { /* Schedules the call-back notifications on each trip to the background. */ }},
-        {"GameDataManager", {}, [] { /* Loads the player's data from the save file. */ }},
+        {"GameDataManager", {}, &Managers::GameDataManager::Initialize},
         {"SpecialAnalyticsManager", {}, [] { /* Loads the play-time and first-days counters. */ }},
         {"VibrationManager", {"PubSubManager"}, &VibrationSystem::VibrationManager::Initialize},
         {"UpgradesManager", {}, [] { /* The upgrades module is not used by this game. */ }},
@@ -49,6 +50,9 @@ std::vector<LaunchMethod> LaunchMethods() {
     };
 }
 
-void ResetManagers() { Tolvar::Scripts::ResetFramework(); }
+void ResetManagers() {
+    Tolvar::Scripts::ResetFramework();
+    Managers::GameDataManager::Reset();
+}
 
 }  // namespace Vantle::Scripts::Game

@@ -2,6 +2,32 @@
 
 #include "engine/resources/engine_types.h"
 #include "framework/core/bootstrap/register_framework_types.h"
+#include "engine/resources/type_registry.h"
+#include "game/enemies/animation_controller.h"
+#include "game/enemies/body_controller.h"
+#include "game/enemies/effects/connect_with_trampoline_controller.h"
+#include "game/enemies/effects/electric_controller.h"
+#include "game/enemies/effects/fire_controller.h"
+#include "game/enemies/effects/ice_controller.h"
+#include "game/enemies/effects/shock_controller.h"
+#include "game/enemies/enemy_attack.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/enemies/move_controller.h"
+#include "game/enemies/physic_controller.h"
+#include "game/enemies/static_enemy_controller.h"
+#include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/obstacles/vfx_manager.h"
+#include "game/player/end_of_rope_controller.h"
+#include "game/player/initialize_rope_color.h"
+#include "game/player/player_look_controller.h"
+#include "game/player/player_move_controller.h"
+#include "game/player/player_shoot_controller.h"
+#include "game/player/rope_controller.h"
+#include "game/player/ropes_manager.h"
+#include "game/player/tutorial_manager.h"
+#include "game/session/game_manager.h"
+#include "game/session/path_point.h"
+#include "game/session/platform_manager.h"
 #include "game/session/register_session_types.h"
 
 namespace Vantle::Scripts::Game {
@@ -11,6 +37,31 @@ void RegisterTypes() {
     Tolvar::Scripts::RegisterFrameworkTypes();
     // The game's own components and data assets are added here as they arrive.
     RegisterSessionTypes();
+    Engine::TypeRegistry::Add<Managers::GameManager>();
+    Engine::TypeRegistry::Add<Managers::PlatformManager>();
+    Engine::TypeRegistry::Add<PathPoint>();
+    Engine::TypeRegistry::Add<Controllers::Obstacles::DangerousObstacleController>();
+    Engine::TypeRegistry::Add<Managers::VfxManager>();
+    Engine::TypeRegistry::Add<Controllers::Player::EndOfRopeController>();
+    Engine::TypeRegistry::Add<Controllers::Player::InitializeRopeColor>();
+    Engine::TypeRegistry::Add<Controllers::Player::PlayerLookController>();
+    Engine::TypeRegistry::Add<Controllers::Player::PlayerMoveController>();
+    Engine::TypeRegistry::Add<Controllers::Player::PlayerShootController>();
+    Engine::TypeRegistry::Add<Controllers::Player::RopeController>();
+    Engine::TypeRegistry::Add<Managers::RopesManager>();
+    Engine::TypeRegistry::Add<Managers::TutorialManager>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::EnemyController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::StaticEnemyController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::PhysicController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::BodyController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::AnimationController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::MoveController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::EnemyAttack>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::FireController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::ElectricController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::ShockController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::IceController>();
+    Engine::TypeRegistry::Add<Controllers::Enemy::ConnectWithTrampolineController>();
 }
 
 }  // namespace Vantle::Scripts::Game

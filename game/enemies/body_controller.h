@@ -29,12 +29,15 @@ public:
 protected:
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider& other) override;
+    /// Drops this part's handlers from the enemy, then lets the ropes go.
+    void OnDestroy() override;
 
 private:
     void RemoveRopes();
 
     Engine::Ref<IEnemy> enemy;
     Engine::Delegate<void()> activated;
+    int ropeSubscriptions = 0;  // handlers of this part on the enemy's RemoveRopesAction
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

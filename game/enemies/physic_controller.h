@@ -1,18 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/delegate.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/character_joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rope/rope_rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-
-namespace Vantle::Engine {
-class Animator;
-class CharacterJoint;
-class Rigidbody;
-class RopeRigidbody;
-class Transform;
-}  // namespace Vantle::Engine
+#include "engine/scene/transform.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -45,6 +46,13 @@ public:
     static void MiniExplosion(Engine::Vector3 position) { PlayAt(miniExplosionVfx, position); }
     /// A show of 15 fireworks above and beside `finishPlatform`, one every 0.2 s of real time.
     static void Firework(Engine::Transform& finishPlatform);
+
+    /// The effects of the fireworks show (scenes built in code; read when the manager is created).
+    void SetFireworks(std::vector<Engine::ParticleSystem*> effects) {
+        fireworks.assign(effects.begin(), effects.end());
+    }
+    /// The explosion effect (scenes built in code; read when the manager is created).
+    void SetExplosion(Engine::ParticleSystem* effect) { explosion = effect; }
 
     /// Forgets the effects (shutdown and tests).
     static void Reset();

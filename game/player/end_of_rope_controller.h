@@ -35,7 +35,7 @@ public:
     /// Sets the shooter that receives the tutorial results (null on the warm-up rope).
     void Initialize(PlayerShootController* playerShootController);
     /// Sets the rope this end belongs to; the rope calls it when it shoots this end.
-    void SetRopeController(RopeController* rope) { ropeController = rope; }
+    void SetRopeController(RopeController* rope);
     /// Starts the flight along the unit vector `direction` and turns the end to face it.
     void Shoot(Engine::Vector3 direction);
     /// Called by the rope when both its ends have stuck: hands `damage` to the attachable target and
@@ -49,7 +49,7 @@ public:
     virtual void ShowHitVFX(Engine::Vector3 position);
 
     /// The attachable object this end stuck to, or null.
-    ActiveObject* GetActiveObject() const { return activeObject.Get(); }
+    ActiveObject* GetActiveObject() const;
     /// The plain scene object this end stuck to when it carries no attachable object, or null.
     Engine::Transform* StaticObjectTransform() const { return staticObjectTransform.Get(); }
     /// The end's rigid body.
@@ -61,7 +61,7 @@ public:
     /// True once the end has activated its attachable target.
     bool IsActivated() const { return isActivated; }
     /// The rope this end belongs to, or null.
-    RopeController* Rope() const { return ropeController.Get(); }
+    RopeController* Rope() const;
 
     /// Sets up an end built in code.
     void SetUp(Engine::SphereCollider* collider, Engine::Rigidbody* body, Engine::RopeRigidbody* ropeLink);

@@ -36,6 +36,18 @@ void RopeController::SetUp(EndOfRopeController* first, EndOfRopeController* seco
     damage = ropeDamage;
 }
 
+Managers::RopesManager* RopeController::RopesManager() const { return ropesManager.Get(); }
+void RopeController::SetRopesManager(Managers::RopesManager* value) { ropesManager = value; }
+EndOfRopeController* RopeController::EndOfRopeControllerFirst() const { return endOfRopeControllerFirst.Get(); }
+EndOfRopeController* RopeController::EndOfRopeControllerSecond() const { return endOfRopeControllerSecond.Get(); }
+
+void RopeController::Awake() {
+    auto* rope = ropeBody.Get();
+    auto* first = endOfRopeControllerFirst.Get();
+    auto* second = endOfRopeControllerSecond.Get();
+    if (rope && first && second) rope->SetEnds(&first->transform(), {}, &second->transform(), {});
+}
+
 void RopeController::Initialize(PlayerShootController* playerShootController) {
     if (auto* first = endOfRopeControllerFirst.Get()) first->Initialize(playerShootController);
     if (auto* second = endOfRopeControllerSecond.Get()) second->Initialize(playerShootController);

@@ -60,13 +60,13 @@ public:
     Engine::Transform* SpawnTarget() const { return spawnTarget.Get(); }
     void SetSpawnTarget(Engine::Transform* value) { spawnTarget = value; }
     /// Where the connected rope is reported; null on the warm-up rope.
-    Managers::RopesManager* RopesManager() const { return ropesManager.Get(); }
-    void SetRopesManager(Managers::RopesManager* value) { ropesManager = value; }
+    Managers::RopesManager* RopesManager() const;
+    void SetRopesManager(Managers::RopesManager* value);
 
     /// The end shot by the first tap.
-    EndOfRopeController* EndOfRopeControllerFirst() const { return endOfRopeControllerFirst.Get(); }
+    EndOfRopeController* EndOfRopeControllerFirst() const;
     /// The end shot by the second tap.
-    EndOfRopeController* EndOfRopeControllerSecond() const { return endOfRopeControllerSecond.Get(); }
+    EndOfRopeController* EndOfRopeControllerSecond() const;
     /// The simulated rope between the ends.
     Engine::Rope* RopeBody() const { return ropeBody.Get(); }
     /// Handed to what the ends hold when the rope connects.
@@ -78,6 +78,8 @@ public:
     static void Describe(Engine::TypeBuilder<RopeController>& t);
 
 protected:
+    /// Ties the rope to its two ends.
+    void Awake() override;
     void Update() override;
     /// Waits until an end is gone or the ends are more than `MaxDistance` apart, then destroys.
     Engine::Sequence CheckDistance();

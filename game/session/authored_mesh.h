@@ -15,7 +15,7 @@ class TypeBuilder;
 
 namespace Vantle::Scripts::Game::Data {
 
-/// The generated shapes a mesh part can be, by the names content uses.
+/// The generated shapes a mesh part can be, by the names content uses (the engine's primitives).
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Cone, Quad };
 
 inline void Describe(Engine::EnumBuilder<MeshShape>& e) {
@@ -29,11 +29,17 @@ inline void Describe(Engine::EnumBuilder<MeshShape>& e) {
 
 /// One part of an authored mesh: a shape on a bone (a path below the renderer's root bone).
 struct AuthoredMeshPart {
+    /// The generated shape.
     MeshShape shape = MeshShape::Capsule;
+    /// Object names below the root bone ("Hand.L/Fingers"); "" is the root bone itself.
     std::string bone;
+    /// The pose of the shape relative to its bone.
     Engine::Vector3 position{};
+    /// See `position`.
     Engine::Quaternion rotation{};
+    /// See `position`.
     Engine::Vector3 scale = Engine::Vector3::One();
+    /// Which of the renderer's materials the part is drawn with.
     int materialIndex = 0;
 
     static void Describe(Engine::TypeBuilder<AuthoredMeshPart>& t);
@@ -41,7 +47,9 @@ struct AuthoredMeshPart {
 
 /// A mesh as data assets write it inline: a name and its parts.
 struct AuthoredMesh {
+    /// The mesh's name, for tools and messages.
     std::string name;
+    /// The shapes, each on its bone.
     std::vector<AuthoredMeshPart> parts;
 
     /// A new engine mesh with these parts, to be shared by every renderer that draws it.

@@ -23,6 +23,7 @@ namespace Vantle::Scripts::Game::Managers {
 /// saved when it changes. Main thread only.
 class GameDataManager {
 public:
+    /// A notification without arguments.
     using Action = Engine::Delegate<void()>;
 
     /// Number of authored levels; level n up to it plays location n.

@@ -10,6 +10,8 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/core/audio/audio_manager.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/player/player_shoot_controller.h"
+#include "game/player/tutorial_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
@@ -19,7 +21,9 @@ namespace Vantle::Scripts::Game::Managers {
 using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
-    (void)t;
+    // TODO(level session): add "playerMoveController" here with the Initialize call below, once
+    // PlayerMoveController's source is part of the build.
+    t.Field("playerShootController", &GameManager::playerShootController);
 }
 
 void GameManager::Reset() {
@@ -120,7 +124,11 @@ void GameManager::CountEnemies(const LocationManager& instance) {
 }
 
 void GameManager::HandOverToPlayer(LocationManager& instance) {
-    (void)instance;
+    // TODO(level session): hand the location to the walk, `playerMoveController->Initialize(&instance)`,
+    // once PlayerMoveController's source is part of the build.
+    // The tutorial of the first two levels sits on the location root.
+    if (GameDataManager::CurrentLevel() <= 2 && playerShootController)
+        playerShootController->Initialize(instance.GetComponent<TutorialManager>());
 }
 
 void GameManager::EnemyDie(bool isBoss) {

@@ -1,0 +1,204 @@
+#include "engine/render/gl/forward_renderer.h"
+
+#include <cstddef>
+
+#include "engine/camera/camera.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/ui_draw_list.h"
+#include "engine/rope/rope.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Engine {
+namespace {
+
+constexpr PrimitiveMesh kPrimitives[] = {PrimitiveMesh::Box,      PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
+                                         PrimitiveMesh::Cylinder, PrimitiveMesh::Cone,   PrimitiveMesh::Quad};
+
+void SetMatrix(GLint location, const Matrix4x4& m) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data());
+}
+void SetRgb(GLint location, Color c, float scale = 1) {
+    glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+}
+
+int FogModeIndex() {
+    if (!RenderSettings::Fog()) return 0;
+    switch (RenderSettings::FogMode()) {
+        case FogMode::Linear: return 1;
+        case FogMode::Exponential: return 2;
+        case FogMode::ExponentialSquared: return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+
+ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
+    : settings(s),
+      lit("lit", dialect, ShaderSources::LitVertex, ShaderSources::LitFragment),
+      flat("flat", dialect, ShaderSources::FlatVertex, ShaderSources::FlatFragment),
+      sky("sky", dialect, ShaderSources::SkyVertex, ShaderSources::SkyFragment),
+      uiShader("interface", dialect, ShaderSources::UiVertex, ShaderSources::UiFragment),
+      target(s.msaaSamples),
+      flatBuffer(sizeof(FlatVertex), {{0, 3, offsetof(FlatVertex, position)},
+                                      {1, 4, offsetof(FlatVertex, color)},
+                                      {2, 2, offsetof(FlatVertex, uv)}}),
+      uiBuffer(sizeof(UiVertex), {{0, 2, offsetof(UiVertex, position)},
+                                  {1, 2, offsetof(UiVertex, uv)},
+                                  {2, 4, offsetof(UiVertex, color)}}) {
+    for (PrimitiveMesh p : kPrimitives)
+        meshes[static_cast<std::size_t>(p)] = std::make_unique<GlMesh>(BuildPrimitive(p, settings.detail));
+    glGenVertexArrays(1, &emptyVertexArray);
+    for (const GlShader* shader : {&lit, &uiShader}) {
+        shader->Use();
+        glUniform1i(shader->Uniform("uTexture"), 0);
+    }
+}
+
+ForwardRenderer::~ForwardRenderer() {
+    glDeleteVertexArrays(1, &emptyVertexArray);
+}
+
+void ForwardRenderer::Render(const Camera* camera, int width, int height, UiDrawList& ui) {
+    stats = {};
+    target.Begin(width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky();
+    if (camera) {
+        batches.Collect(SceneGraph::LiveComponents());
+        DrawMeshes(*camera);
+        DrawFlat(*camera);
+    }
+    DrawUi(ui, width, height);
+    target.Resolve();
+}
+
+void ForwardRenderer::Present(int windowWidth, int windowHeight) {
+    target.Present(windowWidth, windowHeight);
+}
+
+void ForwardRenderer::DrawSky() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    sky.Use();
+    const Color top = RenderSettings::SkyTopColor(), bottom = RenderSettings::SkyBottomColor();
+    glUniform4f(sky.Uniform("uTop"), top.r, top.g, top.b, 1);
+    glUniform4f(sky.Uniform("uBottom"), bottom.r, bottom.g, bottom.b, 1);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+}
+
+void ForwardRenderer::SetSceneUniforms(const GlShader& shader, const Camera& camera) const {
+    SetMatrix(shader.Uniform("uView"), camera.WorldToCameraMatrix());
+    SetMatrix(shader.Uniform("uProjection"), camera.ProjectionMatrix());
+    glUniform1i(shader.Uniform("uFogMode"), FogModeIndex());
+    SetRgb(shader.Uniform("uFogColor"), RenderSettings::FogColor());
+    glUniform3f(shader.Uniform("uFogParams"), RenderSettings::FogDensity(), RenderSettings::FogStartDistance(),
+                RenderSettings::FogEndDistance());
+}
+
+void ForwardRenderer::DrawMeshes(const Camera& camera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our axes are left-handed (x right, y up, z forward), so outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    lit.Use();
+    SetSceneUniforms(lit, camera);
+    const Vector3 light = RenderSettings::LightDirection();
+    glUniform3f(lit.Uniform("uLightDirection"), light.x, light.y, light.z);
+    SetRgb(lit.Uniform("uLightColor"), RenderSettings::LightColor(), RenderSettings::LightIntensity());
+    SetRgb(lit.Uniform("uAmbient"), RenderSettings::AmbientColor());
+    glActiveTexture(GL_TEXTURE0);
+    for (const auto& [key, instances] : batches.Meshes()) {
+        if (instances.empty()) continue;
+        if (key.blended) {
+            // See-through surfaces come last, blended over what is behind and leaving the depth alone.
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures.Get(key.texture));
+        GlMesh& mesh = *meshes[static_cast<std::size_t>(key.mesh)];
+        mesh.DrawInstances(instances);
+        ++stats.drawCalls;
+        stats.instances += static_cast<int>(instances.size());
+        stats.triangles += mesh.TriangleCount() * static_cast<int>(instances.size());
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::DrawFlat(const Camera& camera) {
+    const Transform& eye = camera.transform();
+    const CameraFrame frame{eye.Position(), eye.Right(), eye.Up()};
+    flatVertices.clear();
+    for (const Rope* rope : batches.Ropes()) {
+        // A rope skin tints the meshes of its rope object (its ends); the strip takes the same colour.
+        Color color = settings.ropeColor;
+        if (const auto* mesh = rope->GetComponentInChildren<MeshRenderer>())
+            if (const auto& material = mesh->SharedMaterial()) color = material->Color();
+        AppendRopeStrip(flatVertices, rope->Particles(), settings.ropeWidth, color, frame);
+    }
+    const auto ropeVertices = static_cast<GLsizei>(flatVertices.size());
+    particles.clear();
+    for (const ParticleSystem* system : batches.ParticleSystems())
+        for (const Particle& p : system->Particles()) particles.push_back(&p);
+    AppendBillboards(flatVertices, particles, frame);
+    const auto particleVertices = static_cast<GLsizei>(flatVertices.size()) - ropeVertices;
+    if (flatVertices.empty()) return;
+
+    glDisable(GL_CULL_FACE);  // strips and billboards are seen from either side
+    flat.Use();
+    SetSceneUniforms(flat, camera);
+    flatBuffer.Upload(flatVertices.data(), flatVertices.size() * sizeof(FlatVertex));
+    if (ropeVertices > 0) {
+        glUniform1i(flat.Uniform("uShape"), 0);
+        glDrawArrays(GL_TRIANGLES, 0, ropeVertices);
+        ++stats.drawCalls;
+        stats.triangles += ropeVertices / 3;
+    }
+    if (particleVertices > 0) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glUniform1i(flat.Uniform("uShape"), 1);
+        glDrawArrays(GL_TRIANGLES, ropeVertices, particleVertices);
+        ++stats.drawCalls;
+        stats.triangles += particleVertices / 3;
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+}
+
+void ForwardRenderer::DrawUi(UiDrawList& ui, int width, int height) {
+    for (const Texture* changed : ui.TakeChangedTextures()) textures.Forget(changed);
+    BuildUiGeometry(ui.Quads(), uiVertices, uiRuns);
+    if (uiRuns.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Straight alpha for colour, and the frame's alpha kept opaque where the scene was.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    uiShader.Use();
+    glUniform2f(uiShader.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+    uiBuffer.Upload(uiVertices.data(), uiVertices.size() * sizeof(UiVertex));
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiRun& run : uiRuns) {
+        glBindTexture(GL_TEXTURE_2D, textures.Get(run.texture));
+        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+        ++stats.drawCalls;
+        stats.triangles += run.vertexCount / 3;
+    }
+    glDisable(GL_BLEND);
+}
+
+}  // namespace Vantle::Engine

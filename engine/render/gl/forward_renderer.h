@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/render/gl/flat_geometry.h"
+#include "engine/render/gl/gl_frame_target.h"
+#include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_shader.h"
+#include "engine/render/gl/gl_stream_buffer.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/primitive_geometry.h"
+#include "engine/render/gl/render_stats.h"
+#include "engine/render/gl/scene_batches.h"
+#include "engine/render/gl/ui_geometry.h"
+
+namespace Vantle::Engine {
+
+class Camera;
+class UiDrawList;
+
+/// How the forward renderer draws what the scene does not say.
+struct ForwardRendererSettings {
+    /// Multisampling of the frame (clamped to what the GL offers; 0 for none). Low-poly edges need it.
+    int msaaSamples = 4;
+    /// Ropes are drawn as camera-facing strips of this width, in the colour of the first mesh renderer on
+    /// the rope's object or below it (a rope skin's tint), else in `ropeColor`.
+    float ropeWidth = 0.08f;
+    Color ropeColor{0.96f, 0.84f, 0.30f, 1};
+    PrimitiveDetail detail{};
+};
+
+/// Draws a frame on the GL ES 3.0 subset, forward: the sky gradient, the live mesh renderers and
+/// skinned mesh parts (instanced per primitive and texture, lit by the one directional light and the
+/// ambient light, fogged), the ropes, the particles as billboards, then the interface quads on top.
+/// Needs a current GL context for its whole life; one per window.
+class ForwardRenderer {
+public:
+    explicit ForwardRenderer(GlslDialect dialect, ForwardRendererSettings settings = {});
+    ForwardRenderer(const ForwardRenderer&) = delete;
+    ForwardRenderer& operator=(const ForwardRenderer&) = delete;
+    ~ForwardRenderer();
+
+    /// Draws one frame of `width` x `height` pixels, seen from `camera` (only the sky and the interface
+    /// without one), into the renderer's own frame target. Called once per frame in the render phase.
+    void Render(const Camera* camera, int width, int height, UiDrawList& ui);
+    /// Copies the last frame onto the window's framebuffer, before the window swaps.
+    void Present(int windowWidth, int windowHeight);
+    /// The last frame's pixels (RGBA, top row first); readable at any time after `Render`.
+    Texture ReadLastFrame() const { return target.ReadPixels(); }
+
+    /// What the last `Render` drew.
+    const RenderStats& Stats() const { return stats; }
+    /// The GL copies of textures, for textures rewritten in place.
+    GlTextureCache& Textures() { return textures; }
+    const ForwardRendererSettings& Settings() const { return settings; }
+
+private:
+    void DrawSky();
+    void DrawMeshes(const Camera& camera);
+    void DrawFlat(const Camera& camera);
+    void DrawUi(UiDrawList& ui, int width, int height);
+    void SetSceneUniforms(const GlShader& shader, const Camera& camera) const;
+
+    ForwardRendererSettings settings;
+    GlShader lit;
+    GlShader flat;
+    GlShader sky;
+    GlShader uiShader;
+    GlTextureCache textures;
+    GlFrameTarget target;
+    std::array<std::unique_ptr<GlMesh>, 6> meshes;  // by PrimitiveMesh
+    GlStreamBuffer flatBuffer;
+    GlStreamBuffer uiBuffer;
+    GLuint emptyVertexArray = 0;  // the sky draws from gl_VertexID, but core GL needs a bound array
+    SceneBatches batches;
+    std::vector<FlatVertex> flatVertices;
+    std::vector<const Particle*> particles;
+    std::vector<UiVertex> uiVertices;
+    std::vector<UiRun> uiRuns;
+    RenderStats stats;
+};
+
+}  // namespace Vantle::Engine

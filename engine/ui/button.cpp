@@ -1,0 +1,51 @@
+#include "engine/ui/button.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/field_codec.h"
+#include "engine/resources/type_builder.h"
+#include "engine/ui/button_actions.h"
+
+namespace Vantle::Engine {
+
+void ButtonCall::Describe(TypeBuilder<ButtonCall>& t) {
+    t.Field("target", &ButtonCall::target).Field("method", &ButtonCall::method);
+}
+
+void Button::Describe(TypeBuilder<Button>& t) {
+    t.Field("interactable", &Button::interactable).Field("onClickCalls", &Button::calls);
+}
+
+// The delegates start empty: their handlers point at the original's listeners.
+Button::Button(const Button& other) : Component(other), calls(other.calls), interactable(other.interactable) {}
+
+void Button::SetInteractable(bool value) {
+    interactable = value;
+    if (!value) PointerUp();
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    // A handler may deactivate or destroy the button; the calls run over a copy.
+    std::vector<ButtonCall> run = calls;
+    for (const ButtonCall& call : run) {
+        if (Component* target = call.target.Get()) ButtonActions::Invoke(*target, call.method);
+        else Log::Warning("Button '" + Name() + "' calls " + call.method + " on a target that is gone.");
+    }
+    onClick();
+}
+
+void Button::PointerDown() {
+    if (!IsInteractable() || pressed) return;
+    pressed = true;
+    onPointerDown();
+}
+
+void Button::PointerUp() {
+    if (!pressed) return;
+    pressed = false;
+    onPointerUp();
+}
+
+void Button::OnDisable() { PointerUp(); }
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_clip.h"
+#include "engine/ui/canvas_draw_list.h"
+#include "engine/ui/rect_frame.h"
+
+namespace Vantle::Engine {
+
+template <typename T>
+class TypeBuilder;
+class Graphic;
+
+/// The root of an interface tree: lays its elements out over the whole screen, draws their graphics
+/// in hierarchy order (parents before children, siblings in order, later ones on top) and finds
+/// what a tap lands on. Works the same with or without a window: layout and taps need no GL.
+///
+/// With a `ReferenceResolution` the canvas is that many units across, scaled to the screen (by
+/// width, by height or between, after `MatchWidthOrHeight`); without one a unit is a pixel.
+/// Several canvases draw in `SortingOrder` (then tree order); taps try the topmost first. A canvas
+/// inside another canvas's tree is a tree of its own.
+class Canvas final : public Component {
+    VANTLE_COMPONENT(Canvas)
+public:
+    /// One laid-out graphic, in drawing order.
+    struct Element {
+        Graphic* graphic = nullptr;
+        RectFrame frame;
+        std::optional<CanvasClip> clip;
+    };
+
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+    /// The design size in canvas units; (0, 0) for one unit per pixel.
+    Vector2 ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+    /// 0 scales by the width, 1 by the height, between blends the two.
+    float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+
+    /// Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    /// The whole screen in canvas units: the frame the canvas's children are laid out in.
+    RectFrame RootFrame() const;
+    /// The whole screen in pixels (the frame of elements outside any canvas).
+    static RectFrame ScreenFrame();
+
+    /// Lays out the tree now and lists its visible graphics in drawing order.
+    std::vector<Element> Elements() const;
+    /// Appends the quads of this canvas to `out`.
+    void BuildDrawList(CanvasDrawList& out) const;
+    /// The topmost graphic of this canvas that takes a tap at `screenPoint`, or null.
+    Graphic* HitTest(Vector2 screenPoint) const;
+
+    /// The live canvases in drawing order.
+    static std::vector<Canvas*> All();
+    /// The topmost graphic of all canvases that takes a tap at `screenPoint` (pixels, origin at
+    /// the lower left), or null when the tap reaches the game world.
+    static Graphic* Raycast(Vector2 screenPoint);
+    /// The quads of every canvas for this frame; the renderer calls it after `LateUpdate`.
+    static void BuildAllDrawLists(CanvasDrawList& out);
+
+    static void Describe(TypeBuilder<Canvas>& t);
+
+protected:
+    /// The first live canvas refills the window renderer's list (`UiDrawList::Main`) for this frame.
+    void LateUpdate() override;
+
+private:
+    void Collect(const GameObject& object, const RectFrame& parentFrame, const std::optional<CanvasClip>& clip,
+                 std::vector<Element>& out) const;
+
+    int sortingOrder = 0;
+    Vector2 referenceResolution{};
+    float matchWidthOrHeight = 0;
+};
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,55 @@
+#include "engine/ui/font.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace Vantle::Engine {
+
+struct Font::Info {
+    stbtt_fontinfo font;
+    int ascent = 0, descent = 0, lineGap = 0;
+    float unitsPerEm = 1;  // scale of 1 px em: size × this turns font units into pixels
+};
+
+Font::Font(const std::filesystem::path& file) : info(std::make_unique<Info>()) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("font file " + file.string() + " cannot be read (install fonts-dejavu-core)");
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!stbtt_InitFont(&info->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+        throw std::runtime_error("font file " + file.string() + " is not a TrueType font");
+    stbtt_GetFontVMetrics(&info->font, &info->ascent, &info->descent, &info->lineGap);
+    info->unitsPerEm = stbtt_ScaleForMappingEmToPixels(&info->font, 1.0f);
+}
+
+Font::~Font() = default;
+
+float Font::Ascent(float size) const { return static_cast<float>(info->ascent) * info->unitsPerEm * size; }
+float Font::Descent(float size) const { return static_cast<float>(-info->descent) * info->unitsPerEm * size; }
+float Font::LineHeight(float size) const {
+    return static_cast<float>(info->ascent - info->descent + info->lineGap) * info->unitsPerEm * size;
+}
+
+float Font::Advance(char32_t codepoint, char32_t next, float size) const {
+    int advance = 0, bearing = 0;
+    auto& f = info->font;
+    stbtt_GetCodepointHMetrics(&f, static_cast<int>(codepoint), &advance, &bearing);
+    int kern = next ? stbtt_GetCodepointKernAdvance(&f, static_cast<int>(codepoint), static_cast<int>(next)) : 0;
+    return static_cast<float>(advance + kern) * info->unitsPerEm * size;
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&info->font, static_cast<int>(codepoint)) != 0;
+}
+
+const GlyphAtlas& Font::AtlasFor(float screenSize) const {
+    int baked = 16;
+    while (baked < 128 && static_cast<float>(baked) < screenSize) baked *= 2;
+    auto& slot = atlases[baked];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(data.data(), baked);
+    return *slot;
+}
+
+}  // namespace Vantle::Engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/glyph_atlas.h"
+
+namespace Vantle::Engine {
+
+/// A TrueType font read by stb_truetype: the metrics that lay text out at any size, and glyph
+/// atlases baked on demand at a few fixed sizes for drawing. Sizes are em sizes in pixels.
+class Font {
+public:
+    /// Reads a .ttf file. Throws `std::runtime_error` naming the file when it is missing or unreadable.
+    explicit Font(const std::filesystem::path& file);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    /// From the baseline up to the top of the tallest glyphs.
+    float Ascent(float size) const;
+    /// From the baseline down to the bottom of the lowest glyphs (a positive number).
+    float Descent(float size) const;
+    /// The distance between the baselines of two lines.
+    float LineHeight(float size) const;
+    /// How far the pen moves after `codepoint`, with the kerning towards `next` (0: none).
+    float Advance(char32_t codepoint, char32_t next, float size) const;
+    /// Whether the font has a glyph for the code point.
+    bool HasGlyph(char32_t codepoint) const;
+
+    /// The atlas to draw text of `screenSize` pixels with: the smallest baked size at least that
+    /// large (16, 32, 64 or 128), so that glyphs are only ever scaled down, except beyond 128.
+    const GlyphAtlas& AtlasFor(float screenSize) const;
+
+private:
+    struct Info;
+    std::vector<unsigned char> data;
+    std::unique_ptr<Info> info;
+    mutable std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
+};
+
+}  // namespace Vantle::Engine

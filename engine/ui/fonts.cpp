@@ -1,0 +1,38 @@
+#include "engine/ui/fonts.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace Vantle::Engine {
+namespace {
+
+std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
+    static std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+    return fonts;
+}
+
+}  // namespace
+
+std::filesystem::path Fonts::Folder() { return "/usr/share/fonts/truetype/dejavu"; }
+
+const Font& Fonts::Get(std::string_view name) {
+    auto& fonts = Loaded();
+    if (auto it = fonts.find(name); it != fonts.end()) return *it->second;
+    std::filesystem::path file = Folder() / (std::string(name) + ".ttf");
+    if (name != Default && !std::filesystem::exists(file)) {
+        Log::Warning("Font '" + std::string(name) + "' not found in " + Folder().string() + "; using " +
+                     std::string(Default) + ". Name a file of that folder without '.ttf'.");
+        const Font& fallback = Get(Default);
+        return fallback;
+    }
+    auto& slot = fonts[std::string(name)];
+    slot = std::make_unique<Font>(file);
+    return *slot;
+}
+
+void Fonts::Reset() { Loaded().clear(); }
+
+}  // namespace Vantle::Engine

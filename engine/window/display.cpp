@@ -1,0 +1,75 @@
+#include "engine/window/display.h"
+
+#include <exception>
+
+#include "engine/camera/camera.h"
+#include "engine/input/pointer.h"
+#include "engine/loop/game_loop.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/ui_draw_list.h"
+#include "engine/time/time.h"
+
+namespace Vantle::Engine {
+
+std::unique_ptr<Display> Display::Create(const WindowSettings& windowSettings,
+                                         const ForwardRendererSettings& rendererSettings, std::string& error) {
+    std::unique_ptr<Display> self(new Display());
+    self->window = Window::Create(windowSettings, error);
+    if (!self->window) return nullptr;
+    try {
+        self->renderer = std::make_unique<ForwardRenderer>(self->window->Dialect(), rendererSettings);
+    } catch (const std::exception& e) {
+        error = std::string("the renderer cannot start: ") + e.what();
+        return nullptr;
+    }
+    self->window->onPointer += Delegate<void(const PointerEvent&)>::HandlerType::Method(self.get(), &Display::OnPointer);
+    return self;
+}
+
+Display::~Display() {
+    Uninstall();
+    // The renderer's GL objects go while their context still exists.
+    renderer.reset();
+}
+
+void Display::Install() {
+    if (inputHook < 0) inputHook = GameLoop::AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
+    if (renderHook < 0) renderHook = GameLoop::AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
+}
+
+void Display::Uninstall() {
+    if (inputHook >= 0) GameLoop::RemoveHook(inputHook);
+    if (renderHook >= 0) GameLoop::RemoveHook(renderHook);
+    inputHook = renderHook = -1;
+}
+
+void Display::RenderFrame() {
+    const int w = window->PixelWidth(), h = window->PixelHeight();
+    Camera* camera = Camera::Main();
+    // A camera made after the last resize still has the default size; the picture must not stretch.
+    if (camera && (camera->PixelWidth() != w || camera->PixelHeight() != h)) {
+        camera->SetPixelWidth(w);
+        camera->SetPixelHeight(h);
+    }
+    renderer->Render(camera, w, h, UiDrawList::Main());
+    renderer->Present(w, h);
+    window->SwapBuffers();
+}
+
+void Display::OnPointer(const PointerEvent& event) {
+    // A second finger while the first is down is not a new press of the primary pointer.
+    if (event.phase == PointerPhase::Down && !primaryDown) {
+        primaryDown = true;
+        primaryId = event.id;
+        // Events are pumped in the input phase, so this frame's Update is the one that sees the press.
+        Pointer::Press(event.position, Time::FrameCount());
+    } else if (event.phase == PointerPhase::Up && primaryDown && event.id == primaryId) {
+        primaryDown = false;
+    }
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+    return WritePng(renderer->ReadLastFrame(), file, error);
+}
+
+}  // namespace Vantle::Engine

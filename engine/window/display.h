@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/forward_renderer.h"
+#include "engine/window/window.h"
+
+namespace Vantle::Engine {
+
+/// The game seen in a window: the window, its renderer, and the frame hooks that join them to the game
+/// loop (events in the input phase; drawing, presenting and swapping in the render phase). Presses of the
+/// primary pointer (the mouse's left button, or the first finger down) go to `Pointer` for the frame
+/// whose input phase read them.
+class Display {
+public:
+    /// Opens the window and starts the renderer. Returns null and says why in `error` when there is no
+    /// GL context to be had.
+    static std::unique_ptr<Display> Create(const WindowSettings& window, const ForwardRendererSettings& renderer,
+                                           std::string& error);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    /// Removes its hooks.
+    ~Display();
+
+    /// Adds the input and render hooks to `GameLoop` (once; again does nothing).
+    void Install();
+    /// Removes them.
+    void Uninstall();
+    /// Draws the scene from the main camera with the interface's draw list, and shows it.
+    void RenderFrame();
+    /// Writes the last rendered frame as a PNG. False, with the reason in `error`, when nothing has been
+    /// rendered yet or the file cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+
+    Engine::Window& Window() { return *window; }
+    ForwardRenderer& Renderer() { return *renderer; }
+
+private:
+    Display() = default;
+    void OnPointer(const PointerEvent& event);
+
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<ForwardRenderer> renderer;
+    int inputHook = -1;
+    int renderHook = -1;
+    bool primaryDown = false;
+    long long primaryId = 0;  // the mouse (-1) or the finger that is the primary pointer while down
+};
+
+}  // namespace Vantle::Engine

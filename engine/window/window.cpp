@@ -1,0 +1,167 @@
+#include "engine/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <epoxy/gl.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+
+namespace Vantle::Engine {
+namespace {
+
+// Asks SDL for the attributes of one kind of context; the next window made gets them.
+void RequestContext(bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The frame is drawn (with its depth) into the renderer's own target; the window only shows it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video device (set SDL_VIDEODRIVER=offscreen to run without a display): ") +
+                SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> self(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    std::string why;
+    // GL ES is what phones have, so it is tried first; desktop GL 3.3 core speaks the same subset.
+    for (bool gles : settings.preferGles ? std::initializer_list<bool>{true, false} : std::initializer_list<bool>{false}) {
+        RequestContext(gles);
+        SDL_Window* w = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         settings.width, settings.height, flags);
+        if (!w) {
+            why += std::string(gles ? " GL ES 3.0 window: " : " GL 3.3 window: ") + SDL_GetError() + ";";
+            continue;
+        }
+        SDL_GLContext context = SDL_GL_CreateContext(w);
+        if (!context) {
+            why += std::string(gles ? " GL ES 3.0 context: " : " GL 3.3 core context: ") + SDL_GetError() + ";";
+            SDL_DestroyWindow(w);
+            continue;
+        }
+        self->window = w;
+        self->context = context;
+        self->dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+        break;
+    }
+    if (!self->window) {
+        error = "no GL context could be made:" + why + " (is a Mesa GL driver such as libgl1-mesa-dri installed?)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    self->RefreshSize();
+    self->ApplyVSync();
+    return self;
+}
+
+Window::~Window() {
+    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void Window::SwapBuffers() {
+    ApplyVSync();
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::ApplyVSync() {
+    const int wanted = Application::VSyncCount() > 0 ? Application::VSyncCount() : 0;
+    if (wanted == appliedVSync) return;
+    appliedVSync = wanted;
+    // Not every driver can wait for every n-th refresh; every refresh is the nearest it can do.
+    if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::RefreshSize() {
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    Application::SetResolution(pixelWidth, pixelHeight, Application::FullScreen());
+    if (Camera* camera = Camera::Main()) {
+        camera->SetPixelWidth(pixelWidth);
+        camera->SetPixelHeight(pixelHeight);
+    }
+}
+
+void Window::Handle(const SDL_Event& event) {
+    auto mousePoint = [this](int x, int y) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        // Window coordinates run down from the top in points; the pointer runs up from the bottom in pixels.
+        float sx = static_cast<float>(pixelWidth) / static_cast<float>(w > 0 ? w : 1);
+        float sy = static_cast<float>(pixelHeight) / static_cast<float>(h > 0 ? h : 1);
+        return Vector2{(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+    };
+    auto fingerPoint = [this](float x, float y) {
+        return Vector2{x * static_cast<float>(pixelWidth), (1 - y) * static_cast<float>(pixelHeight)};
+    };
+    switch (event.type) {
+        case SDL_QUIT: quitRequested = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!paused) Application::NotifyPause(paused = true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (paused) Application::NotifyPause(paused = false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            onPointer(PointerEvent{down ? PointerPhase::Down : PointerPhase::Up,
+                                   mousePoint(event.button.x, event.button.y), -1, down});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            onPointer(PointerEvent{PointerPhase::Move, mousePoint(event.motion.x, event.motion.y), -1,
+                                   (event.motion.state & SDL_BUTTON_LMASK) != 0});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                     : PointerPhase::Move;
+            onPointer(PointerEvent{phase, fingerPoint(event.tfinger.x, event.tfinger.y),
+                                   static_cast<long long>(event.tfinger.fingerId), phase != PointerPhase::Up});
+            break;
+        }
+        default: break;
+    }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+        // A minimised window is the desktop's "sent to the background".
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!paused) Application::NotifyPause(paused = true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (paused) Application::NotifyPause(paused = false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+        case SDL_WINDOWEVENT_CLOSE: quitRequested = true; break;
+        default: break;
+    }
+}
+
+}  // namespace Vantle::Engine

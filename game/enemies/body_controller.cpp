@@ -1,0 +1,64 @@
+#include "game/enemies/body_controller.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
+
+namespace Vantle::Scripts::Game::Controllers::Enemy {
+
+namespace {
+// Another enemy's body part faster than this knocks this enemy over.
+constexpr float KnockSpeed = 2;
+// The strength of a shock from an electric trigger.
+constexpr int TriggerShockStrength = 2;
+}  // namespace
+
+void BodyController::Activate(int damage) {
+    IEnemy* owner = enemy.Get();
+    if (!owner) return;
+    owner->Activate(damage);
+    // One subscription per activation: a part activated twice lets go once per request.
+    owner->AddRemoveRopesAction(Engine::Handler<void>::Method(this, &BodyController::RemoveRopes));
+    ++ropeSubscriptions;
+    activated();
+}
+
+void BodyController::RemoveRopes() {
+    if (IEnemy* owner = enemy.Get(); owner && ropeSubscriptions > 0) {
+        owner->RemoveRemoveRopesAction(Engine::Handler<void>::Method(this, &BodyController::RemoveRopes));
+        --ropeSubscriptions;
+    }
+    DeactivateRopes();
+}
+
+void BodyController::OnDestroy() {
+    // A part destroyed before its enemy must not leave a handler behind that would call it.
+    if (IEnemy* owner = enemy.Get()) {
+        const auto handler = Engine::Handler<void>::Method(this, &BodyController::RemoveRopes);
+        for (; ropeSubscriptions > 0; --ropeSubscriptions) owner->RemoveRemoveRopesAction(handler);
+    }
+    ActiveObject::OnDestroy();
+}
+
+void BodyController::OnCollisionEnter(const Engine::Collision& collision) {
+    IEnemy* owner = enemy.Get();
+    if (!owner || !owner->IsActive() || !collision.gameObject) return;
+    const Engine::GameObject& other = *collision.gameObject;
+    // An enemy part without a rigid body counts as one at rest.
+    if (other.CompareTag("Enemy") && !owner->PhysicIsActive() && collision.rigidbody &&
+        collision.rigidbody->Velocity().Magnitude() > KnockSpeed)
+        owner->ActivatePhysic();
+    if (other.CompareTag("Deadly")) owner->SetDamage();
+    if (other.CompareTag("Electricity")) owner->ActivateElectric();
+    if (other.CompareTag("Trampoline")) owner->ConnectWithTrampoline(other.transform().Up());
+}
+
+void BodyController::OnTriggerEnter(Engine::Collider& other) {
+    IEnemy* owner = enemy.Get();
+    if (!owner || !owner->IsActive()) return;
+    if (other.CompareTag("Deadly")) owner->SetDamage();
+    if (other.CompareTag("ElectricShock")) owner->ActivateShock(TriggerShockStrength);
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,0 +1,162 @@
+#include "game/enemies/enemy_base.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/resources/type_builder.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween_manager.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/vibration/vibration_manager.h"
+#include "game/enemies/body_controller.h"
+#include "game/enemies/effects/connect_with_trampoline_controller.h"
+#include "game/enemies/effects/electric_controller.h"
+#include "game/enemies/effects/fire_controller.h"
+#include "game/enemies/effects/ice_controller.h"
+#include "game/enemies/effects/shock_controller.h"
+#include "game/enemies/physic_controller.h"
+#include "game/obstacles/vfx_manager.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/game_manager.h"
+#include "game/session/location_data.h"
+#include "game/session/special_enemy_skin_data.h"
+
+namespace Vantle::Scripts::Game::Controllers::Enemy {
+
+using Managers::GameDataManager;
+using Managers::GameManager;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
+void EnemyBase::Describe(Engine::TypeBuilder<EnemyBase>& t) {
+    t.Field("physicController", &EnemyBase::physicController)
+        .Field("fireController", &EnemyBase::fireController)
+        .Field("electricController", &EnemyBase::electricController)
+        .Field("shockController", &EnemyBase::shockController)
+        .Field("iceController", &EnemyBase::iceController)
+        .Field("connectWithTrampolineController", &EnemyBase::connectWithTrampolineController)
+        .Field("skinnedMeshRenderer", &EnemyBase::skinnedMeshRenderer)
+        .Field("enemyType", &EnemyBase::enemyType)
+        .Field("isBoss", &EnemyBase::isBoss);
+}
+
+bool EnemyBase::PhysicIsActive() const { return physicController && physicController->IsActive(); }
+
+Engine::Rigidbody* EnemyBase::MainRigidBody() const {
+    return physicController ? physicController->MainBody() : nullptr;
+}
+
+void EnemyBase::Awake() {
+    GameStateManager::OnGameStateChange += Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
+        this, &EnemyBase::HandleGameState);
+    GameManager::ReviveAction += Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
+    const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
+    if (physicController) physicController->AddDie(die);
+    if (fireController) fireController->AddDie(die);
+    if (electricController) electricController->AddDie(die);
+    if (shockController) shockController->AddDie(die);
+    if (connectWithTrampolineController) connectWithTrampolineController->AddDie(die);
+}
+
+void EnemyBase::OnDestroy() {
+    GameStateManager::OnGameStateChange -= Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
+        this, &EnemyBase::HandleGameState);
+    GameManager::ReviveAction -= Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
+    const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
+    if (physicController) physicController->RemoveDie(die);
+    if (fireController) fireController->RemoveDie(die);
+    if (electricController) electricController->RemoveDie(die);
+    if (shockController) shockController->RemoveDie(die);
+    if (connectWithTrampolineController) connectWithTrampolineController->RemoveDie(die);
+}
+
+void EnemyBase::Start() {
+    DressBodyParts();
+    ApplyTextures();
+}
+
+void EnemyBase::DressBodyParts() {
+    if (!physicController) return;
+    for (const auto& body : physicController->RigidBodies) {
+        if (!body) continue;
+        Engine::GameObject& part = body->gameObject();
+        // A part already dressed (a copy of a started enemy) keeps its component.
+        auto* controller = part.GetComponent<BodyController>();
+        if (!controller) controller = part.AddComponent<BodyController>();
+        controller->SetEnemy(this);
+    }
+}
+
+void EnemyBase::ApplyTextures() {
+    if (!skinnedMeshRenderer) return;
+    Engine::Material& material = skinnedMeshRenderer->material();
+    material.SetColor(Engine::Color::White());
+    const Data::EnemyTextureData* set = nullptr;
+    const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
+    const auto& skins = GameDataManager::SpecialEnemySkins();
+    if (skin >= 0 && static_cast<std::size_t>(skin) < skins.size()) {
+        set = &skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType);
+    } else if (const Data::LocationData* location = GameManager::LocationData()) {
+        set = &location->GetTextureDataByType(enemyType);
+    }
+    // A scene without a level session (tools, tests) keeps the template's look.
+    if (!set) return;
+    material.SetMainTexture(set->alie.Get());
+    deadTexture = set->dead;
+}
+
+void EnemyBase::OnSpecialEnemySkinUnlocked() {
+    if (isDead || isBoss || !skinnedMeshRenderer) return;
+    const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
+    const auto& skins = GameDataManager::SpecialEnemySkins();
+    if (skin < 0 || static_cast<std::size_t>(skin) >= skins.size()) return;
+    skinnedMeshRenderer->material().SetMainTexture(
+        skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType).alie.Get());
+}
+
+bool EnemyBase::AddHits(int hits) {
+    hitCount += hits;
+    return hitCount > MaxHitCount - 1;
+}
+
+void EnemyBase::SetActiveFor(Engine::Transform& playerNode) {
+    player = &playerNode;
+    isActive = true;
+}
+
+void EnemyBase::FlingAlongPlayer() {
+    if (!physicController) return;
+    physicController->ActivatePhysic();
+    Engine::Rigidbody* main = physicController->MainBody();
+    if (main && player) main->SetVelocity(player->Forward() * 50.0f);
+}
+
+void EnemyBase::Die() {
+    if (isDead) return;
+    isDead = true;
+    isActive = false;
+    // The level session counts the death before anyone re-checks the platform.
+    GameManager::EnemyDieAction(isBoss);
+    enemyDie(*this);
+    OnDie();
+    if (fireController) fireController->Deactivate();
+    if (electricController) electricController->Deactivate();
+    if (shockController) shockController->Deactivate();
+    if (iceController) iceController->Deactivate();
+    removeRopesAction();
+    if (physicController) physicController->Explosion();
+    if (skinnedMeshRenderer && deadTexture) skinnedMeshRenderer->material().SetMainTexture(deadTexture.Get());
+    Tolvar::Scripts::Systems::VibrationSystem::VibrationManager::Vibrate(
+        Tolvar::Scripts::Systems::VibrationSystem::HapticType::MediumImpact);
+    Tolvar::Scripts::Systems::AudioSystem::AudioManager::PlaySfx(GameDataManager::RobotExplosionAudio(), 1);
+    if (Engine::Rigidbody* main = MainRigidBody()) Managers::VfxManager::Explosion(main->Position());
+    // Hidden, not destroyed: the subscriptions stay until the component goes with its scene.
+    const Engine::Ref<EnemyBase> self(this);
+    Engine::TweenManager::DelayedCall(Engine::Random::Range(2.0f, 5.0f), [self] {
+        if (self) self->DestroyEnemy();
+    });
+}
+
+void EnemyBase::DestroyEnemy() { gameObject().SetActive(false); }
+
+}  // namespace Vantle::Scripts::Game::Controllers::Enemy

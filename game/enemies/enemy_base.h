@@ -1,0 +1,112 @@
+#pragma once
+#include "engine/core/delegate.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "framework/core/game_state_manager.h"
+#include "game/enemies/enemy.h"
+
+namespace Vantle::Engine {
+class SkinnedMeshRenderer;
+class Texture;
+}  // namespace Vantle::Engine
+
+namespace Vantle::Scripts::Game::Controllers::Enemy {
+
+class PhysicController;
+class FireController;
+class ElectricController;
+class ShockController;
+class IceController;
+class ConnectWithTrampolineController;
+
+/// What every enemy kind shares: the settings of its ragdoll and status effects, its two events,
+/// the body parts it dresses before the first frame, its textures and its death. Kinds derive from
+/// it and answer the operations of the contract.
+class EnemyBase : public Engine::Component, public IEnemy {
+public:
+    /// Accumulated hits that kill (tested as more than `MaxHitCount - 1`).
+    static constexpr int MaxHitCount = 4;
+
+    /// The settings every kind reads.
+    static void Describe(Engine::TypeBuilder<EnemyBase>& t);
+
+    /// Settings, in the order the template gives them.
+    Engine::Ref<PhysicController> physicController;
+    Engine::Ref<FireController> fireController;
+    Engine::Ref<ElectricController> electricController;
+    Engine::Ref<ShockController> shockController;
+    Engine::Ref<IceController> iceController;
+    Engine::Ref<ConnectWithTrampolineController> connectWithTrampolineController;
+    /// The body renderer whose material shows the textures.
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    EnemyType enemyType = EnemyType::Default;
+    bool isBoss = false;
+
+    bool IsDead() const override { return isDead; }
+    bool IsActive() const override { return isActive; }
+    bool PhysicIsActive() const override;
+    bool IsBoss() const override { return isBoss; }
+    Engine::Rigidbody* MainRigidBody() const override;
+    Engine::Transform& Transform() const override { return transform(); }
+
+    void AddRemoveRopesAction(RemoveRopesHandler handler) override { removeRopesAction += std::move(handler); }
+    void RemoveRemoveRopesAction(const RemoveRopesHandler& handler) override { removeRopesAction -= handler; }
+    void AddEnemyDie(EnemyDieHandler handler) override { enemyDie += std::move(handler); }
+    void RemoveEnemyDie(const EnemyDieHandler& handler) override { enemyDie -= handler; }
+
+    /// Hits accumulated so far.
+    int HitCount() const { return hitCount; }
+    /// The node of the player this enemy goes for, or null before `ActivateEnemy`.
+    Engine::Transform* Player() const { return player.Get(); }
+
+    /// A special enemy skin was just unlocked: the living texture changes at once; the dead one
+    /// stays as chosen before the first frame.
+    void OnSpecialEnemySkinUnlocked();
+
+protected:
+    EnemyBase() = default;
+    EnemyBase(const EnemyBase&) = default;
+
+    /// Subscribes to the session's hooks and to the ragdoll's and effects' `Die`.
+    void Awake() override;
+    /// Removes every subscription made in `Awake`.
+    void OnDestroy() override;
+    /// Puts a `BodyController` on every bone body, whitens the material and picks the textures.
+    void Start() override;
+
+    /// The death sequence, run at most once; kinds add their own steps in `OnDie`.
+    void Die();
+    /// The kind's own part of the death, after the effects were stopped and before the blast.
+    virtual void OnDie() {}
+    /// The player revived after failing.
+    virtual void OnRevive() {}
+    /// The game state changed; kinds that care override it.
+    virtual void OnGameStateChanged(Tolvar::Scripts::Systems::GameStateSystem::GameState state) { (void)state; }
+
+    /// Adds `hits` and tells whether the count now kills.
+    bool AddHits(int hits);
+    /// Raises `RemoveRopesAction`: every rope end on the enemy lets go.
+    void RaiseRemoveRopes() { removeRopesAction(); }
+    /// Marks the enemy awake and remembers the player.
+    void SetActiveFor(Engine::Transform& playerNode);
+    /// The revive push shared by the humanoids: ragdoll, then the main body flung along the
+    /// player's facing.
+    void FlingAlongPlayer();
+
+private:
+    void DressBodyParts();
+    void ApplyTextures();
+    void DestroyEnemy();
+    void HandleGameState(Tolvar::Scripts::Systems::GameStateSystem::GameState state) { OnGameStateChanged(state); }
+    void HandleRevive() { OnRevive(); }
+
+    int hitCount = 0;
+    Engine::Ref<Engine::Texture> deadTexture;
+    Engine::Ref<Engine::Transform> player;
+    bool isDead = false;
+    bool isActive = false;
+    Engine::Delegate<void(IEnemy&)> enemyDie;
+    Engine::Delegate<void()> removeRopesAction;
+};
+
+}  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,0 +1,139 @@
+#include "game/enemies/enemy_controller.h"
+
+#include "engine/resources/type_builder.h"
+#include "game/enemies/animation_controller.h"
+#include "game/enemies/effects/connect_with_trampoline_controller.h"
+#include "game/enemies/effects/electric_controller.h"
+#include "game/enemies/effects/fire_controller.h"
+#include "game/enemies/effects/ice_controller.h"
+#include "game/enemies/effects/shock_controller.h"
+#include "game/enemies/move_controller.h"
+#include "game/enemies/physic_controller.h"
+
+namespace Vantle::Scripts::Game::Controllers::Enemy {
+
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+
+void EnemyController::Describe(Engine::TypeBuilder<EnemyController>& t) {
+    t.Field("animationController", &EnemyController::animationController)
+        .Field("moveController", &EnemyController::moveController)
+        .Base<EnemyBase>();
+}
+
+void EnemyController::ActivateEnemy(Engine::Transform& player) {
+    // Not guarded: the player movement skips dead enemies.
+    SetActiveFor(player);
+    if (!moveController) return;
+    moveController->SetTarget(&player);
+    moveController->ActivateMove(ArrivalAction());
+}
+
+void EnemyController::Activate(int hitCount) {
+    if (IsDead()) return;
+    StopMove();
+    if (physicController) physicController->ActivatePhysic();
+    if (AddHits(hitCount)) Die();
+}
+
+void EnemyController::ActivatePhysic() {
+    if (IsDead()) return;
+    StopMove();
+    if (physicController) physicController->ActivatePhysic();
+}
+
+void EnemyController::ActivateFire() {
+    if (IsDead() || !fireController) return;
+    fireController->ActivateFire();
+}
+
+void EnemyController::DeactivateFire() {
+    if (IsDead() || !fireController) return;
+    fireController->Deactivate();
+}
+
+void EnemyController::ActivateElectric() {
+    if (IsDead()) return;
+    if (electricController) electricController->ActivateElectric();
+    RaiseRemoveRopes();
+}
+
+void EnemyController::ActivateShock(int hitCount) {
+    if (IsDead()) return;
+    // The count grows, but only the shock's own strength kills at once.
+    AddHits(hitCount);
+    if (hitCount > MaxHitCount - 1) {
+        Die();
+        return;
+    }
+    StopMove();
+    if (shockController) shockController->ActivateShock([this](float multiplier) { OnShockCallback(multiplier); });
+}
+
+void EnemyController::ActivateDeadlyShock() {
+    if (IsDead() || !shockController) return;
+    shockController->ActivateDeadlyShock();
+}
+
+void EnemyController::DeactivateDeadlyShock() {
+    if (IsDead() || !shockController) return;
+    shockController->Deactivate();
+}
+
+void EnemyController::ActivateIce() {
+    if (IsDead()) return;
+    StopMove();
+    if (physicController) physicController->ActivatePhysic();
+    if (iceController) iceController->ActivateStun();
+}
+
+void EnemyController::SetDamage() {
+    if (IsDead()) return;
+    Die();
+}
+
+void EnemyController::SetElectricDamage() {
+    if (IsDead()) return;
+    Die();
+}
+
+void EnemyController::ConnectWithTrampoline(Engine::Vector3 direction) {
+    if (IsDead()) return;
+    if (connectWithTrampolineController) connectWithTrampolineController->ConnectWithTrampoline(direction);
+    RaiseRemoveRopes();
+}
+
+void EnemyController::OnDie() { StopMove(); }
+
+void EnemyController::OnRevive() {
+    if (IsDead() || !IsActive() || PhysicIsActive()) return;
+    StopMove();
+    FlingAlongPlayer();
+}
+
+void EnemyController::OnGameStateChanged(GameState state) {
+    if (state != GameState::LevelFailed || IsDead() || PhysicIsActive()) return;
+    StopMove();
+}
+
+void EnemyController::StopMove() {
+    if (moveController) moveController->DeactivateMove();
+}
+
+std::function<void()> EnemyController::ArrivalAction() {
+    // The walk keeps the action across frames, so it holds the enemy by reference.
+    return [self = Engine::Ref<EnemyController>(this)] {
+        if (self) self->MoveCallback();
+    };
+}
+
+void EnemyController::MoveCallback() {
+    if (animationController) animationController->Attack();
+}
+
+void EnemyController::OnShockCallback(float multiplier) {
+    if (!moveController) return;
+    moveController->ChangeSpeed(multiplier);
+    if (!PhysicIsActive()) moveController->ActivateMove(ArrivalAction());
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,0 +1,38 @@
+#pragma once
+// A small level built in code for the enemy tests: a platform holding the enemies, a floor, the
+// main camera looking at them, and the humanoid templates from the game's content.
+#include <string>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/enemies/static_enemy_controller.h"
+#include "tests/framework/core/framework_fixture.h"
+
+namespace Vantle::Testing {
+
+class EnemyScene : public FrameworkTest {
+protected:
+    EnemyScene();
+    ~EnemyScene() override;
+
+    /// Copies "Enemies/Humanoid" onto the platform at `position`; its first frame has run.
+    Scripts::Game::Controllers::Enemy::EnemyController& SpawnHumanoid(Engine::Vector3 position);
+    /// Copies "Enemies/Standing Humanoid" onto the platform at `position`.
+    Scripts::Game::Controllers::Enemy::StaticEnemyController& SpawnStanding(Engine::Vector3 position);
+    /// Plays the level as level `level` (the short ragdoll life of the first levels depends on it).
+    void SetLevel(int level);
+    /// Runs frames for `seconds` of game time.
+    void Run(double seconds);
+
+    Engine::GameObject* platform = nullptr;
+    Engine::GameObject* floor = nullptr;
+    Engine::GameObject* camera = nullptr;
+    /// One entry per `GameManager.EnemyDieAction`, with its boss flag.
+    std::vector<bool> sessionDeaths;
+
+private:
+    Engine::GameObject& Spawn(const std::string& path, Engine::Vector3 position);
+};
+
+}  // namespace Vantle::Testing
