@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Vantle::App {
@@ -27,6 +28,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
     app.add_option("--trace", o.traceFile, "Write state changes and money changes as JSON lines to FILE");
     app.add_option("--screenshot", o.screenshotFile, "Write the last rendered frame as PNG to FILE (window runs)");
+    int level = 0;
+    auto* levelOption = app.add_option("--level", level, "Jump to level N before start");
+    app.add_flag("--bot", o.bot, "The built-in player: presses Play, ties enemies to hazards, moves on");
+    app.add_option("--script", o.scriptFile, "Timed actions from FILE: taps, background, foreground");
+    app.add_option("--until", o.untilState, "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");
+    int levels = 0;
+    auto* levelsOption = app.add_option("--levels", levels, "Stop after N completed levels");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -59,6 +67,25 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                              "' is not an ISO 8601 date-time (use e.g. 2026-12-23T09:30:00)\n" + app.help();
             return result;
         }
+    }
+    auto positive = [&](CLI::Option* option, int value, const char* name, std::optional<int>& out) {
+        if (!*option) return true;
+        if (value < 1) {
+            result.exitCode = 2;
+            result.message = std::string("vantle: ") + name + ": give a number, 1 or more\n" + app.help();
+            return false;
+        }
+        out = value;
+        return true;
+    };
+    if (!positive(levelOption, level, "--level", o.level) || !positive(levelsOption, levels, "--levels", o.levels))
+        return result;
+    static const char* const states[] = {"None", "Menu", "PreGame", "Game", "LevelComplete", "LevelFailed"};
+    if (!o.untilState.empty() && std::find(std::begin(states), std::end(states), o.untilState) == std::end(states)) {
+        result.exitCode = 2;
+        result.message = "vantle: --until: '" + o.untilState +
+                         "' is not a game state (None, Menu, PreGame, Game, LevelComplete, LevelFailed)\n" + app.help();
+        return result;
     }
     if (o.headless && !o.screenshotFile.empty()) {
         result.exitCode = 2;

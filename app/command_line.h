@@ -16,6 +16,15 @@ struct CommandLine {
     std::optional<long long> frames;
     std::string traceFile;
     std::string screenshotFile;
+    std::optional<int> level;
+    bool bot = false;
+    std::string scriptFile;
+    /// Stop when the game state becomes this one ("LevelComplete" ...).
+    std::string untilState;
+    /// Stop after this many completed levels.
+    std::optional<int> levels;
+    /// Window runs wait for the target frame rate; benchmarks turn that off to measure frame cost.
+    bool paced = true;
 };
 
 /// The result of parsing: the options, or an exit code with the text to print (help, version, or a

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/run_trace.h"
+#include "app/script_runner.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -20,8 +21,11 @@
 #include "engine/time/time.h"
 #include "engine/window/display.h"
 #include "framework/core/bootstrap/tolvar_core.h"
+#include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
 #include "game/bootstrap/launch_methods.h"
+#include "game/bot/autoplay_bot.h"
+#include "game/session/game_data_manager.h"
 #include "game/bootstrap/register_types.h"
 #include "game/bootstrap/game_scenes.h"
 
@@ -61,7 +65,17 @@ void GameApp::Start() {
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
-    Engine::SceneManager::LoadScene(0);
+    if (options.level) {
+        // Jumping to a level saves it and loads the game scene for it.
+        Scripts::Game::Managers::GameDataManager::LevelSet(*options.level);
+    } else {
+        Engine::SceneManager::LoadScene(0);
+    }
+    if (options.bot) {
+        Scripts::Game::Bot::AutoplayBot::Install();
+        if (options.levels) Scripts::Game::Bot::AutoplayBot::SetLevelLimit(*options.levels);
+    }
+    if (!options.scriptFile.empty()) ScriptRunner::Install(options.scriptFile);
 }
 
 int GameApp::Run() {
@@ -71,10 +85,16 @@ int GameApp::Run() {
     Engine::GameLoop loop(settings);
     const long long maxFrames = options.frames.value_or(-1);
     auto frameStart = std::chrono::steady_clock::now();
-    auto windowClosed = [this] { return display && display->Window().QuitRequested(); };
-    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !stopRequested && !windowClosed(); ++frame) {
+    auto done = [this] {
+        if (stopRequested || (display && display->Window().QuitRequested())) return true;
+        if (!options.untilState.empty() &&
+            ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) == options.untilState)
+            return true;
+        return options.levels && Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= *options.levels;
+    };
+    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
         loop.Frame();
-        if (!options.headless && Engine::Application::TargetFrameRate() > 0) {
+        if (!options.headless && options.paced && Engine::Application::TargetFrameRate() > 0) {
             // Pace to the target frame rate; headless runs go as fast as they can.
             auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
             auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
@@ -93,6 +113,8 @@ int GameApp::Run() {
 
 void GameApp::Shutdown() {
     // Components unregister from the managers first, then the managers forget their state.
+    Scripts::Game::Bot::AutoplayBot::Uninstall();
+    ScriptRunner::Uninstall();
     Engine::ResetEngineState();
     display.reset();
     Scripts::Game::ResetManagers();

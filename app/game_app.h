@@ -23,6 +23,8 @@ public:
 
     /// Asks a running game to stop at the end of the current frame (the SIGINT handler calls it).
     static void RequestStop();
+    /// The window and renderer of a window run (null when headless or before `Run`).
+    Engine::Display* GetDisplay() const { return display.get(); }
 
 private:
     void Start();

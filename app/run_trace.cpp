@@ -3,27 +3,56 @@
 #include <string>
 
 #include "engine/core/trace.h"
+#include "engine/scene/scene.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/game_manager.h"
+#include "game/session/play_events.h"
 
 namespace Vantle::App {
 namespace {
+using Scripts::Game::PlayEvents;
+using Scripts::Game::Managers::GameDataManager;
+using Scripts::Game::Managers::GameManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
-void OnState(GameState state) { Engine::Trace::Write("state", {{"state", std::string(ToString(state))}}); }
+void OnState(GameState state) {
+    Engine::Trace::Write("state", {{"state", std::string(ToString(state))}});
+    if (state == GameState::LevelComplete || state == GameState::LevelFailed)
+        Engine::Trace::Write("level_result", {{"level", GameDataManager::CurrentLevel()},
+                                              {"result", state == GameState::LevelComplete ? "complete" : "failed"},
+                                              {"enemies", GameManager::EnemiesCount()},
+                                              {"killed", GameManager::EnemiesDead()},
+                                              {"bosses_killed", GameManager::BossesDead()}});
+}
 void OnMoney(float amount, float delta) { Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}}); }
+void OnKill(bool isBoss) { Engine::Trace::Write("kill", {{"boss", isBoss}, {"level", GameDataManager::CurrentLevel()}}); }
+void OnRopeShot(int end) { Engine::Trace::Write("rope_shot", {{"end", end}}); }
+void OnRopeConnected() { Engine::Trace::Write("rope_connected"); }
+void OnScene(Engine::Scene& scene) {
+    Engine::Trace::Write("scene", {{"scene", scene.Name()}, {"level", GameDataManager::CurrentLevel()}});
+}
 }  // namespace
 
 void RunTrace::Attach() {
     GameStateManager::OnGameStateChange += &OnState;
     GameCurrencyManager::OnGameCurrencyChange += &OnMoney;
+    PlayEvents::EnemyKilled += &OnKill;
+    PlayEvents::RopeShot += &OnRopeShot;
+    PlayEvents::RopeConnected += &OnRopeConnected;
+    Engine::SceneManager::sceneLoaded += &OnScene;
 }
 
 void RunTrace::Detach() {
     GameStateManager::OnGameStateChange -= &OnState;
     GameCurrencyManager::OnGameCurrencyChange -= &OnMoney;
+    PlayEvents::EnemyKilled -= &OnKill;
+    PlayEvents::RopeShot -= &OnRopeShot;
+    PlayEvents::RopeConnected -= &OnRopeConnected;
+    Engine::SceneManager::sceneLoaded -= &OnScene;
 }
 
 }  // namespace Vantle::App

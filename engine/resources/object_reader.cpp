@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 
 namespace Vantle::Engine {
@@ -9,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-const char* const objectKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children"};
+const char* const objectKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children", "template"};
 
 std::string NodeName(const json& node, const std::string& fallback, ReadContext& context) {
     if (!node.is_object())
@@ -35,11 +37,28 @@ void ObjectReader::CreateSceneRoots(const json& roots) {
     if (!roots.is_array()) context.Fail("expected \"roots\" to be a list of objects");
     for (std::size_t i = 0; i < roots.size(); ++i) {
         context.SetObjectPath("roots[" + std::to_string(i) + "]");
-        std::string name = NodeName(roots[i], "GameObject", context);
-        GameObject* object = GameObject::Create(name);
+        GameObject* object = CreateObject(roots[i], nullptr);
+        std::string name = object->Name();
         sceneRoots.push_back(object);
         ReadNode(roots[i], *object, name);
     }
+}
+
+GameObject* ObjectReader::CreateObject(const json& node, Transform* parent) {
+    if (!node.is_object()) context.Fail("expected an object, got " + ReadContext::Describe(node));
+    if (!node.contains("template")) {
+        std::string name = NodeName(node, "GameObject", context);
+        return parent ? GameObject::Create(name, parent) : GameObject::Create(name);
+    }
+    // A copy of another template, placed here; the keys beside "template" adjust the copy.
+    ReadContext::FieldScope scope(context, "template");
+    std::string path;
+    FieldCodec<std::string>::Read(node["template"], path, context);
+    const GameObject* original = Resources::Load<GameObject>(path);
+    if (!original) context.Fail("no template at \"" + path + "\"");
+    GameObject* copy = Instantiate(*original, parent);
+    if (node.contains("name")) copy->SetName(NodeName(node, copy->Name(), context));
+    return copy;
 }
 
 void ObjectReader::ReadNode(const json& node, GameObject& object, const std::string& path) {
@@ -49,7 +68,7 @@ void ObjectReader::ReadNode(const json& node, GameObject& object, const std::str
             ReadContext::FieldScope scope(context, it.key());
             context.Fail(
                 "unknown key of an object (its keys: name, tag, layer, active, transform, components, "
-                "children)");
+                "children, template)");
         }
     if (node.contains("tag")) {
         ReadContext::FieldScope scope(context, "tag");
@@ -143,9 +162,8 @@ void ObjectReader::CreateChildren(const json& list, GameObject& object, const st
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         context.SetObjectPath(path + "/children[" + std::to_string(i) + "]");
-        std::string name = NodeName(list[i], "GameObject", context);
-        GameObject* child = GameObject::Create(name, &object.transform());
-        ReadNode(list[i], *child, path + "/" + name);
+        GameObject* child = CreateObject(list[i], &object.transform());
+        ReadNode(list[i], *child, path + "/" + child->Name());
     }
 }
 

@@ -4,7 +4,10 @@
 //   { "name": "Rope", "tag": "End Of Rope", "layer": 3, "active": true,
 //     "transform": { "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1] },
 //     "components": [ { "type": "RopeController", "enabled": true, "damage": 2, "start": "Start" } ],
-//     "children": [ { "name": "Start" } ] }
+//     "children": [ { "name": "Start" }, { "template": "VFX/Vfx Manager", "transform": {...} } ] }
+//
+// A node with "template" is a copy of that template; its other keys adjust the copy (name, pose,
+// extra components and children).
 //
 // Reading is two passes: first every object and component is created, then the fields are read, so
 // that a reference may name an object that comes later in the file.
@@ -35,6 +38,9 @@ public:
     void ReadFields();
 
 private:
+    /// The object of one node: a new one, or a copy of the template the node names.
+    GameObject* CreateObject(const nlohmann::json& node, Transform* parent);
+
     struct Pending {
         Component* component;
         const TypeInfo* type;

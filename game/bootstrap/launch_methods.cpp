@@ -11,6 +11,10 @@
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/game_manager.h"
+#include "game/session/play_events.h"
+#include "framework/services/advertising/advertising_manager.h"
+#include "game/ui/ui_reset.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -46,13 +50,16 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"FacebookManager", {}, [] { /* Starts its analytics service. */ }},
         {"FirebaseAnalyticsManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
         {"AdvertisingManager", {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
-         [] { /* Starts the ad network. */ }},
+         &AdvertisingSystem::AdvertisingManager::Initialize},
     };
 }
 
 void ResetManagers() {
     Tolvar::Scripts::ResetFramework();
     Managers::GameDataManager::Reset();
+    Managers::GameManager::Reset();
+    PlayEvents::Reset();
+    UI::ResetUI();
 }
 
 }  // namespace Vantle::Scripts::Game

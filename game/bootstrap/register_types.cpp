@@ -29,6 +29,17 @@
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
 #include "game/session/register_session_types.h"
+#include "engine/ui/button_actions.h"
+#include "game/ui/button_animation.h"
+#include "game/ui/deactivate_touch_manager.h"
+#include "game/ui/hud_screen.h"
+#include "game/ui/level_complete_screen.h"
+#include "game/ui/level_failed_screen.h"
+#include "game/ui/loading_screen_manager.h"
+#include "game/ui/main_menu_screen.h"
+#include "game/ui/money_animation.h"
+#include "game/ui/restart_scene.h"
+#include "game/ui/ui_game_manager.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -62,6 +73,23 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Controllers::Enemy::ShockController>();
     Engine::TypeRegistry::Add<Controllers::Enemy::IceController>();
     Engine::TypeRegistry::Add<Controllers::Enemy::ConnectWithTrampolineController>();
+    Engine::TypeRegistry::Add<UI::UIGameManager>();
+    Engine::TypeRegistry::Add<UI::DeactivateTouchManager>();
+    Engine::TypeRegistry::Add<UI::ButtonAnimation>();
+    Engine::TypeRegistry::Add<UI::HudScreen>();
+    Engine::TypeRegistry::Add<UI::MainMenuScreen>();
+    Engine::TypeRegistry::Add<UI::LevelCompleteScreen>();
+    Engine::TypeRegistry::Add<UI::LevelFailedScreen>();
+    Engine::TypeRegistry::Add<UI::MoneyAnimation>();
+    Engine::TypeRegistry::Add<UI::LoadingScreenManager>();
+    Engine::TypeRegistry::Add<UI::RestartScene>();
+    Engine::ButtonActions::Add<UI::MainMenuScreen>("OnPlayButtonClick", &UI::MainMenuScreen::OnPlayButtonClick);
+    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick", &UI::LevelCompleteScreen::OnNextButtonClick);
+    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick", &UI::LevelCompleteScreen::OnGetX2ButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnReviveButtonClick", &UI::LevelFailedScreen::OnReviveButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnNoThanksButtonClick", &UI::LevelFailedScreen::OnNoThanksButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnRestartButtonClick", &UI::LevelFailedScreen::OnRestartButtonClick);
+    Engine::ButtonActions::Add<UI::RestartScene>("Restart", &UI::RestartScene::Restart);
 }
 
 }  // namespace Vantle::Scripts::Game

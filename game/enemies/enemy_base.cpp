@@ -89,8 +89,6 @@ void EnemyBase::DressBodyParts() {
 
 void EnemyBase::ApplyTextures() {
     if (!skinnedMeshRenderer) return;
-    Engine::Material& material = skinnedMeshRenderer->material();
-    material.SetColor(Engine::Color::White());
     const Data::EnemyTextureData* set = nullptr;
     const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
     const auto& skins = GameDataManager::SpecialEnemySkins();
@@ -101,8 +99,12 @@ void EnemyBase::ApplyTextures() {
     }
     // A scene without a level session (tools, tests) keeps the template's look.
     if (!set) return;
-    material.SetMainTexture(set->alie.Get());
     deadTexture = set->dead;
+    // Without a texture the template's colour stays: a white body would vanish against the scenery.
+    if (!set->alie) return;
+    Engine::Material& material = skinnedMeshRenderer->material();
+    material.SetColor(Engine::Color::White());
+    material.SetMainTexture(set->alie.Get());
 }
 
 void EnemyBase::OnSpecialEnemySkinUnlocked() {

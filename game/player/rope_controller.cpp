@@ -1,4 +1,5 @@
 #include "game/player/rope_controller.h"
+#include "game/session/play_events.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/type_builder.h"
@@ -62,6 +63,7 @@ void RopeController::Shoot(Engine::Vector3 direction) {
     }
     const int n = shooCount;
     shooCount = n + 1;
+    PlayEvents::RopeShot(n + 1);
     if (n == 0) {
         if (auto* first = endOfRopeControllerFirst.Get()) {
             first->Shoot(direction);
@@ -88,6 +90,7 @@ void RopeController::CheckIfCanActivateEndsOfRope(ActiveObject* activeObject) {
     if (auto* first = endOfRopeControllerFirst.Get()) first->ActivateHitTarget(damage);
     if (auto* second = endOfRopeControllerSecond.Get()) second->ActivateHitTarget(damage);
     if (auto* manager = ropesManager.Get()) manager->AddRope(this);
+    PlayEvents::RopeConnected();
 }
 
 void RopeController::Update() {

@@ -10,20 +10,21 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/core/audio/audio_manager.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/player/player_move_controller.h"
 #include "game/player/player_shoot_controller.h"
 #include "game/player/tutorial_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
+#include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
 using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
-    // TODO(level session): add "playerMoveController" here with the Initialize call below, once
-    // PlayerMoveController's source is part of the build.
-    t.Field("playerShootController", &GameManager::playerShootController);
+    t.Field("playerMoveController", &GameManager::playerMoveController)
+        .Field("playerShootController", &GameManager::playerShootController);
 }
 
 void GameManager::Reset() {
@@ -124,14 +125,14 @@ void GameManager::CountEnemies(const LocationManager& instance) {
 }
 
 void GameManager::HandOverToPlayer(LocationManager& instance) {
-    // TODO(level session): hand the location to the walk, `playerMoveController->Initialize(&instance)`,
-    // once PlayerMoveController's source is part of the build.
+    if (playerMoveController) playerMoveController->Initialize(&instance);
     // The tutorial of the first two levels sits on the location root.
     if (GameDataManager::CurrentLevel() <= 2 && playerShootController)
         playerShootController->Initialize(instance.GetComponent<TutorialManager>());
 }
 
 void GameManager::EnemyDie(bool isBoss) {
+    PlayEvents::EnemyKilled(isBoss);
     if (isBoss) {
         if (finishPlatform) VfxManager::Firework(*finishPlatform);
         ++bossesDead;

@@ -11,6 +11,7 @@
 #include "framework/core/pubsub/pub_sub_manager.h"
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
+#include "framework/services/advertising/advertising_manager.h"
 
 namespace Tolvar::Scripts {
 
@@ -27,6 +28,7 @@ void ResetFramework() {
     OfflineSystem::OfflineManager::Reset();
     ScoreSystem::ScoreManager::Reset();
     InputSystem::InputManager::Reset();
+    AdvertisingSystem::AdvertisingManager::Reset();
 }
 
 }  // namespace Tolvar::Scripts

@@ -7,6 +7,7 @@
 #include "framework/core/offline/offline_settings.h"
 #include "framework/core/pooling/poolable.h"
 #include "framework/core/pooling/pooling_settings.h"
+#include "framework/ui/ui_manager.h"
 
 namespace Tolvar::Scripts {
 
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<OfflineSystem::OfflineSettings>();
     TypeRegistry::Add<PoolingSystem::PoolingSettings>();
     TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
+    TypeRegistry::Add<UI::UIManager>();
 }
 
 }  // namespace Tolvar::Scripts

@@ -73,9 +73,9 @@ TEST_F(GameDataManagerTest, AFreshInstallStartsFromEveryDefault) {
     // The debug listeners are in place.
     EXPECT_TRUE(PubSubManager::HasParameterizedListeners<LevelSetEvent>());
     EXPECT_TRUE(PubSubManager::HasParameterlessListeners<UnlockAllSkinsEvent>());
-    // No location templates yet: the launch goes on, and says why there is no location.
-    EXPECT_EQ(GameDataManager::CurrentLocation(), nullptr);
-    EXPECT_TRUE(Contains(log, "\"Locations/Location 1\""));
+    // The first level's location is loaded at launch.
+    ASSERT_NE(GameDataManager::CurrentLocation(), nullptr);
+    EXPECT_EQ(GameDataManager::CurrentLocation()->gameObject().Name(), "Location 1");
 }
 
 TEST_F(GameDataManagerTest, EveryChangeSurvivesARestart) {

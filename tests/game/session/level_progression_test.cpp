@@ -77,11 +77,11 @@ TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAnd
 
     // A location that is not authored yet: no template, and the log says which one.
     Vantle::Engine::Log::StartCapture();
-    GameDataManager::LevelSet(2);
+    GameDataManager::LevelSet(10);
     auto log = Vantle::Engine::Log::StopCapture();
     EXPECT_EQ(GameDataManager::CurrentLocation(), nullptr);
     bool named = false;
-    for (const auto& line : log) named = named || line.find("\"Locations/Location 2\"") != std::string::npos;
+    for (const auto& line : log) named = named || line.find("\"Locations/Location 10\"") != std::string::npos;
     EXPECT_TRUE(named);
 }
 

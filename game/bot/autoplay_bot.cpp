@@ -1,0 +1,320 @@
+#include "game/bot/autoplay_bot.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer.h"
+#include "engine/loop/game_loop.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "framework/core/game_state_manager.h"
+#include "game/enemies/enemy.h"
+#include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/player/player_shoot_controller.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/game_manager.h"
+#include "game/session/location_manager.h"
+#include "game/session/platform_manager.h"
+
+namespace Vantle::Scripts::Game::Bot {
+namespace {
+
+using Controllers::Enemy::IEnemy;
+using Controllers::Obstacles::DangerousObstacleController;
+using Controllers::Player::PlayerShootController;
+using Engine::Vector3;
+using Managers::GameDataManager;
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
+constexpr float kEndSpeed = 30;           // units per second a rope end flies
+constexpr int kSettleFrames = 10;         // frames after a scene load before the bot presses Play
+constexpr int kResultFrames = 150;        // frames to wait for a tied target to die or fall
+constexpr float kHazardSearchRadius = 12; // how far from an enemy a hazard may be
+
+enum class Step { Choose, AwaitFirstEnd, AwaitResult };
+
+struct BotState {
+    int hook = -1;
+    int levelsCompleted = 0;
+    int levelsFailed = 0;
+    int levelLimit = -1;            // stop after this many completed levels (-1: play on)
+    long long sceneSerial = 0;      // counts scene loads
+    long long playedScene = -1;     // the scene load in which Play was pressed
+    long long finishedScene = -1;   // the scene load whose result was handled
+    long long sceneLoadedFrame = 0;
+    Step step = Step::Choose;
+    int waitFrames = 0;
+    int attempts = 0;
+    Vector3 second{};
+    Engine::Ref<IEnemy> enemy;
+    Engine::Ref<DangerousObstacleController> obstacle;
+};
+
+BotState& S() {
+    static BotState s;
+    return s;
+}
+
+void OnSceneLoaded(Engine::Scene&) {
+    ++S().sceneSerial;
+    S().sceneLoadedFrame = Engine::Time::FrameCount();
+    S().step = Step::Choose;
+}
+
+PlayerShootController* Shooter() {
+    Engine::GameObject* player = Engine::GameObject::Find("Player");
+    return player ? player->GetComponent<PlayerShootController>() : nullptr;
+}
+
+Managers::LocationManager* Location() {
+    Engine::GameObject* holder = Engine::GameObject::Find("Game Manager");
+    auto* session = holder ? holder->GetComponent<Managers::GameManager>() : nullptr;
+    return session ? session->Location() : nullptr;
+}
+
+int FlightFrames(Vector3 from, Vector3 to) {
+    return static_cast<int>(Vector3::Distance(from, to) / kEndSpeed * 60.0f) + 8;
+}
+
+/// Where `world` is seen on screen; false when it is behind the camera or off screen.
+bool ScreenPoint(Vector3 world, Engine::Vector2& point) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return false;
+    Vector3 screen = camera->WorldToScreenPoint(world);
+    point = {screen.x, screen.y};
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(camera->PixelWidth()) &&
+           screen.y <= static_cast<float>(camera->PixelHeight());
+}
+
+/// True when a tap at `world` would hit `target` (its object or one below it) first, as the
+/// shooter's ray from the camera sees it.
+bool TapWouldHit(Vector3 world, const Engine::Transform& target) {
+    Engine::Vector2 point;
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!ScreenPoint(world, point) || !camera) return false;
+    Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
+                                  Engine::Physics::DefaultRaycastLayers, hit))
+        return false;
+    return hit.transform && (hit.transform->IsChildOf(target) || target.IsChildOf(*hit.transform));
+}
+
+/// Taps the screen where `world` is seen.
+bool Tap(Vector3 world) {
+    Engine::Vector2 point;
+    if (!ScreenPoint(world, point)) return false;
+    Engine::Pointer::Press(point, Engine::Time::FrameCount());
+    return true;
+}
+
+/// Where to aim at an enemy: the centre of its main body part.
+Vector3 AimAt(const IEnemy& enemy) {
+    if (Engine::Rigidbody* body = enemy.MainRigidBody()) return body->transform().Position();
+    return enemy.Transform().Position() + Vector3::Up();
+}
+
+/// The nearest "Deadly" collider around `point`, or null.
+const Engine::Collider* NearestHazard(Vector3 point) {
+    const Engine::Collider* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Engine::Collider* c : Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
+        if (!c->CompareTag("Deadly") && !c->transform().Root().gameObject().CompareTag("Deadly")) continue;
+        float d = Vector3::Distance(point, c->Bounds().center);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+/// A point of the ground beside `hazard` that a tap reaches without touching the hazard: the rope's
+/// other end must hold on to something else, or the hazard stays armed.
+bool GroundBeside(const Engine::GameObject& hazard, Vector3& ground) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return false;
+    const Vector3 centre = hazard.transform().Position();
+    const Vector3 offsets[] = {{-2, 0, -1}, {2, 0, -1}, {0, 0, -2}, {-2, 0, 1}, {2, 0, 1}};
+    for (Vector3 offset : offsets) {
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(centre + offset + Vector3{0, 2, 0}, Vector3::Down(), 10,
+                                      Engine::Physics::DefaultRaycastLayers, hit))
+            continue;
+        if (hit.transform && hit.transform->IsChildOf(hazard.transform())) continue;
+        Engine::Vector2 point;
+        if (!ScreenPoint(hit.point, point)) continue;
+        Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+        Engine::RaycastHit seen;
+        if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
+                                      Engine::Physics::DefaultRaycastLayers, seen))
+            continue;
+        if (seen.transform && (seen.transform->IsChildOf(hazard.transform()) || seen.transform->CompareTag("Enemy")))
+            continue;
+        ground = hit.point;
+        return true;
+    }
+    return false;
+}
+
+/// Chooses the next thing to tie and taps it; false when there is nothing to do now.
+bool ChooseAndShoot(PlayerShootController& shooter) {
+    Managers::LocationManager* location = Location();
+    if (!location) return false;
+    BotState& s = S();
+    const Vector3 player = shooter.transform().Position();
+    // Hazards that come for the character first: they end the level if left alone.
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->DangerousObstacles()) {
+            DangerousObstacleController* o = ref.Get();
+            if (!o || o->IsNotDangerous() || !o->gameObject().ActiveInHierarchy()) continue;
+            Vector3 ground;
+            if (!GroundBeside(o->gameObject(), ground)) continue;
+            if (!Tap(o->transform().Position())) continue;
+            s.obstacle = o;
+            s.enemy = nullptr;
+            s.second = ground;
+            s.waitFrames = FlightFrames(player, o->transform().Position());
+            return true;
+        }
+    }
+    // Then the nearest living enemy, tied to the nearest hazard around it.
+    IEnemy* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->Enemies()) {
+            IEnemy* e = ref.Get();
+            if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
+            float d = Vector3::Distance(player, AimAt(*e));
+            const Engine::Collider* hazard = NearestHazard(AimAt(*e));
+            if (d < bestDistance && hazard && TapWouldHit(AimAt(*e), e->MainRigidBody() ? e->MainRigidBody()->transform() : e->Transform()) &&
+                TapWouldHit(hazard->Bounds().center, hazard->transform())) {
+                bestDistance = d;
+                best = e;
+            }
+        }
+    }
+    if (!best) return false;
+    const Engine::Collider* hazard = NearestHazard(AimAt(*best));
+    if (!Tap(AimAt(*best))) return false;
+    s.enemy = best;
+    s.obstacle = nullptr;
+    s.second = hazard->Bounds().center;
+    s.waitFrames = FlightFrames(player, AimAt(*best));
+    return true;
+}
+
+bool TargetDone() {
+    BotState& s = S();
+    if (s.obstacle) return s.obstacle->IsNotDangerous();
+    if (s.enemy) return s.enemy->IsDead();
+    return true;
+}
+
+void InMenu() {
+    BotState& s = S();
+    if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kSettleFrames) return;
+    // The menu's Play: start the level and play.
+    s.playedScene = s.sceneSerial;
+    GameDataManager::StartLevel();
+    GameStateManager::SetCurrentState(GameState::Game);
+}
+
+void InGame() {
+    BotState& s = S();
+    PlayerShootController* shooter = Shooter();
+    if (!shooter || !shooter->CanShoot()) {
+        s.step = Step::Choose;  // walking on: start afresh at the next fighting spot
+        return;
+    }
+    switch (s.step) {
+        case Step::Choose:
+            if (ChooseAndShoot(*shooter)) s.step = Step::AwaitFirstEnd;
+            break;
+        case Step::AwaitFirstEnd:
+            if (--s.waitFrames > 0) break;
+            Tap(s.second);
+            s.step = Step::AwaitResult;
+            s.waitFrames = kResultFrames;
+            break;
+        case Step::AwaitResult:
+            if (TargetDone()) {
+                s.attempts = 0;
+                s.step = Step::Choose;
+            } else if (--s.waitFrames <= 0) {
+                // The rope missed or did not kill: try again from the start.
+                ++s.attempts;
+                s.step = Step::Choose;
+            }
+            break;
+    }
+}
+
+void AfterLevel(bool won) {
+    BotState& s = S();
+    if (s.finishedScene == s.sceneSerial) return;
+    s.finishedScene = s.sceneSerial;
+    // What the result screens' buttons do: record the result, load the next location, reload.
+    if (won) {
+        ++s.levelsCompleted;
+        GameDataManager::LevelComplete();
+        if (s.levelsCompleted == s.levelLimit) return;  // done: the next level is not set up
+    } else {
+        ++s.levelsFailed;
+        GameDataManager::LevelFailed();
+    }
+    GameDataManager::LoadLocation();
+    Engine::SceneManager::LoadScene(0);
+}
+
+void Frame() {
+    BotState& s = S();
+    GameState state = GameStateManager::CurrentState();
+    if (s.playedScene != s.sceneSerial) {
+        // A fresh scene: whatever state the last level left, the menu comes first.
+        InMenu();
+        return;
+    }
+    if (state == GameState::Game) {
+        InGame();
+    } else if (state == GameState::LevelComplete) {
+        AfterLevel(true);
+    } else if (state == GameState::LevelFailed) {
+        AfterLevel(false);
+    }
+}
+
+}  // namespace
+
+void AutoplayBot::Install() {
+    BotState& s = S();
+    if (s.hook >= 0) return;
+    s = BotState{};
+    s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "autoplay bot", &Frame);
+    Engine::SceneManager::sceneLoaded += &OnSceneLoaded;
+    s.sceneSerial = 1;  // the scene already loaded counts as the first
+}
+
+void AutoplayBot::Uninstall() {
+    BotState& s = S();
+    if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
+    Engine::SceneManager::sceneLoaded -= &OnSceneLoaded;
+    s = BotState{};
+}
+
+bool AutoplayBot::Installed() { return S().hook >= 0; }
+void AutoplayBot::SetLevelLimit(int levels) { S().levelLimit = levels; }
+int AutoplayBot::LevelsCompleted() { return S().levelsCompleted; }
+int AutoplayBot::LevelsFailed() { return S().levelsFailed; }
+
+}  // namespace Vantle::Scripts::Game::Bot

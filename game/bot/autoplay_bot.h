@@ -1,0 +1,27 @@
+#pragma once
+// The built-in player of headless runs, tests and benchmarks. It plays through the same doors as a
+// person: taps at screen points (through the camera, into the rope shooting). Where a screen does not
+// exist yet it does what that screen's button would do.
+
+namespace Vantle::Scripts::Game::Bot {
+
+/// Plays the game: presses Play, ties each living enemy to a "Deadly" hazard near it (and each armed
+/// hazard that comes for the character to the ground), retries when a rope misses, and leaves the
+/// result of each level for the next level or a retry.
+class AutoplayBot {
+public:
+    /// Starts playing from the next frame on (adds the bot's frame hook). Installing twice does nothing.
+    static void Install();
+    static void Uninstall();
+    static bool Installed();
+    /// Stops moving on after `levels` completed levels: the last result is recorded, the next level is
+    /// not loaded.
+    static void SetLevelLimit(int levels);
+
+    /// Levels completed since `Install`.
+    static int LevelsCompleted();
+    /// Levels failed since `Install` (each is played again).
+    static int LevelsFailed();
+};
+
+}  // namespace Vantle::Scripts::Game::Bot

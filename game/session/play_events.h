@@ -1,0 +1,23 @@
+#pragma once
+// What happens in play, told to whoever watches a run: the trace of headless runs, the bot, tools.
+// Nothing in the game depends on a listener being there.
+#include "engine/core/delegate.h"
+
+namespace Vantle::Scripts::Game {
+
+struct PlayEvents {
+    /// A rope end was shot: 1 for the first end of a rope, 2 for the second.
+    static inline Engine::Delegate<void(int)> RopeShot = Engine::Delegate<void(int)>::DoNothing();
+    /// Both ends of a rope hit something: the rope ties its two targets.
+    static inline Engine::Delegate<void()> RopeConnected = Engine::Delegate<void()>::DoNothing();
+    /// An enemy died (true for a boss).
+    static inline Engine::Delegate<void(bool)> EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
+
+    static void Reset() {
+        RopeShot = Engine::Delegate<void(int)>::DoNothing();
+        RopeConnected = Engine::Delegate<void()>::DoNothing();
+        EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
+    }
+};
+
+}  // namespace Vantle::Scripts::Game

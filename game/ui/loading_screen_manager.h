@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/scene/component.h"
+
+namespace Vantle::Engine {
+template <typename T>
+class TypeBuilder;
+}
+
+namespace Vantle::Scripts::UI {
+
+/// The cover over the first game scene of a run, until the advertising service has handled the
+/// player's consent. Later scenes of the run open without it.
+class LoadingScreenManager final : public Engine::Component {
+    VANTLE_COMPONENT(LoadingScreenManager)
+public:
+    /// Consent is handled: the cover goes and stops listening.
+    void ConsentReceived();
+
+    static void Describe(Engine::TypeBuilder<LoadingScreenManager>& t);
+
+    /// The cover has been used in this run.
+    static inline bool isDisabled = false;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Vantle::Scripts::UI

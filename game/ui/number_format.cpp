@@ -1,0 +1,20 @@
+#include "game/ui/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Vantle::Scripts::UI {
+
+std::string NumberFormat::General(float amount) {
+    const double value = amount;
+    // Below 2^24 every whole float is exact, so it prints without a fraction or an exponent.
+    if (std::nearbyint(value) == value && std::fabs(value) < 16777216.0)
+        return std::to_string(static_cast<long long>(value));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", value);
+    return text;
+}
+
+std::string NumberFormat::Plus(int amount) { return "+" + std::to_string(amount); }
+
+}  // namespace Vantle::Scripts::UI

@@ -1,0 +1,19 @@
+#pragma once
+// Calls the result screens make into services that register themselves (the analytics catalogue
+// sends the level finish event from here). Until one does, the calls reach a do-nothing handler.
+#include "engine/core/delegate.h"
+#include "game/ui/level_finish_info.h"
+
+namespace Vantle::Scripts::UI {
+
+/// The outgoing calls of the level complete and level failed screens.
+struct ResultScreenHooks {
+    /// A level ended, won or lost for good; raised once per result.
+    static inline Engine::Delegate<void(const LevelFinishInfo&)> LevelFinish =
+        Engine::Delegate<void(const LevelFinishInfo&)>::DoNothing();
+
+    /// Back to the do-nothing handler (shutdown and tests).
+    static void Reset() { LevelFinish = Engine::Delegate<void(const LevelFinishInfo&)>::DoNothing(); }
+};
+
+}  // namespace Vantle::Scripts::UI

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "framework/core/save/save_manager.h"
+
+namespace {
+
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+
+std::filesystem::path FreshDataDir() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("vantle-bot-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(BotRunTest, TheBotPlaysTheFirstLevelsInOrderFromAnEmptyDataFolder) {
+    const auto dir = FreshDataDir();
+    Vantle::App::CommandLine options;
+    options.headless = true;
+    options.bot = true;
+    options.levels = 3;
+    options.seed = 7;
+    options.frames = 60 * 60 * 6;  // six minutes of play at most
+    options.dataDir = dir.string();
+    options.traceFile = (dir / "trace.jsonl").string();
+    {
+        Vantle::App::GameApp app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    SaveManager::Open(dir);
+    EXPECT_EQ(SaveManager::Load<int>("CurrentLevel", 0), 4);
+    SaveManager::Close();
+
+    // The trace tells the story: three levels complete, in order, with their kills.
+    std::ifstream trace(dir / "trace.jsonl");
+    std::stringstream text;
+    text << trace.rdbuf();
+    std::vector<int> completed;
+    int kills = 0;
+    for (std::string line; std::getline(text, line);) {
+        auto record = nlohmann::json::parse(line);
+        if (record["event"] == "level_result" && record["result"] == "complete") completed.push_back(record["level"]);
+        if (record["event"] == "kill") ++kills;
+    }
+    EXPECT_EQ(completed, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(kills, 3);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

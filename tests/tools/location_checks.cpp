@@ -1,0 +1,129 @@
+#include "tests/tools/location_checks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/enemies/enemy.h"
+#include "game/session/path_point.h"
+#include "game/session/platform_manager.h"
+
+namespace Vantle::Testing {
+namespace {
+
+using Engine::Collider;
+using Engine::Vector3;
+using Scripts::Game::PathPointType;
+
+// The game camera's place behind and above the character at the fighting spot: what the player taps
+// must be the first thing a ray from there meets.
+constexpr Vector3 ViewOffset{0, 5, -7};
+
+struct Enemy {
+    std::string name;
+    std::set<const Collider*> colliders;
+    Engine::Aabb bounds;
+    Vector3 chest;
+};
+
+Enemy Describe(const Scripts::Game::Controllers::Enemy::IEnemy& enemy) {
+    Enemy out;
+    const Engine::GameObject& root = enemy.Transform().gameObject();
+    out.name = root.Name();
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const Collider* c : root.GetComponentsInChildren<Collider>()) {
+        out.colliders.insert(c);
+        const Engine::Aabb b = c->Bounds();
+        lo = {std::min(lo.x, b.Min().x), std::min(lo.y, b.Min().y), std::min(lo.z, b.Min().z)};
+        hi = {std::max(hi.x, b.Max().x), std::max(hi.y, b.Max().y), std::max(hi.z, b.Max().z)};
+    }
+    out.bounds = Engine::Aabb::FromMinMax(lo, hi);
+    // Chest height: 70% of the way up the body.
+    out.chest = {out.bounds.center.x, lo.y + 0.7f * (hi.y - lo.y), out.bounds.center.z};
+    return out;
+}
+
+// The first collider a ray from `from` to `to` meets, leaving out those of `skip`.
+const Collider* FirstHit(Vector3 from, Vector3 to, const std::set<const Collider*>& skip) {
+    const Vector3 d = to - from;
+    for (const auto& hit : Engine::Physics::RaycastAll(from, d.Normalized(), d.Magnitude() + 2))
+        if (!skip.count(hit.collider)) return hit.collider;
+    return nullptr;
+}
+
+std::string Name(const Collider* c) { return c ? c->gameObject().Name() : "nothing"; }
+
+}  // namespace
+
+LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& location) {
+    LocationCheck check;
+    const auto& platforms = location.Platforms();
+    check.platforms = static_cast<int>(platforms.size());
+    if (platforms.size() < 3 || platforms.size() > 5)
+        check.problems.push_back("has " + std::to_string(platforms.size()) + " platforms, not 3 to 5");
+    if (!location.LocationData()) check.problems.push_back("names no LocationData");
+
+    std::set<PathPointType> kinds;
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+        const auto* platform = platforms[i].Get();
+        const std::string where = platform->gameObject().Name() + ": ";
+        const Scripts::Game::PathPoint* fight = nullptr;
+        for (const auto& point : platform->PathPoints()) {
+            kinds.insert(point->PathPointType());
+            if (point->PathPointType() == PathPointType::Enemies && !fight) fight = point.Get();
+        }
+        if (platform->PathPoints().empty()) check.problems.push_back(where + "has no path points");
+        if (i == 0 && platform->PathPoints().size() < 2)
+            check.problems.push_back(where + "the start platform needs a point to start on and one to walk to");
+
+        std::vector<const Collider*> deadly;
+        for (const Collider* c : platform->gameObject().GetComponentsInChildren<Collider>())
+            if (c->gameObject().CompareTag("Deadly")) deadly.push_back(c);
+
+        const auto& enemies = platform->Enemies();
+        check.enemies += static_cast<int>(enemies.size());
+        if (!enemies.empty() && !fight) check.problems.push_back(where + "has enemies but no Enemies point");
+        for (const auto& ref : enemies) {
+            const Enemy enemy = Describe(*ref);
+            const std::string who = where + enemy.name + ": ";
+            // Something of its own platform under its feet: an enemy off the edge dies before the fight.
+            const Vector3 feet{enemy.chest.x, enemy.bounds.Min().y + 0.5f, enemy.chest.z};
+            const Collider* ground = FirstHit(feet, feet - Vector3{0, 1.5f, 0}, enemy.colliders);
+            if (!ground || !ground->transform().IsChildOf(platform->transform()))
+                check.problems.push_back(who + "does not stand on its platform");
+            bool tied = false;
+            for (const Collider* hazard : deadly) {
+                if (hazard->Bounds().Intersects(enemy.bounds))
+                    check.problems.push_back(who + "starts touching the hazard " + Name(hazard));
+                const Vector3 target = hazard->Bounds().center;
+                if (Vector3::Distance(enemy.chest, target) > MaxTieDistance) continue;
+                if (FirstHit(enemy.chest, target, enemy.colliders) != hazard) continue;
+                tied = true;
+                if (fight) {
+                    const Vector3 eye = fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
+                    if (const Collider* seen = FirstHit(eye, target, {}); seen != hazard)
+                        check.problems.push_back(who + "its hazard " + Name(hazard) + " is hidden behind " + Name(seen));
+                }
+                break;
+            }
+            if (!tied)
+                check.problems.push_back(who + "no \"Deadly\" collider within " + std::to_string(int(MaxTieDistance)) +
+                                         " units that a straight rope from its chest reaches");
+            if (fight) {
+                const Vector3 eye = fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
+                const Collider* seen = FirstHit(eye, enemy.chest, {});
+                if (!enemy.colliders.count(seen))
+                    check.problems.push_back(who + "is hidden from the fighting spot behind " + Name(seen));
+            }
+        }
+    }
+    for (PathPointType kind : {PathPointType::Move, PathPointType::Jump, PathPointType::Enemies})
+        if (!kinds.count(kind))
+            check.problems.push_back("has no path point of kind " + std::to_string(static_cast<int>(kind)));
+    return check;
+}
+
+}  // namespace Vantle::Testing

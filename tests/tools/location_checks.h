@@ -1,0 +1,26 @@
+#pragma once
+// What makes a location playable, checked on a location instantiated in the running engine: the
+// platform chain, the walk path and, for every enemy, a "Deadly" collider that one straight rope
+// reaches. Shared by the test of the committed locations and the test of freshly generated ones.
+#include <string>
+#include <vector>
+
+#include "game/session/location_manager.h"
+
+namespace Vantle::Testing {
+
+/// The facts of one location and what is wrong with it.
+struct LocationCheck {
+    int platforms = 0;
+    int enemies = 0;
+    /// One line per fault, naming the platform and the object.
+    std::vector<std::string> problems;
+};
+
+/// How far a rope may reach from an enemy's chest to the hazard that is to kill it.
+inline constexpr float MaxTieDistance = 8;
+
+/// Checks `location`, which must be in the scene with a physics step behind it (ray casts see it).
+LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& location);
+
+}  // namespace Vantle::Testing

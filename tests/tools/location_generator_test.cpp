@@ -1,0 +1,131 @@
+// The location generator: what it writes from the level rules passes the same checks as the
+// committed locations (so regenerating is always safe), the same rules give the same bytes, and a
+// broken template it copies from is reported by file and field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "engine/resources/resources.h"
+#include "tests/tools/location_checks.h"
+#include "tests/tools/location_fixture.h"
+#include "tools/location_generator/level_rules.h"
+#include "tools/location_generator/location_builder.h"
+#include "tools/location_generator/template_library.h"
+
+namespace Vantle::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tools::LocationGenerator;
+
+class LocationGeneratorTest : public LocationTest {
+protected:
+    LocationGeneratorTest() {
+        std::random_device rd;
+        folder = fs::temp_directory_path() / ("vantle-locations-" + std::to_string(rd()));
+        fs::create_directories(folder);
+    }
+    ~LocationGeneratorTest() override {
+        Engine::Resources::Reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    void WriteFile(const std::string& resourcePath, const std::string& text) const {
+        const fs::path file = folder / (resourcePath + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    static fs::path ContentResources() { return fs::path(VANTLE_CONTENT_DIR) / "Resources"; }
+
+    fs::path folder;
+};
+
+TEST_F(LocationGeneratorTest, FreshLocationsArePlayableAndWrittenTheSameOnEveryRun) {
+    fs::copy(ContentResources(), folder, fs::copy_options::recursive);
+    TemplateLibrary templates(folder), again(folder);
+    for (const LevelRule& rule : DesignRules()) {
+        const std::string text = LocationBuilder(templates).Write(rule);
+        EXPECT_EQ(text, LocationBuilder(again).Write(rule)) << "level " << rule.level;
+        WriteFile("Locations/Location " + std::to_string(rule.level), text);
+    }
+    Engine::Resources::SetRoot(folder);
+    for (const LevelRule& rule : DesignRules()) {
+        SCOPED_TRACE("generated Location " + std::to_string(rule.level));
+        const auto* location = Instantiate(rule.level);
+        ASSERT_NE(location, nullptr);
+        const LocationCheck check = CheckLocation(*location);
+        for (const std::string& problem : check.problems) ADD_FAILURE() << problem;
+        EXPECT_EQ(check.enemies, rule.EnemyCount());
+        EXPECT_EQ(check.platforms, static_cast<int>(rule.platforms.size()));
+    }
+}
+
+TEST_F(LocationGeneratorTest, APlacementNamesItsTemplateAndKeepsTheTemplatesOwnOffset) {
+    WriteFile("Things/Ball", R"({"name": "Ball", "transform": {"position": [0, 0.5, 0]},
+        "children": [{"name": "Model", "children": [{"name": "Tip"}]}]})");
+    TemplateLibrary templates(folder);
+    const Json placed = templates.Place("Things/Ball", "Ball 2", "Platform 1/Ball 2", {{"position", {1, 0, 3}}});
+    EXPECT_EQ(placed["name"], "Ball 2");
+    EXPECT_EQ(placed["template"], "Things/Ball");
+    EXPECT_EQ(placed["transform"]["position"], Json::array({1.0, 0.5, 3.0}));
+    EXPECT_FALSE(placed.contains("children")) << "the level refers to the template instead of copying it";
+}
+
+TEST_F(LocationGeneratorTest, ABrokenTemplateIsReportedByFileAndField) {
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file at all
+        std::vector<std::string> inMessage;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, {"Things/Bad.json", "cannot open"}},
+        {"not JSON", "{\"name\": \"Bad\", ", {"Things/Bad.json", "not valid JSON"}},
+        {"a data asset", R"({"type": "MaterialAsset", "color": [1, 0, 0, 1]})", {"Things/Bad.json", "template"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / "Things/Bad.json");
+        if (c.text) WriteFile("Things/Bad", c.text);
+        TemplateLibrary templates(folder);
+        try {
+            templates.Place("Things/Bad", "Bad", "Platform 1/Bad", {{"position", {0, 0, 0}}});
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            for (const std::string& part : c.inMessage) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LocationGeneratorTest, RulesTheLayoutCannotHonourAreRefused) {
+    fs::copy(ContentResources(), folder, fs::copy_options::recursive);
+    TemplateLibrary templates(folder);
+    LevelRule base = DesignRules().front();
+    struct Case {
+        const char* what;
+        LevelRule rule;
+        const char* inMessage;
+    };
+    LevelRule two = base, six = base, finishEnemies = base, walkUp = base;
+    two.platforms.resize(2);
+    six.platforms.resize(6, base.platforms[1]);
+    finishEnemies.platforms.back().enemies = base.platforms[0].enemies;
+    walkUp.platforms[1].gapBefore = 0;
+    walkUp.platforms[1].height = 1;
+    for (const Case& c : {Case{"two platforms", two, "3 to 5 platforms"}, Case{"six platforms", six, "3 to 5 platforms"},
+                          Case{"enemies on the finish", finishEnemies, "finish"},
+                          Case{"a walkway up a step", walkUp, "platforms[1]"}}) {
+        SCOPED_TRACE(c.what);
+        try {
+            LocationBuilder(templates).Build(c.rule);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vantle::Testing

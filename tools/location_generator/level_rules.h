@@ -1,0 +1,54 @@
+#pragma once
+// The design rules the generator turns into locations: per level, the kind of place, the fights on
+// the platforms and the gaps between them. Difficulty lives here and nowhere else.
+#include <string>
+#include <vector>
+
+namespace Vantle::Tools::LocationGenerator {
+
+/// The two enemy templates a location places.
+enum class EnemyKind { Humanoid, Standing };
+
+/// The "Deadly" hazards an enemy can be tied to, by their template under "Hazards/".
+enum class HazardKind { Spikes, Saw, Crusher };
+
+/// One enemy and the hazard placed for it.
+struct EnemyRule {
+    EnemyKind enemy = EnemyKind::Humanoid;
+    HazardKind hazard = HazardKind::Spikes;
+};
+
+/// One platform: what the character fights there (nothing on the finish platform) and how it is
+/// reached from the previous one.
+struct PlatformRule {
+    std::vector<EnemyRule> enemies;
+    /// Whether a dangerous obstacle rolls at the character from the far end.
+    bool dangerousObstacle = false;
+    /// Open gap before this platform in units; 0 joins it to the previous one with a bridge (a walk),
+    /// anything else is crossed by a jump. Ignored for the first platform.
+    float gapBefore = 0;
+    /// Height of the platform's top above the first platform's.
+    float height = 0;
+};
+
+/// The rules of one level's location.
+struct LevelRule {
+    int level = 1;
+    /// "Port", "City" or "Airport": the `LocationType` and the "Locations/Data/<type>" look.
+    std::string locationType = "Port";
+    /// First to last; the last is the finish platform and holds no enemies.
+    std::vector<PlatformRule> platforms;
+
+    /// Enemies on all platforms.
+    int EnemyCount() const;
+};
+
+/// The rules of levels 1 to 9, in level order.
+const std::vector<LevelRule>& DesignRules();
+
+/// The template path ("Hazards/Spikes") of a hazard kind.
+std::string HazardTemplate(HazardKind kind);
+/// The template path ("Enemies/Humanoid") of an enemy kind.
+std::string EnemyTemplate(EnemyKind kind);
+
+}  // namespace Vantle::Tools::LocationGenerator

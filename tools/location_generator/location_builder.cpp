@@ -1,0 +1,73 @@
+#include "tools/location_generator/location_builder.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "tools/location_generator/json_writer.h"
+#include "tools/location_generator/platform_builder.h"
+
+namespace Vantle::Tools::LocationGenerator {
+namespace {
+
+void Check(const LevelRule& rule) {
+    const std::string level = "level " + std::to_string(rule.level);
+    const auto count = rule.platforms.size();
+    if (count < 3 || count > 5)
+        throw std::runtime_error(level + ": platforms: a location has 3 to 5 platforms, the rules give " +
+                                 std::to_string(count));
+    if (!rule.platforms.back().enemies.empty())
+        throw std::runtime_error(level + ": platforms: the last platform is the finish and holds no enemies");
+    for (std::size_t i = 1; i < count; ++i) {
+        const PlatformRule& p = rule.platforms[i];
+        if (p.gapBefore <= 0 && std::abs(p.height - rule.platforms[i - 1].height) > 1e-4f)
+            throw std::runtime_error(level + ": platforms[" + std::to_string(i) +
+                                     "]: a platform reached on foot stands at the height of the one before; "
+                                     "give it a gap to jump");
+        if (i + 1 < count && p.enemies.size() > 4)
+            throw std::runtime_error(level + ": platforms[" + std::to_string(i) +
+                                     "]: a platform has room for at most 4 enemies");
+    }
+}
+
+}  // namespace
+
+std::string LocationDataPath(const std::string& locationType) { return "Locations/Data/" + locationType; }
+
+std::string GroundMaterial(const std::string& locationType) {
+    if (locationType == "Port") return "Materials/Platform Sand";
+    if (locationType == "City") return "Materials/Platform Concrete";
+    if (locationType == "Airport") return "Materials/Platform Grey";
+    throw std::runtime_error("locationType: \"" + locationType + "\" is none of Port, City, Airport");
+}
+
+Json LocationBuilder::Build(const LevelRule& rule) {
+    Check(rule);
+    const std::string name = "Location " + std::to_string(rule.level);
+    PlatformBuilder platforms(templates, name);
+    Json children = Json::array();
+    float z = 0;
+    for (std::size_t i = 0; i < rule.platforms.size(); ++i) {
+        const PlatformRule& p = rule.platforms[i];
+        const bool finish = i + 1 == rule.platforms.size();
+        if (i > 0) z += p.gapBefore > 0 ? p.gapBefore : PlatformBuilder::BridgeLength;
+        PlatformPlacement placement{static_cast<int>(i), finish, z, p.height, GroundMaterial(rule.locationType)};
+        children.push_back(platforms.Build(p, placement));
+        z += PlatformBuilder::Length(p, finish);
+    }
+    return {{"name", name},
+            {"components",
+             Json::array({{{"type", "LocationManager"}, {"locationData", LocationDataPath(rule.locationType)}}})},
+            {"children", std::move(children)}};
+}
+
+std::string LocationBuilder::Write(const LevelRule& rule) {
+    const std::string header =
+        "Level " + std::to_string(rule.level) + ": " + std::to_string(rule.platforms.size()) + " platforms, " +
+        std::to_string(rule.EnemyCount()) + " enemies, " + rule.locationType +
+        ".\nWritten by tools/location_generator from its level rules, then committed; tune it by hand freely\n"
+        "(the generator does not overwrite a location unless told to). Each enemy stands about 4 units from\n"
+        "the hazard it is meant to be tied to; keep the straight line between them clear.";
+    return WriteJson(Build(rule), header);
+}
+
+}  // namespace Vantle::Tools::LocationGenerator

@@ -1,0 +1,124 @@
+#include "tools/location_generator/platform_builder.h"
+
+#include <cmath>
+
+namespace Vantle::Tools::LocationGenerator {
+namespace {
+
+// Where the character stops to fight, from the near edge.
+constexpr float FightZ = 3.5f;
+// An enemy slot: two lanes either side of the walk, rows further out. The hazard of a slot stands
+// outwards and beyond its enemy, about 4.2 units off: far enough that the enemy does not touch it
+// while it stands, near enough for one rope, and clear of the lines from the character to the others.
+constexpr float LaneX = 1.2f, RowZ = 5, RowStep = 6;
+constexpr float HazardDx = 3, HazardDz = 3;
+// The rolling obstacle starts this far beyond the fighting spot (it rolls 1 unit a second).
+constexpr float ObstacleZ = 15;
+
+// Millimetres are plenty, and rounding keeps float noise (1.2000000476837158) out of the files.
+double Round(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+Json Vec(float x, float y, float z) { return Json::array({Round(x), Round(y), Round(z)}); }
+
+Json Point(const std::string& name, const char* type, float z) {
+    return {{"name", name},
+            {"transform", {{"position", Vec(0, 0, z)}}},
+            {"components", Json::array({{{"type", "PathPoint"}, {"pathPointType", type}}})}};
+}
+
+Json Box(const std::string& name, Json position, Json scale, const std::string& material, bool collider) {
+    Json components = Json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}, {"materials", {material}}}});
+    if (collider) components.push_back({{"type", "BoxCollider"}});
+    return {{"name", name},
+            {"transform", {{"position", std::move(position)}, {"scale", std::move(scale)}}},
+            {"components", std::move(components)}};
+}
+
+std::string HazardName(HazardKind kind) {
+    switch (kind) {
+        case HazardKind::Spikes: return "Spikes";
+        case HazardKind::Saw: return "Saw";
+        case HazardKind::Crusher: return "Crusher";
+    }
+    return "Hazard";
+}
+
+}  // namespace
+
+float PlatformBuilder::Length(const PlatformRule& rule, bool finish) {
+    if (finish) return 8;
+    const bool secondRow = rule.enemies.size() > 2;
+    return FightZ + (secondRow || rule.dangerousObstacle ? 17.0f : 11.0f);
+}
+
+Json PlatformBuilder::Ground(float length, const std::string& material) const {
+    return Box("Ground", Vec(0, -0.5f, length / 2), Vec(2 * HalfWidth, 1, length), material, true);
+}
+
+Json PlatformBuilder::Build(const PlatformRule& rule, const PlatformPlacement& placement) {
+    const std::string name = "Platform " + std::to_string(placement.index + 1);
+    const float length = Length(rule, placement.finish);
+    Json children = Json::array({Ground(length, placement.groundMaterial)});
+    if (placement.index > 0 && rule.gapBefore <= 0)
+        children.push_back(
+            Box("Bridge", Vec(0, -0.25f, -BridgeLength / 2), Vec(3, 0.5f, BridgeLength), "Materials/Bridge Wood", true));
+    AddPath(rule, placement, children);
+    if (placement.finish) {
+        children.push_back(Box("Finish Pole", Vec(2, 1.5f, length - 1.5f), Vec(0.15f, 3, 0.15f), "Materials/Wall Blue Grey", false));
+        children.push_back(Box("Finish Flag", Vec(2.6f, 2.6f, length - 1.5f), Vec(1.1f, 0.7f, 0.05f), "Materials/Finish Gold", false));
+    } else {
+        AddFight(rule, placement, name, children);
+        // Walls close the far end but leave the walk open in the middle; they are also something to
+        // tie a rolling obstacle to.
+        for (float side : {-1.0f, 1.0f}) {
+            const std::string wall = side < 0 ? "Wall Left" : "Wall Right";
+            children.push_back(templates.Place("Hazards/Wall", wall, name + "/" + wall,
+                                               {{"position", Vec(side * 4, 0, length - 0.5f)}}));
+        }
+    }
+    return {{"name", name},
+            {"transform", {{"position", Vec(0, placement.height, placement.z)}}},
+            {"components", Json::array({{{"type", "PlatformManager"}}})},
+            {"children", std::move(children)}};
+}
+
+void PlatformBuilder::AddPath(const PlatformRule& rule, const PlatformPlacement& placement, Json& children) const {
+    const float length = Length(rule, placement.finish);
+    if (placement.index == 0)
+        children.push_back(Point("Start", "Move", 1));
+    else
+        children.push_back(Point("Arrival", rule.gapBefore > 0 ? "Jump" : "Move", 1));
+    if (placement.finish) {
+        children.push_back(Point("Finish", "Move", length - 1.5f));
+        return;
+    }
+    children.push_back(Point("Fight", "Enemies", FightZ));
+    // Down the middle, between the lanes, to the far edge.
+    children.push_back(Point("Exit", "Move", length - 1));
+}
+
+void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement& placement, const std::string& path,
+                               Json& children) {
+    // Alternate the first lane from platform to platform, so that lone enemies are not all on one side.
+    const float firstSide = placement.index % 2 == 0 ? 1.0f : -1.0f;
+    for (std::size_t slot = 0; slot < rule.enemies.size(); ++slot) {
+        const EnemyRule& enemy = rule.enemies[slot];
+        const float side = slot % 2 == 0 ? firstSide : -firstSide;
+        const float row = static_cast<float>(slot / 2);
+        const float x = side * LaneX, z = FightZ + RowZ + row * RowStep;
+        const std::string number = std::to_string(slot + 1);
+        const std::string enemyName =
+            (enemy.enemy == EnemyKind::Standing ? "Standing Humanoid " : "Humanoid ") + number;
+        const std::string hazardName = HazardName(enemy.hazard) + " " + number;
+        // Facing the fighting spot.
+        children.push_back(templates.Place(EnemyTemplate(enemy.enemy), enemyName, path + "/" + enemyName,
+                                           {{"position", Vec(x, 0, z)}, {"rotation", Vec(0, 180, 0)}}));
+        children.push_back(templates.Place(HazardTemplate(enemy.hazard), hazardName, path + "/" + hazardName,
+                                           {{"position", Vec(x + side * HazardDx, 0, z + HazardDz)}}));
+    }
+    if (rule.dangerousObstacle)
+        children.push_back(templates.Place("Obstacles/Dangerous Obstacle", "Dangerous Obstacle",
+                                           path + "/Dangerous Obstacle",
+                                           {{"position", Vec(0, 0, FightZ + ObstacleZ)}}));
+}
+
+}  // namespace Vantle::Tools::LocationGenerator
