@@ -27,11 +27,15 @@ void Button::Click() {
     if (!IsInteractable()) return;
     // A handler may deactivate or destroy the button; the calls run over a copy.
     std::vector<ButtonCall> run = calls;
+    Ref<Button> self(this);
+    const std::string name = Name();
     for (const ButtonCall& call : run) {
         if (Component* target = call.target.Get()) ButtonActions::Invoke(*target, call.method);
-        else Log::Warning("Button '" + Name() + "' calls " + call.method + " on a target that is gone.");
+        else Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
+        if (!self) return;  // a call took the button away (a scene load): nothing of it may be touched
     }
-    onClick();
+    auto listeners = onClick;  // the listeners as they were, in case one of them destroys the button
+    listeners();
 }
 
 void Button::PointerDown() {

@@ -1,4 +1,5 @@
 #include "engine/window/display.h"
+#include "engine/ui/canvas_input.h"
 
 #include <exception>
 
@@ -61,10 +62,12 @@ void Display::OnPointer(const PointerEvent& event) {
     if (event.phase == PointerPhase::Down && !primaryDown) {
         primaryDown = true;
         primaryId = event.id;
+        // The interface takes the touch first; only a touch that reaches past it acts on the game world.
         // Events are pumped in the input phase, so this frame's Update is the one that sees the press.
-        Pointer::Press(event.position, Time::FrameCount());
+        if (!CanvasInput::PointerDown(event.position)) Pointer::Press(event.position, Time::FrameCount());
     } else if (event.phase == PointerPhase::Up && primaryDown && event.id == primaryId) {
         primaryDown = false;
+        CanvasInput::PointerUp(event.position);
     }
 }
 

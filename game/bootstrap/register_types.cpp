@@ -17,6 +17,7 @@
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/player/current_skin_controller.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/initialize_rope_color.h"
 #include "game/player/player_look_controller.h"
@@ -56,6 +57,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Controllers::Player::EndOfRopeController>();
     Engine::TypeRegistry::Add<Controllers::Player::InitializeRopeColor>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerLookController>();
+    Engine::TypeRegistry::Add<Controllers::Player::CurrentSkinController>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerMoveController>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerShootController>();
     Engine::TypeRegistry::Add<Controllers::Player::RopeController>();

@@ -14,6 +14,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_input.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/game_state_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
@@ -108,10 +111,11 @@ bool TapWouldHit(Vector3 world, const Engine::Transform& target) {
     return hit.transform && (hit.transform->IsChildOf(target) || target.IsChildOf(*hit.transform));
 }
 
-/// Taps the screen where `world` is seen.
+/// Taps the screen where `world` is seen; like a finger, the interface takes the tap first.
 bool Tap(Vector3 world) {
     Engine::Vector2 point;
     if (!ScreenPoint(world, point)) return false;
+    if (Engine::CanvasInput::Tap(point)) return false;
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
     return true;
 }
@@ -214,6 +218,8 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     return true;
 }
 
+void ReplaceResultScreens(bool won);
+
 bool TargetDone() {
     BotState& s = S();
     if (s.obstacle) return s.obstacle->IsNotDangerous();
@@ -221,10 +227,44 @@ bool TargetDone() {
     return true;
 }
 
+/// The interface of the game scene, or null in a scene without one.
+Engine::GameObject* Interface() { return Engine::GameObject::Find("Game UI"); }
+
+/// The active button named `name` under an object named `parent` in the interface, or null.
+Engine::Button* FindButton(Engine::GameObject& root, const std::string& parent, const std::string& name) {
+    std::vector<Engine::Button*> buttons;
+    root.GetComponentsInChildren(buttons);
+    for (Engine::Button* b : buttons) {
+        const Engine::GameObject* up = b->gameObject().Parent();
+        if (b->Name() == name && up && up->Name() == parent && b->IsInteractable()) return b;
+    }
+    return nullptr;
+}
+
+/// Taps the middle of a button as a finger would; true when the button took the tap.
+bool PressButton(const std::string& parent, const std::string& name) {
+    Engine::GameObject* ui = Interface();
+    Engine::Button* button = ui ? FindButton(*ui, parent, name) : nullptr;
+    if (!button) return false;
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    if (!rect) return false;
+    const auto area = rect->ScreenRect();
+    Engine::Graphic* hit = Engine::CanvasInput::Tap({area.x + area.width / 2, area.y + area.height / 2});
+    return hit != nullptr;
+}
+
 void InMenu() {
     BotState& s = S();
     if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kSettleFrames) return;
-    // The menu's Play: start the level and play.
+    if (Interface()) {
+        // The menu's Play button; until the menu is up (the loading cover, the touch blocker) it
+        // is tried again each frame.
+        if (GameStateManager::CurrentState() == GameState::Menu && PressButton("Main Menu", "Play Button") &&
+            GameStateManager::CurrentState() == GameState::Game)
+            s.playedScene = s.sceneSerial;
+        return;
+    }
+    // A scene without an interface: what the Play button does.
     s.playedScene = s.sceneSerial;
     GameDataManager::StartLevel();
     GameStateManager::SetCurrentState(GameState::Game);
@@ -262,15 +302,32 @@ void InGame() {
 
 void AfterLevel(bool won) {
     BotState& s = S();
-    if (s.finishedScene == s.sceneSerial) return;
-    s.finishedScene = s.sceneSerial;
+    if (s.finishedScene != s.sceneSerial) {
+        s.finishedScene = s.sceneSerial;
+        if (won) {
+            ++s.levelsCompleted;
+        } else {
+            ++s.levelsFailed;
+        }
+        if (!Interface()) ReplaceResultScreens(won);
+    }
+    if (!Interface() || (won && s.levelsCompleted == s.levelLimit)) return;
+    // The result screens: decline the revive offer, then leave by Next or Restart.
+    if (won) {
+        PressButton("Main Panel", "Next Button");
+    } else if (!PressButton("Revive Panel", "No Thanks Button")) {
+        PressButton("Main Panel", "Restart Button");
+    }
+}
+
+/// What the result screens' buttons do, for a scene without an interface.
+void ReplaceResultScreens(bool won) {
+    BotState& s = S();
     // What the result screens' buttons do: record the result, load the next location, reload.
     if (won) {
-        ++s.levelsCompleted;
         GameDataManager::LevelComplete();
         if (s.levelsCompleted == s.levelLimit) return;  // done: the next level is not set up
     } else {
-        ++s.levelsFailed;
         GameDataManager::LevelFailed();
     }
     GameDataManager::LoadLocation();

@@ -54,10 +54,37 @@ Json LocationBuilder::Build(const LevelRule& rule) {
         children.push_back(platforms.Build(p, placement));
         z += PlatformBuilder::Length(p, finish);
     }
-    return {{"name", name},
-            {"components",
-             Json::array({{{"type", "LocationManager"}, {"locationData", LocationDataPath(rule.locationType)}}})},
-            {"children", std::move(children)}};
+    Json components = Json::array({{{"type", "LocationManager"}, {"locationData", LocationDataPath(rule.locationType)}}});
+    if (rule.level <= 2) AddTutorial(children[0], components);
+    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+
+void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
+    // The lesson of the first levels: an arrow over the enemy (tap it), then one over its hazard (tap
+    // that); the tutorial shows each in turn.
+    const Json* enemy = nullptr;
+    const Json* hazard = nullptr;
+    for (const Json& child : firstPlatform["children"]) {
+        const std::string from = child.value("template", "");
+        if (!enemy && from.rfind("Enemies/", 0) == 0) enemy = &child;
+        if (!hazard && from.rfind("Hazards/", 0) == 0 && from != "Hazards/Wall") hazard = &child;
+    }
+    if (!enemy || !hazard) throw std::runtime_error("tutorial: the first platform needs an enemy and a hazard");
+    auto arrowOver = [](const Json& target, const char* name, float height) {
+        Json position = target["transform"]["position"];
+        position[1] = position[1].get<double>() + height;
+        return Json{{"name", name}, {"template", "Tutorial/Arrow"}, {"transform", {{"position", position}}}};
+    };
+    // Both arrows are made before either joins the list, whose growth would move what they point at.
+    Json first = arrowOver(*enemy, "Tutorial Panel 1", 2.6f);
+    Json second = arrowOver(*hazard, "Tutorial Panel 2", 1.8f);
+    second["active"] = false;  // the hazard's arrow comes when the enemy has been tapped
+    firstPlatform["children"].push_back(std::move(first));
+    firstPlatform["children"].push_back(std::move(second));
+    const std::string platform = firstPlatform["name"].get<std::string>();
+    components.push_back({{"type", "TutorialManager"},
+                          {"tutorialPanel1", platform + "/Tutorial Panel 1"},
+                          {"tutorialPanels2", Json::array({platform + "/Tutorial Panel 2"})}});
 }
 
 std::string LocationBuilder::Write(const LevelRule& rule) {

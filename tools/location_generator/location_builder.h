@@ -19,6 +19,9 @@ public:
     std::string Write(const LevelRule& rule);
 
 private:
+    /// Puts the tutorial's arrows on the first platform and the `TutorialManager` on the location.
+    static void AddTutorial(Json& firstPlatform, Json& components);
+
     TemplateLibrary& templates;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_actions.h"
+#include "framework/services/advertising/advertising_manager.h"
 #include "game/bootstrap/launch_methods.h"
 #include "game/bootstrap/register_types.h"
 #include "game/session/game_data_manager.h"
@@ -30,6 +31,7 @@ void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) { t.Field("isBoss", 
 namespace fs = std::filesystem;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::GameManager;
+using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 
 namespace {
 
@@ -71,6 +73,8 @@ ScreensTest::ScreensTest() {
                                              Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("UI/Game UI"));
                                          }}});
     GameDataManager::Initialize();
+    // As the launch does: the stand-in ad service needs no consent dialog.
+    AdvertisingManager::Initialize();
 }
 
 ScreensTest::~ScreensTest() {
@@ -82,7 +86,7 @@ ScreensTest::~ScreensTest() {
 }
 
 void ScreensTest::LoadLevel(int level, int enemies, bool boss) {
-    const int index = Scripts::Game::LocationIndexForLevel(level, GameDataManager::LocationsAfterEndGame(),
+    const int index = Scripts::Game::Managers::LocationIndexForLevel(level, GameDataManager::LocationsAfterEndGame(),
                                                            GameDataManager::TotalLocationsCount);
     const std::string path = GameDataManager::LocationPathPrefix + std::to_string(index + 1);
     std::ofstream(Engine::Resources::Root() / (path + ".json")) << LocationJson(enemies, boss);
@@ -94,7 +98,13 @@ void ScreensTest::Press(const std::string& path) {
     auto* button = At(path).GetComponent<Engine::Button>();
     ASSERT_NE(button, nullptr) << path;
     ASSERT_TRUE(button->IsInteractable()) << path << " is not shown";
-    button->Click();
+    // Inside a frame, as a finger's tap arrives: a scene load it asks for waits for the frame's end.
+    Engine::Ref<Engine::Button> target = button;
+    const int hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "press", [target] {
+        if (target) target->Click();
+    });
+    loop.Frame();
+    Engine::GameLoop::RemoveHook(hook);
 }
 
 void ScreensTest::Kill(int enemies, int bosses) {

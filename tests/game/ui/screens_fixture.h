@@ -18,8 +18,8 @@ protected:
     /// Jumps to `level`, played on a location with `enemies` enemies (the last of them a boss on
     /// the second-to-last platform when `boss`); the scene loads anew, in `Menu`.
     void LoadLevel(int level, int enemies, bool boss = false);
-    /// Clicks the button of the object at `path` below the interface root, as the finger would
-    /// once the blocker is gone. Fails the test when there is no active button there.
+    /// Clicks the button of the object at `path` below the interface root in the next frame, as the
+    /// finger would once the blocker is gone. Fails the test when there is no active button there.
     void Press(const std::string& path);
     /// Reports kills to the level session.
     void Kill(int enemies, int bosses = 0);

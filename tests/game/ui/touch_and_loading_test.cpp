@@ -77,8 +77,7 @@ TEST_F(TouchAndLoadingTest, TheLoadingCoverWaitsForConsentInTheFirstSceneOnly) {
 }
 
 TEST_F(TouchAndLoadingTest, ConsentHandledBeforeTheFirstSceneLeavesNoCover) {
-    AdvertisingManager::Initialize();
-    LoadLevel(1, 3);
+    LoadLevel(1, 3);  // the fixture launched the ad service, which handled consent at once
     EXPECT_FALSE(Shown("Loading Screen"));
 }
 
