@@ -43,6 +43,7 @@ GameApp::~GameApp() {
 void GameApp::RequestStop() { stopRequested = true; }
 
 void GameApp::Start() {
+    stopRequested = false;
     std::filesystem::create_directories(options.dataDir);
     Engine::Log::Initialize();
     Engine::Log::AddFile((std::filesystem::path(options.dataDir) / "vantle.log").string());
