@@ -10,16 +10,16 @@ AudioClip::AudioClip(std::vector<std::uint8_t> p, int rate, int ch, SampleFormat
     : pcm(std::move(p)), sampleRate(rate), channels(ch), format(f) {}
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path, const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     // SDL_LoadWAV needs no initialised audio subsystem, so headless runs and tests load sounds too.
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(path.string().c_str(), &wav, &buffer, &length))
         throw ContentError(file, "", "", std::string("unreadable WAV: ") + SDL_GetError());
     std::vector<std::uint8_t> pcm(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     SampleFormat format;
-    switch (spec.format) {
+    switch (wav.format) {
         case AUDIO_U8:
             format = SampleFormat::U8;
             break;
@@ -34,10 +34,10 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path,
             break;
         default:
             throw ContentError(file, "", "",
-                               "unsupported WAV sample format " + std::to_string(spec.format) +
+                               "unsupported WAV sample format " + std::to_string(wav.format) +
                                    " (use 8-bit unsigned, 16/32-bit signed or 32-bit float PCM)");
     }
-    return std::make_unique<AudioClip>(std::move(pcm), spec.freq, spec.channels, format);
+    return std::make_unique<AudioClip>(std::move(pcm), wav.freq, wav.channels, format);
 }
 
 int AudioClip::BytesPerSample() const {

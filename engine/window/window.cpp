@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include <epoxy/gl.h>
@@ -36,7 +38,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     std::string why;
     // GL ES is what phones have, so it is tried first; desktop GL 3.3 core speaks the same subset.
-    for (bool gles : settings.preferGles ? std::initializer_list<bool>{true, false} : std::initializer_list<bool>{false}) {
+    // A named list: the array behind a braced list in the ternary would end with that expression.
+    const std::vector<bool> attempts = settings.preferGles ? std::vector<bool>{true, false} : std::vector<bool>{false};
+    for (bool gles : attempts) {
         RequestContext(gles);
         SDL_Window* w = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          settings.width, settings.height, flags);
