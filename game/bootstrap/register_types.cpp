@@ -15,6 +15,7 @@
 #include "game/enemies/move_controller.h"
 #include "game/enemies/physic_controller.h"
 #include "game/enemies/static_enemy_controller.h"
+#include "game/obstacles/spinner.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/obstacles/vfx_manager.h"
 #include "game/player/current_skin_controller.h"
@@ -53,6 +54,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Managers::PlatformManager>();
     Engine::TypeRegistry::Add<PathPoint>();
     Engine::TypeRegistry::Add<Controllers::Obstacles::DangerousObstacleController>();
+    Engine::TypeRegistry::Add<Controllers::Obstacles::Spinner>();
     Engine::TypeRegistry::Add<Managers::VfxManager>();
     Engine::TypeRegistry::Add<Controllers::Player::EndOfRopeController>();
     Engine::TypeRegistry::Add<Controllers::Player::InitializeRopeColor>();
