@@ -87,7 +87,9 @@ int GameApp::Run() {
     const long long maxFrames = options.frames.value_or(-1);
     auto frameStart = std::chrono::steady_clock::now();
     auto done = [this] {
-        if (stopRequested || (display && display->Window().QuitRequested())) return true;
+        if (stopRequested || Engine::Application::QuitRequested() ||
+            (display && display->Window().QuitRequested()))
+            return true;
         if (!options.untilState.empty() &&
             ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) == options.untilState)
             return true;

@@ -46,6 +46,7 @@ void Application::Reset() {
     screenWidth = 540;
     screenHeight = 960;
     fullScreen = false;
+    quitRequested = false;
 }
 
 }  // namespace Vantle::Engine

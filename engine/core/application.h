@@ -45,6 +45,12 @@ public:
     static void SetResolution(int width, int height, bool fullScreen);
     static bool FullScreen() { return fullScreen; }
 
+    /// Asks the game loop's owner to end the run after the current frame (developer tools that
+    /// cannot reach the executable's own stop switch).
+    static void RequestQuit() { quitRequested = true; }
+    /// Whether a quit was asked for since the start.
+    static bool QuitRequested() { return quitRequested; }
+
     /// Back to the defaults of a fresh start (tests).
     static void Reset();
 
@@ -60,6 +66,7 @@ private:
     static inline int screenWidth = 540;
     static inline int screenHeight = 960;
     static inline bool fullScreen = false;
+    static inline bool quitRequested = false;
 };
 
 }  // namespace Vantle::Engine

@@ -35,6 +35,7 @@ std::size_t Pointer::PendingCount() {
 
 void Pointer::Reset() {
     presses.clear();
+    released.Clear();
 }
 
 void Pointer::DropPast() {

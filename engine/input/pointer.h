@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "engine/core/delegate.h"
 #include "engine/math/vector3.h"
 
 namespace Vantle::Engine {
@@ -29,7 +30,12 @@ public:
     static bool GetPointerDown(Vector2& screen);
     /// Presses still waiting, this frame's included.
     static std::size_t PendingCount();
-    /// Forgets every press (shutdown and tests).
+    /// Reports that the primary pointer was lifted at `screen` (same pixels as presses); raises
+    /// `released` at once, since nothing needs to wait for a frame to know a finger went up.
+    static void Release(Vector2 screen) { released(screen); }
+    /// Raised for every release of the primary pointer (the developer tools' corner gesture).
+    static inline Delegate<void(Vector2)> released;
+    /// Forgets every press and every release listener (shutdown and tests).
     static void Reset();
 
 private:

@@ -68,6 +68,7 @@ void Display::OnPointer(const PointerEvent& event) {
     } else if (event.phase == PointerPhase::Up && primaryDown && event.id == primaryId) {
         primaryDown = false;
         CanvasInput::PointerUp(event.position);
+        Pointer::Release(event.position);
     }
 }
 

@@ -66,10 +66,13 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     }
     self->RefreshSize();
     self->ApplyVSync();
+    current = self.get();
     return self;
 }
 
 Window::~Window() {
+    onClosing();
+    if (current == this) current = nullptr;
     if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -77,11 +80,15 @@ Window::~Window() {
 
 void Window::PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event)) {
+        onRawEvent(event);
+        Handle(event);
+    }
 }
 
 void Window::SwapBuffers() {
     ApplyVSync();
+    onDrawOverlay();
     SDL_GL_SwapWindow(window);
 }
 
@@ -114,6 +121,7 @@ void Window::Handle(const SDL_Event& event) {
     auto fingerPoint = [this](float x, float y) {
         return Vector2{x * static_cast<float>(pixelWidth), (1 - y) * static_cast<float>(pixelHeight)};
     };
+    const bool captured = pointerCaptured && pointerCaptured(event);
     switch (event.type) {
         case SDL_QUIT: quitRequested = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
@@ -127,6 +135,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down && captured) break;
             onPointer(PointerEvent{down ? PointerPhase::Down : PointerPhase::Up,
                                    mousePoint(event.button.x, event.button.y), -1, down});
             break;
@@ -142,6 +151,7 @@ void Window::Handle(const SDL_Event& event) {
             const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                      : PointerPhase::Move;
+            if (phase == PointerPhase::Down && captured) break;
             onPointer(PointerEvent{phase, fingerPoint(event.tfinger.x, event.tfinger.y),
                                    static_cast<long long>(event.tfinger.fingerId), phase != PointerPhase::Up});
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,21 @@ public:
     /// Raised for every mouse button and motion and every touch, in screen pixels from the bottom left.
     /// Mouse events SDL makes up from touches are left out, so a finger is never counted twice.
     Delegate<void(const PointerEvent&)> onPointer;
+    /// Raised with every SDL event before the window handles it (developer overlays read input here).
+    Delegate<void(const SDL_Event&)> onRawEvent;
+    /// Raised after the frame and its interface are drawn, just before the swap: overlays draw here.
+    Delegate<void()> onDrawOverlay;
+    /// Raised once at the start of the destructor, while the GL context still exists.
+    Delegate<void()> onClosing;
+    /// Set by an overlay that takes presses over its own windows: a mouse or touch press for which it
+    /// answers true does not reach `onPointer` (releases always do, so no press is left open).
+    std::function<bool(const SDL_Event&)> pointerCaptured;
+
+    /// The SDL window and its GL context (overlays that drive SDL and GL themselves).
+    SDL_Window* NativeWindow() const { return window; }
+    void* GlContext() const { return context; }
+    /// The most recently opened window that still exists, or null (headless runs).
+    static Window* Current() { return current; }
 
 private:
     Window() = default;
@@ -69,6 +85,7 @@ private:
     int appliedVSync = -1;
     bool quitRequested = false;
     bool paused = false;
+    static inline Window* current = nullptr;
 };
 
 }  // namespace Vantle::Engine

@@ -10,6 +10,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
+#include "game/debug/console_default_actions_and_variables.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/play_events.h"
@@ -42,7 +43,7 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"FadeGameManager", {"PubSubManager"}, [] { /* Creates the scene-fade overlay. */ }},
         {"GameCurrencyManager", {"PubSubManager", "OfflineManager"}, &GameCurrencySystem::GameCurrencyManager::Initialize},
         {"CreativeManager", {"InputManager"}, [] { /* Nothing to do at launch. */ }},
-        {"ConsoleDefaultActionsAndVariables", {"InputManager"}, [] { /* Registers the console's actions. */ }},
+        {"ConsoleDefaultActionsAndVariables", {"InputManager"}, &Debug::ConsoleDefaultActionsAndVariables::Initialize},
         {"AudioManager", {"PubSubManager"}, &AudioSystem::AudioManager::Initialize},
         {"AnalyticsManager", {}, [] { /* Loads the analytics settings. */ }},
         {"AppMetricaManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},

@@ -12,4 +12,10 @@ struct LevelSetEvent {
 /// Unlock every hand skin (console action); `GameDataManager::UnlockAllSkins` listens.
 struct UnlockAllSkinsEvent {};
 
+/// Switch the rope launcher's rope (the console's special-rope variable).
+struct SpecialRopeSetEvent {
+    /// The special rope's number as the console gives it.
+    int Rope = 0;
+};
+
 }  // namespace Vantle::Scripts::Game

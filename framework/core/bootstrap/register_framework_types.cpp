@@ -3,6 +3,7 @@
 #include "engine/resources/type_registry.h"
 #include "framework/core/currency/game_currency_settings.h"
 #include "framework/core/debugging/debugging_settings.h"
+#include "framework/core/debugging/slowmo_toggler.h"
 #include "framework/core/graphics/graphics_quality_settings.h"
 #include "framework/core/offline/offline_settings.h"
 #include "framework/core/pooling/poolable.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes() {
     using namespace Systems;
     using Vantle::Engine::TypeRegistry;
     TypeRegistry::Add<DebuggingSystem::DebuggingSettings>();
+    TypeRegistry::Add<DebuggingSystem::SlowmoToggler>();
     TypeRegistry::Add<GameCurrencySystem::GameCurrencySettings>();
     TypeRegistry::Add<GraphicsSystem::GraphicsQualitySettings>();
     TypeRegistry::Add<OfflineSystem::OfflineSettings>();

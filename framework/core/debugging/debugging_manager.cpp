@@ -1,22 +1,57 @@
 #include "framework/core/debugging/debugging_manager.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/window/window.h"
 #include "framework/core/bootstrap/require_asset.h"
+#include "framework/core/bootstrap/tolvar_core.h"
+#include "framework/core/debugging/debugging_manager_behaviour.h"
 #include "framework/core/debugging/debugging_settings.h"
+#include "platform/console/developer_console.h"
+#include "platform/console/developer_overlay.h"
+#include "platform/console/frame_rate_counter.h"
 
 namespace Tolvar::Scripts::Systems::DebuggingSystem {
+namespace {
+
+Vantle::Engine::Ref<DebuggingManagerBehaviour> behaviour;
+std::unique_ptr<Vantle::Platform::DeveloperOverlay> overlay;
+
+}  // namespace
 
 void DebuggingManager::InitializeDebuggers() {
     if (isInitialized) return;
     const auto& settings = RequireAsset<DebuggingSettings>(SettingsPath);
     logsEnabled = settings.logsEnabled;
     Vantle::Engine::Log::SetEnabled(logsEnabled);
-    // The log console and frame-rate overlays, and their behaviour with the corner gesture, join
-    // here when the developer tools are built.
+    if (logsEnabled) {
+        behaviour = TolvarCore::InitializeManagerBehaviour<DebuggingManagerBehaviour>();
+        // Headless runs have no window; the console still takes its entries and can be driven.
+        if (Vantle::Engine::Window* window = Vantle::Engine::Window::Current()) {
+            std::string error;
+            overlay = Vantle::Platform::DeveloperOverlay::Attach(*window, error);
+            if (!overlay) Vantle::Engine::Log::Warning("The developer overlay is off: " + error);
+        }
+    }
     isInitialized = true;
 }
 
+DebuggingManagerBehaviour* DebuggingManager::Behaviour() {
+    return behaviour.Get();
+}
+
+bool DebuggingManager::OverlayAttached() {
+    return overlay && overlay->Attached();
+}
+
 void DebuggingManager::Reset() {
+    overlay.reset();
+    behaviour = nullptr;
+    DebuggingManagerBehaviour::OnToggleInterfaceRequested = Vantle::Engine::Delegate<void()>::DoNothing();
+    Vantle::Platform::DeveloperConsole::Reset();
+    Vantle::Platform::FrameRateCounter::Reset();
     isInitialized = false;
     logsEnabled = false;
 }

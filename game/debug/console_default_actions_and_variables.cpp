@@ -1,0 +1,61 @@
+#include "game/debug/console_default_actions_and_variables.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "framework/core/currency/game_currency_manager.h"
+#include "framework/core/debugging/debugging_manager_behaviour.h"
+#include "framework/core/pubsub/pub_sub_manager.h"
+#include "framework/core/save/save_manager.h"
+#include "game/session/debug_events.h"
+#include "game/ui/activate_deactivate_ui_event.h"
+#include "platform/console/developer_console.h"
+
+namespace Vantle::Scripts::Game::Debug {
+
+using Platform::DeveloperConsole;
+using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
+
+void ConsoleDefaultActionsAndVariables::Initialize() {
+    DeveloperConsole::RegisterAction(ResetGameAction, &ResetGame);
+    DeveloperConsole::RegisterAction(UnlockAllSkinsAction, &UnlockAllSkins);
+    DeveloperConsole::RegisterAction(ActivateDeactivateUIAction, &ActivateDeactivateUI);
+    DeveloperConsole::RegisterVariable(MoneyAmount, 0, &AddMoney);
+    DeveloperConsole::RegisterVariable(Level, 0, &SetLevel);
+    DeveloperConsole::RegisterVariable(SpecialRope, 0, &ActivateSpecialRope);
+    // The gesture lives in the framework, which cannot name the game's interface event; removing
+    // first keeps a second launch in the same process from publishing twice.
+    auto& toggle =
+        Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManagerBehaviour::OnToggleInterfaceRequested;
+    toggle -= &ActivateDeactivateUI;
+    toggle += &ActivateDeactivateUI;
+}
+
+void ConsoleDefaultActionsAndVariables::AddMoney(int amount) {
+    using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
+    GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() +
+                                           static_cast<float>(amount));
+}
+
+void ConsoleDefaultActionsAndVariables::SetLevel(int level) {
+    PubSubManager::Publish(LevelSetEvent{level});
+}
+
+void ConsoleDefaultActionsAndVariables::ActivateSpecialRope(int rope) {
+    PubSubManager::Publish(SpecialRopeSetEvent{rope});
+}
+
+void ConsoleDefaultActionsAndVariables::ResetGame() {
+    Tolvar::Scripts::Systems::SaveSystem::SaveManager::DeleteAll();
+    Engine::Log::Info("Save data deleted from the developer console; quitting");
+    Engine::Application::RequestQuit();
+}
+
+void ConsoleDefaultActionsAndVariables::UnlockAllSkins() {
+    PubSubManager::Publish(UnlockAllSkinsEvent{});
+}
+
+void ConsoleDefaultActionsAndVariables::ActivateDeactivateUI() {
+    PubSubManager::Publish(Events::ActivateDeactivateUIEvent{});
+}
+
+}  // namespace Vantle::Scripts::Game::Debug
