@@ -21,13 +21,20 @@ public:
     /// Setting: the enemy's ragdoll.
     Engine::Ref<PhysicController> physicController;
 
-    /// Bounces the enemy along `direction`; nothing after the first bounce.
+    /// Bounces the enemy along `direction` (bones at 5 to 10 units/s, the main body at 30 to 40) and
+    /// starts the lethal timer; nothing after the first bounce.
     void ConnectWithTrampoline(Engine::Vector3 direction);
 
     /// Subscribes to the end of the lethal timer.
     void AddDie(Engine::Handler<void> handler) { die += std::move(handler); }
     /// Unsubscribes from `Die`.
     void RemoveDie(const Engine::Handler<void>& handler) { die -= handler; }
+    /// True once bounced.
+    bool IsActive() const { return isActive; }
+
+protected:
+    /// Stops the timer with the enemy.
+    void OnDestroy() override;
 
 private:
     Engine::Sequence Timer();

@@ -1,24 +1,39 @@
 #pragma once
 #include "engine/core/delegate.h"
+#include "engine/math/color.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween_handle.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
-/// Burning: a lethal timer that raises `Die` after `Time` seconds. The burn's look (particles and
-/// tint) joins with the hazards' effects.
+/// Burning: flames on the body, a darkened tint, and `Die` after `Time` seconds unless put out.
 class FireController final : public Engine::Component {
     VANTLE_COMPONENT(FireController)
 public:
     /// Seconds from catching fire to death.
     static constexpr float Time = 2;
+    /// The tint of a burning body.
+    static constexpr Engine::Color Tint{0.8f, 0.8f, 0.8f, 1};
+    /// Seconds the body takes to darken.
+    static constexpr float TintTime = 0.5f;
 
-    /// Catches fire and starts the timer; nothing while already burning.
+    static void Describe(Engine::TypeBuilder<FireController>& t);
+
+    /// Setting: the flames on the body.
+    Engine::Ref<Engine::ParticleSystem> fireVfx;
+    /// Setting: the body whose renderers are tinted.
+    Engine::Ref<Engine::Transform> skin;
+
+    /// Catches fire and starts the timer; nothing while already burning (the timer is not restarted).
     void ActivateFire();
     /// The look of burning, without the timer (the boss).
-    void ActivateFireEffect() {}
+    void ActivateFireEffect();
     /// Stops the timer only.
     void DeactivateTimer();
-    /// Puts the fire out.
+    /// Puts the fire out: flames, tint and timer stop.
     void Deactivate();
     /// True while burning.
     bool IsActive() const { return isActive; }
@@ -28,10 +43,15 @@ public:
     /// Unsubscribes from `Die`.
     void RemoveDie(const Engine::Handler<void>& handler) { die -= handler; }
 
+protected:
+    /// Kills the tint and the timer with the enemy.
+    void OnDestroy() override;
+
 private:
     Engine::Sequence Timer();
 
     bool isActive = false;
+    Engine::TweenHandle tween;
     Engine::SequenceHandle timerSequence;
     Engine::Delegate<void()> die;
 };
