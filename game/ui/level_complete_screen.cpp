@@ -19,6 +19,7 @@
 #include "game/ui/number_format.h"
 #include "game/ui/result_screen_hooks.h"
 #include "game/ui/scene_reload.h"
+#include "game/ui/screen_parts.h"
 
 namespace Vantle::Scripts::UI {
 
@@ -31,9 +32,6 @@ using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
 namespace {
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
-    if (object) object->SetActive(value);
-}
 constexpr double SecondsPerDay = 24 * 60 * 60;
 }  // namespace
 

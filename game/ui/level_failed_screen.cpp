@@ -20,6 +20,7 @@
 #include "game/ui/number_format.h"
 #include "game/ui/result_screen_hooks.h"
 #include "game/ui/scene_reload.h"
+#include "game/ui/screen_parts.h"
 
 namespace Vantle::Scripts::UI {
 
@@ -32,12 +33,6 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
-
-namespace {
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
-    if (object) object->SetActive(value);
-}
-}  // namespace
 
 void LevelFailedScreen::Describe(Engine::TypeBuilder<LevelFailedScreen>& t) {
     t.Base<UIScreen>()

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace Vantle::Scripts::UI {
+
+/// Switches a part of a screen on or off; a part the screen's content leaves out is skipped.
+inline void SetActive(const Engine::Ref<Engine::GameObject>& part, bool value) {
+    if (part) part->SetActive(value);
+}
+
+}  // namespace Vantle::Scripts::UI
