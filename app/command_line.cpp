@@ -26,7 +26,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* clockOption = app.add_option("--clock", clock, "Local date-time at start, ISO 8601 (then it advances with the game)");
     long long frames = 0;
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
-    app.add_option("--trace", o.traceFile, "Write state changes and money changes as JSON lines to FILE");
+    app.add_option("--trace", o.traceFile, "Write JSON lines to FILE: state changes, money, kills, rope shots and connections, level results");
     app.add_option("--screenshot", o.screenshotFile, "Write the last rendered frame as PNG to FILE (window runs)");
     int level = 0;
     auto* levelOption = app.add_option("--level", level, "Jump to level N before start");
