@@ -9,7 +9,8 @@ namespace Vantle::App {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantle";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vantle";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/vantle";
     return "vantle-data";
 }
 
@@ -21,18 +22,24 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "No window, GPU or audio device; frames of exactly 1/60 s");
     app.add_option("--data-dir", o.dataDir, "Save file, logs and trace (default: the user's data folder)");
     std::uint64_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
     std::string clock;
-    auto* clockOption = app.add_option("--clock", clock, "Local date-time at start, ISO 8601 (then it advances with the game)");
+    auto* clockOption = app.add_option("--clock", clock,
+                                       "Local date-time at start, ISO 8601 (then it advances with the game)");
     long long frames = 0;
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
-    app.add_option("--trace", o.traceFile, "Write JSON lines to FILE: state changes, money, kills, rope shots and connections, level results");
-    app.add_option("--screenshot", o.screenshotFile, "Write the last rendered frame as PNG to FILE (window runs)");
+    app.add_option(
+        "--trace", o.traceFile,
+        "Write JSON lines to FILE: state changes, money, kills, rope shots and connections, level results");
+    app.add_option("--screenshot", o.screenshotFile,
+                   "Write the last rendered frame as PNG to FILE (window runs)");
     int level = 0;
     auto* levelOption = app.add_option("--level", level, "Jump to level N before start");
     app.add_flag("--bot", o.bot, "The built-in player: presses Play, ties enemies to hazards, moves on");
     app.add_option("--script", o.scriptFile, "Timed actions from FILE: taps, background, foreground");
-    app.add_option("--until", o.untilState, "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");
+    app.add_option("--until", o.untilState,
+                   "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");
     int levels = 0;
     auto* levelsOption = app.add_option("--levels", levels, "Stop after N completed levels");
     try {
@@ -78,19 +85,24 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         out = value;
         return true;
     };
-    if (!positive(levelOption, level, "--level", o.level) || !positive(levelsOption, levels, "--levels", o.levels))
+    if (!positive(levelOption, level, "--level", o.level) ||
+        !positive(levelsOption, levels, "--levels", o.levels))
         return result;
     static const char* const states[] = {"None", "Menu", "PreGame", "Game", "LevelComplete", "LevelFailed"};
-    if (!o.untilState.empty() && std::find(std::begin(states), std::end(states), o.untilState) == std::end(states)) {
+    if (!o.untilState.empty() &&
+        std::find(std::begin(states), std::end(states), o.untilState) == std::end(states)) {
         result.exitCode = 2;
         result.message = "vantle: --until: '" + o.untilState +
-                         "' is not a game state (None, Menu, PreGame, Game, LevelComplete, LevelFailed)\n" + app.help();
+                         "' is not a game state (None, Menu, PreGame, Game, LevelComplete, LevelFailed)\n" +
+                         app.help();
         return result;
     }
     if (o.headless && !o.screenshotFile.empty()) {
         result.exitCode = 2;
-        result.message = "vantle: --screenshot needs a rendered frame: leave out --headless (use "
-                         "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" + app.help();
+        result.message =
+            "vantle: --screenshot needs a rendered frame: leave out --headless (use "
+            "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" +
+            app.help();
         return result;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

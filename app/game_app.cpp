@@ -1,9 +1,9 @@
 #include "app/game_app.h"
 
 #include <atomic>
-#include <stdexcept>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "app/run_trace.h"
@@ -23,11 +23,11 @@
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
+#include "game/bootstrap/game_scenes.h"
 #include "game/bootstrap/launch_methods.h"
+#include "game/bootstrap/register_types.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/session/game_data_manager.h"
-#include "game/bootstrap/register_types.h"
-#include "game/bootstrap/game_scenes.h"
 
 namespace Vantle::App {
 namespace {
@@ -40,7 +40,9 @@ GameApp::~GameApp() {
     if (started) Shutdown();
 }
 
-void GameApp::RequestStop() { stopRequested = true; }
+void GameApp::RequestStop() {
+    stopRequested = true;
+}
 
 void GameApp::Start() {
     stopRequested = false;
@@ -60,8 +62,9 @@ void GameApp::Start() {
     if (!options.headless) {
         std::string error;
         display = Engine::Display::Create(Engine::WindowSettings{}, Engine::ForwardRendererSettings{}, error);
-        if (!display) throw std::runtime_error("cannot open the game window: " + error +
-                                               " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
+        if (!display)
+            throw std::runtime_error("cannot open the game window: " + error +
+                                     " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
         display->Install();
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
@@ -91,7 +94,8 @@ int GameApp::Run() {
             (display && display->Window().QuitRequested()))
             return true;
         if (!options.untilState.empty() &&
-            ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) == options.untilState)
+            ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) ==
+                options.untilState)
             return true;
         return options.levels && Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= *options.levels;
     };

@@ -22,16 +22,25 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 void OnState(GameState state) {
     Engine::Trace::Write("state", {{"state", std::string(ToString(state))}});
     if (state == GameState::LevelComplete || state == GameState::LevelFailed)
-        Engine::Trace::Write("level_result", {{"level", GameDataManager::CurrentLevel()},
-                                              {"result", state == GameState::LevelComplete ? "complete" : "failed"},
-                                              {"enemies", GameManager::EnemiesCount()},
-                                              {"killed", GameManager::EnemiesDead()},
-                                              {"bosses_killed", GameManager::BossesDead()}});
+        Engine::Trace::Write("level_result",
+                             {{"level", GameDataManager::CurrentLevel()},
+                              {"result", state == GameState::LevelComplete ? "complete" : "failed"},
+                              {"enemies", GameManager::EnemiesCount()},
+                              {"killed", GameManager::EnemiesDead()},
+                              {"bosses_killed", GameManager::BossesDead()}});
 }
-void OnMoney(float amount, float delta) { Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}}); }
-void OnKill(bool isBoss) { Engine::Trace::Write("kill", {{"boss", isBoss}, {"level", GameDataManager::CurrentLevel()}}); }
-void OnRopeShot(int end) { Engine::Trace::Write("rope_shot", {{"end", end}}); }
-void OnRopeConnected() { Engine::Trace::Write("rope_connected"); }
+void OnMoney(float amount, float delta) {
+    Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
+}
+void OnKill(bool isBoss) {
+    Engine::Trace::Write("kill", {{"boss", isBoss}, {"level", GameDataManager::CurrentLevel()}});
+}
+void OnRopeShot(int end) {
+    Engine::Trace::Write("rope_shot", {{"end", end}});
+}
+void OnRopeConnected() {
+    Engine::Trace::Write("rope_connected");
+}
 void OnScene(Engine::Scene& scene) {
     Engine::Trace::Write("scene", {{"scene", scene.Name()}, {"level", GameDataManager::CurrentLevel()}});
 }

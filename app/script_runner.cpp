@@ -92,7 +92,9 @@ void ScriptRunner::Uninstall() {
     s = RunnerState{};
 }
 
-std::size_t ScriptRunner::Pending() { return S().actions.size() - S().next; }
+std::size_t ScriptRunner::Pending() {
+    return S().actions.size() - S().next;
+}
 
 void ScriptRunner::Frame() {
     RunnerState& s = S();
@@ -103,7 +105,8 @@ void ScriptRunner::Frame() {
 void ScriptRunner::Run(const Action& a) {
     Engine::Trace::Write("script", {{"action", a.verb}, {"line", a.line}});
     if (a.verb == "tap") {
-        Engine::Pointer::Press({std::stof(a.arguments[0]), std::stof(a.arguments[1])}, Engine::Time::FrameCount());
+        Engine::Pointer::Press({std::stof(a.arguments[0]), std::stof(a.arguments[1])},
+                               Engine::Time::FrameCount());
     } else if (a.verb == "background") {
         Engine::Application::NotifyFocus(false);
         Engine::Application::NotifyPause(true);
@@ -116,8 +119,8 @@ void ScriptRunner::Run(const Action& a) {
         Engine::GameObject* object = Engine::GameObject::Find(name);
         Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
         if (!button) {
-            Engine::Log::Warning("script " + S().file + ", line " + std::to_string(a.line) + ": no active button '" +
-                                 name + "' to press");
+            Engine::Log::Warning("script " + S().file + ", line " + std::to_string(a.line) +
+                                 ": no active button '" + name + "' to press");
             return;
         }
         button->Click();

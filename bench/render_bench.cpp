@@ -36,7 +36,8 @@ int main() {
         auto now = std::chrono::steady_clock::now();
         if (!first) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            if (auto* display = running->GetDisplay()) drawCalls.push_back(display->Renderer().Stats().drawCalls);
+            if (auto* display = running->GetDisplay())
+                drawCalls.push_back(display->Renderer().Stats().drawCalls);
         }
         first = false;
         last = now;

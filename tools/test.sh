@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
+./tools/format.sh --check
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

@@ -9,7 +9,8 @@ namespace Vantle::Engine {
 void RegisterAnimationLoaders() {
     Resources::AddLoader(".anim", [](const std::filesystem::path& path, const std::string& file) {
         auto asset = std::make_unique<AnimationClipAsset>();
-        asset->clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(ReadJsonFile(path, file), file));
+        asset->clip =
+            std::make_shared<AnimationClip>(AnimationClip::FromJson(ReadJsonFile(path, file), file));
         return std::unique_ptr<Asset>(std::move(asset));
     });
     Resources::AddLoader(".controller", [](const std::filesystem::path& path, const std::string& file) {

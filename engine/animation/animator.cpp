@@ -242,8 +242,7 @@ void Animator::Update() {
 namespace Vantle::Engine {
 
 void Animator::Describe(TypeBuilder<Animator>& t) {
-    t.Field("controller", &Animator::controllerAsset)
-        .Field("speed", &Animator::speed);
+    t.Field("controller", &Animator::controllerAsset).Field("speed", &Animator::speed);
 }
 
 void Animator::Awake() {

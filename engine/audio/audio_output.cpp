@@ -20,8 +20,8 @@ struct Converted {
 };
 
 struct Voice {
-    int channel = -1;      // mixer channel, -1 without a device
-    double endsAt = 0;     // unscaled time; < 0 for a loop
+    int channel = -1;   // mixer channel, -1 without a device
+    double endsAt = 0;  // unscaled time; < 0 for a loop
     bool paused = false;
 };
 
@@ -40,10 +40,14 @@ OutputState& S() {
 
 SDL_AudioFormat ToSdl(SampleFormat f) {
     switch (f) {
-        case SampleFormat::U8: return AUDIO_U8;
-        case SampleFormat::S16: return AUDIO_S16LSB;
-        case SampleFormat::S32: return AUDIO_S32LSB;
-        case SampleFormat::F32: return AUDIO_F32LSB;
+        case SampleFormat::U8:
+            return AUDIO_U8;
+        case SampleFormat::S16:
+            return AUDIO_S16LSB;
+        case SampleFormat::S32:
+            return AUDIO_S32LSB;
+        case SampleFormat::F32:
+            return AUDIO_F32LSB;
     }
     return AUDIO_S16LSB;
 }
@@ -74,7 +78,8 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
 void AudioOutput::Open(bool headless) {
     auto& s = S();
     if (s.device || headless) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) < 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 ||
+        Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) < 0) {
         Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return;
     }
@@ -91,7 +96,9 @@ void AudioOutput::Close() {
     s.device = false;
 }
 
-bool AudioOutput::HasDevice() { return S().device; }
+bool AudioOutput::HasDevice() {
+    return S().device;
+}
 
 int AudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
     auto& s = S();
@@ -154,7 +161,9 @@ bool AudioOutput::IsPlaying(int voice) {
     return v.endsAt < 0 || Time::UnscaledTime() < v.endsAt;
 }
 
-const std::vector<AudioOutput::PlayRecord>& AudioOutput::Played() { return S().played; }
+const std::vector<AudioOutput::PlayRecord>& AudioOutput::Played() {
+    return S().played;
+}
 
 void AudioOutput::Reset() {
     auto& s = S();

@@ -16,7 +16,9 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     Stop();
@@ -28,9 +30,15 @@ void AudioSource::Stop() {
     voice = 0;
 }
 
-void AudioSource::Pause() { AudioOutput::Pause(voice); }
-void AudioSource::UnPause() { AudioOutput::Resume(voice); }
-bool AudioSource::IsPlaying() const { return voice && AudioOutput::IsPlaying(voice); }
+void AudioSource::Pause() {
+    AudioOutput::Pause(voice);
+}
+void AudioSource::UnPause() {
+    AudioOutput::Resume(voice);
+}
+bool AudioSource::IsPlaying() const {
+    return voice && AudioOutput::IsPlaying(voice);
+}
 
 void AudioSource::SetVolume(float value) {
     volume = value;

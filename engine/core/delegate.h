@@ -69,9 +69,7 @@ public:
     explicit Delegate(HandlerType first) { handlers->push_back(std::move(first)); }
 
     /// A delegate whose only handler does nothing, so that it is raised without a test for absence.
-    static Delegate DoNothing() {
-        return Delegate(HandlerType(&Ignore));
-    }
+    static Delegate DoNothing() { return Delegate(HandlerType(&Ignore)); }
 
     Delegate& operator+=(HandlerType h) {
         Detach();

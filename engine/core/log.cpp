@@ -35,8 +35,12 @@ void Log::Initialize() {
     s.logger->set_level(spdlog::level::info);
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
 
 void Log::AddFile(const std::string& path) {
     Initialize();
@@ -46,9 +50,15 @@ void Log::AddFile(const std::string& path) {
     State().logger->flush_on(spdlog::level::info);
 }
 
-void Log::Info(const std::string& line) { Write(spdlog::level::info, line); }
-void Log::Warning(const std::string& line) { Write(spdlog::level::warn, line); }
-void Log::Error(const std::string& line) { Write(spdlog::level::err, line); }
+void Log::Info(const std::string& line) {
+    Write(spdlog::level::info, line);
+}
+void Log::Warning(const std::string& line) {
+    Write(spdlog::level::warn, line);
+}
+void Log::Error(const std::string& line) {
+    Write(spdlog::level::err, line);
+}
 
 void Log::StartCapture() {
     State().captured.clear();
@@ -60,6 +70,8 @@ std::vector<std::string> Log::StopCapture() {
     return std::move(State().captured);
 }
 
-const std::vector<std::string>& Log::Captured() { return State().captured; }
+const std::vector<std::string>& Log::Captured() {
+    return State().captured;
+}
 
 }  // namespace Vantle::Engine

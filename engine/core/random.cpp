@@ -7,14 +7,18 @@ std::mt19937_64& Random::Engine() {
     return generator;
 }
 
-void Random::InitState(std::uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Engine().seed(seed);
+}
 
 float Random::Value() {
     // 24 random bits give every float in [0, 1] on an even grid, 1 included.
     return static_cast<float>(Engine()() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -22,7 +22,9 @@ void Trace::Close() {
     if (File().is_open()) File().close();
 }
 
-bool Trace::IsOpen() { return File().is_open(); }
+bool Trace::IsOpen() {
+    return File().is_open();
+}
 
 void Trace::Write(const std::string& event, nlohmann::json fields) {
     if (!File().is_open()) return;

@@ -62,7 +62,9 @@ void GameLoop::RemoveHook(int id) {
     std::erase_if(Hooks(), [id](const Hook& h) { return h.id == id; });
 }
 
-void GameLoop::ClearHooks() { Hooks().clear(); }
+void GameLoop::ClearHooks() {
+    Hooks().clear();
+}
 
 void GameLoop::RunHooks(FramePhase phase) {
     // Index loop: a hook may add hooks (they run from the next frame on, being appended).

@@ -171,7 +171,9 @@ void ParticleSystem::Spawn() {
 
 namespace Vantle::Engine {
 
-void ParticleRange::Describe(TypeBuilder<ParticleRange>& t) { t.Field("min", &ParticleRange::min).Field("max", &ParticleRange::max); }
+void ParticleRange::Describe(TypeBuilder<ParticleRange>& t) {
+    t.Field("min", &ParticleRange::min).Field("max", &ParticleRange::max);
+}
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
     t.Field("duration", &ParticleSystem::duration)

@@ -24,6 +24,8 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 s) const {
 
 namespace Vantle::Engine {
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) { t.Base<Collider>().Field("size", &BoxCollider::size); }
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    t.Base<Collider>().Field("size", &BoxCollider::size);
+}
 
 }  // namespace Vantle::Engine

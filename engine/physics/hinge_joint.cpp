@@ -46,7 +46,9 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, 
 
 namespace Vantle::Engine {
 
-void JointLimits::Describe(TypeBuilder<JointLimits>& t) { t.Field("min", &JointLimits::min).Field("max", &JointLimits::max); }
+void JointLimits::Describe(TypeBuilder<JointLimits>& t) {
+    t.Field("min", &JointLimits::min).Field("max", &JointLimits::max);
+}
 
 void HingeJoint::Describe(TypeBuilder<HingeJoint>& t) {
     t.Base<Joint>().Field("useLimits", &HingeJoint::useLimits).Field("limits", &HingeJoint::limits);

@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
-#include "engine/resources/type_builder.h"
-#include "engine/resources/enum_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/enum_builder.h"
+#include "engine/resources/type_builder.h"
 
 namespace Vantle::Engine {
 
@@ -54,7 +54,9 @@ void Describe(EnumBuilder<PrimitiveMesh>& e) {
         .Value("Quad", PrimitiveMesh::Quad);
 }
 
-void Renderer::Describe(TypeBuilder<Renderer>& t) { t.Field("materials", &Renderer::authoredMaterials); }
+void Renderer::Describe(TypeBuilder<Renderer>& t) {
+    t.Field("materials", &Renderer::authoredMaterials);
+}
 
 void Renderer::Awake() {
     if (!slots.empty() || authoredMaterials.empty()) return;

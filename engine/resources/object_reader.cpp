@@ -11,7 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-const char* const objectKeys[] = {"name", "tag", "layer", "active", "transform", "components", "children", "template"};
+const char* const objectKeys[] = {"name",      "tag",        "layer",    "active",
+                                  "transform", "components", "children", "template"};
 
 std::string NodeName(const json& node, const std::string& fallback, ReadContext& context) {
     if (!node.is_object())

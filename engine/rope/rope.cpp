@@ -74,7 +74,9 @@ void Rope::AfterSimulate() {
 
 namespace Vantle::Engine {
 
-void Rope::Describe(TypeBuilder<Rope>& t) { t.Field("restLength", &Rope::restLength); }
+void Rope::Describe(TypeBuilder<Rope>& t) {
+    t.Field("restLength", &Rope::restLength);
+}
 
 void RopeRigidbody::Describe(TypeBuilder<RopeRigidbody>& t) {
     t.Field("isKinematicForParticles", &RopeRigidbody::isKinematicForParticles);

@@ -10,11 +10,19 @@ namespace Vantle::Engine {
 
 Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
 
-Component::~Component() { Sequences::StopOwner(Id()); }
+Component::~Component() {
+    Sequences::StopOwner(Id());
+}
 
-Transform& Component::transform() const { return owner->transform(); }
-const std::string& Component::Name() const { return owner->Name(); }
-bool Component::CompareTag(std::string_view tag) const { return owner->CompareTag(tag); }
+Transform& Component::transform() const {
+    return owner->transform();
+}
+const std::string& Component::Name() const {
+    return owner->Name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return owner->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -31,8 +39,12 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return Sequences::Start(std::move(sequence), Id());
 }
 
-void Component::StopSequence(const SequenceHandle& handle) { handle.Stop(); }
-void Component::StopAllSequences() { Sequences::StopOwner(Id()); }
+void Component::StopSequence(const SequenceHandle& handle) {
+    handle.Stop();
+}
+void Component::StopAllSequences() {
+    Sequences::StopOwner(Id());
+}
 
 std::unique_ptr<Component> Component::NotCopyable(const char* type) {
     throw std::logic_error(std::string("Component ") + type +

@@ -20,17 +20,19 @@ struct Collision;
 
 /// Declares the copy and type-name operations every concrete component needs. Put it first in the
 /// class body: `class RopeController : public Component { VANTLE_COMPONENT(RopeController) ... };`
-#define VANTLE_COMPONENT(Type)                                                                     \
-public:                                                                                            \
-    std::unique_ptr<::Vantle::Engine::Component> Clone() const override {                          \
-        if constexpr (std::is_copy_constructible_v<Type>) {                                        \
-            return std::make_unique<Type>(*this);                                                  \
-        } else {                                                                                   \
-            return ::Vantle::Engine::Component::NotCopyable(#Type);                                \
-        }                                                                                          \
-    }                                                                                              \
-    std::string_view TypeName() const override { return #Type; }                                   \
-                                                                                                   \
+#define VANTLE_COMPONENT(Type)                                            \
+public:                                                                   \
+    std::unique_ptr<::Vantle::Engine::Component> Clone() const override { \
+        if constexpr (std::is_copy_constructible_v<Type>) {               \
+            return std::make_unique<Type>(*this);                         \
+        } else {                                                          \
+            return ::Vantle::Engine::Component::NotCopyable(#Type);       \
+        }                                                                 \
+    }                                                                     \
+    std::string_view TypeName() const override {                          \
+        return #Type;                                                     \
+    }                                                                     \
+                                                                          \
 private:
 
 /// A role attached to a `GameObject`. The engine calls the hooks below; each says when.

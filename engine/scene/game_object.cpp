@@ -16,7 +16,11 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
 }
 
 GameObject::GameObject(const GameObject& o)
-    : Object(o), name(o.name), tag(o.tag), layer(o.layer), activeSelf(o.activeSelf),
+    : Object(o),
+      name(o.name),
+      tag(o.tag),
+      layer(o.layer),
+      activeSelf(o.activeSelf),
       activeInHierarchy(o.activeSelf) {}
 
 GameObject::~GameObject() {
@@ -42,7 +46,8 @@ std::unique_ptr<GameObject> GameObject::CreateAsset(std::string name) {
 }
 
 void GameObject::SetLayer(int value) {
-    if (value < 0 || value > 31) throw std::out_of_range("layer " + std::to_string(value) + " is not in 0..31");
+    if (value < 0 || value > 31)
+        throw std::out_of_range("layer " + std::to_string(value) + " is not in 0..31");
     layer = value;
 }
 

@@ -2,14 +2,18 @@
 
 namespace Vantle::Engine {
 
-InstantiateIds::InstantiateIds() : previous(current) { current = this; }
+InstantiateIds::InstantiateIds() : previous(current) {
+    current = this;
+}
 
 InstantiateIds::~InstantiateIds() {
     ReleaseUnbound();
     current = previous;
 }
 
-void InstantiateIds::Reserve(ObjectId source) { map[source.index] = {source, ObjectRegistry::Reserve(), false}; }
+void InstantiateIds::Reserve(ObjectId source) {
+    map[source.index] = {source, ObjectRegistry::Reserve(), false};
+}
 
 void InstantiateIds::ReleaseUnbound() {
     for (auto& [index, entry] : map) {

@@ -43,6 +43,8 @@ Object::Object(const Object& source) : id(InstantiateIds::Reserved(source.id)) {
         ObjectRegistry::Bind(id, this);
     }
 }
-Object::~Object() { ObjectRegistry::Release(id); }
+Object::~Object() {
+    ObjectRegistry::Release(id);
+}
 
 }  // namespace Vantle::Engine

@@ -13,7 +13,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, `ref = nullptr`
+    Ref(std::nullptr_t) {}                // NOLINT: implicit, `ref = nullptr`
     Ref(T* target) : id(IdOf(target)) {}  // NOLINT
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT

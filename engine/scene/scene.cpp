@@ -25,8 +25,12 @@ SceneState& S() {
 
 Scene::~Scene() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) { S().buildList = std::move(scenes); }
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().buildList.size()); }
+void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
+    S().buildList = std::move(scenes);
+}
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(S().buildList.size());
+}
 
 Scene& SceneManager::GetActiveScene() {
     auto& s = S();
@@ -46,13 +50,16 @@ Scene& SceneManager::DontDestroyOnLoadScene() {
     return *s.survivors;
 }
 
-void SceneManager::SetInFrame(bool inFrame) { S().inFrame = inFrame; }
+void SceneManager::SetInFrame(bool inFrame) {
+    S().inFrame = inFrame;
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     auto& s = S();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(s.buildList.size()))
         throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
-                                " is not in the build list (" + std::to_string(s.buildList.size()) + " scenes)");
+                                " is not in the build list (" + std::to_string(s.buildList.size()) +
+                                " scenes)");
     s.pendingLoad = buildIndex;
     if (!s.inFrame) ProcessPendingLoad();
 }

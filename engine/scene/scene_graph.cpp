@@ -11,7 +11,9 @@
 namespace Vantle::Engine {
 namespace {
 
-bool LiveAndActive(const GameObject& o) { return o.GetScene() && o.GetScene()->IsLoaded() && o.ActiveInHierarchy(); }
+bool LiveAndActive(const GameObject& o) {
+    return o.GetScene() && o.GetScene()->IsLoaded() && o.ActiveInHierarchy();
+}
 
 void ForEachInTree(GameObject& root, const std::function<void(GameObject&)>& fn) {
     fn(root);
@@ -188,7 +190,9 @@ void SceneGraph::DestroyNow(GameObject& object) {
     ProcessDestroyed();  // waits for the end of the traversal if one runs
 }
 
-SceneGraph::TraversalGuard::~TraversalGuard() { --traversalDepth; }
+SceneGraph::TraversalGuard::~TraversalGuard() {
+    --traversalDepth;
+}
 
 const std::vector<Component*>& SceneGraph::LiveComponents() {
     if (cachedVersion == version) return live;
@@ -253,7 +257,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     GameObject* copy = SceneGraph::Copy(original, parent);
     copy->transform().SetPositionAndRotation(position, rotation);
     SceneGraph::Reconcile(*copy);

@@ -75,9 +75,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneGraph::Reconcile(self);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(gameObject().Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(gameObject().Children().size());
+}
 
-Transform* Transform::GetChild(int index) const { return &gameObject().Children().at(index)->transform(); }
+Transform* Transform::GetChild(int index) const {
+    return &gameObject().Children().at(index)->transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;

@@ -38,7 +38,9 @@ std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_ty
     return handle;  // run the awaited sequence now, inside the caller's turn
 }
 
-bool SequenceHandle::IsRunning() const { return id != 0 && Sequences::IsRunning(id); }
+bool SequenceHandle::IsRunning() const {
+    return id != 0 && Sequences::IsRunning(id);
+}
 void SequenceHandle::Stop() const {
     if (id != 0) Sequences::Stop(id);
 }
@@ -64,13 +66,17 @@ Detail::WaitAwaiter WaitSecondsRealtime(double seconds) {
     w.until = Time::RealtimeSinceStartup() + seconds;
     return {std::move(w)};
 }
-Detail::WaitAwaiter NextFrame() { return {SequenceWait::Of(SequenceWait::Kind::NextFrame)}; }
+Detail::WaitAwaiter NextFrame() {
+    return {SequenceWait::Of(SequenceWait::Kind::NextFrame)};
+}
 Detail::WaitAwaiter Frames(int n) {
     SequenceWait w = SequenceWait::Of(SequenceWait::Kind::Frames);
     w.frames = std::max(1, n);
     return {std::move(w)};
 }
-Detail::WaitAwaiter NextPhysicsStep() { return {SequenceWait::Of(SequenceWait::Kind::PhysicsStep)}; }
+Detail::WaitAwaiter NextPhysicsStep() {
+    return {SequenceWait::Of(SequenceWait::Kind::PhysicsStep)};
+}
 Detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     SequenceWait w = SequenceWait::Of(SequenceWait::Kind::Until);
     w.predicate = std::move(predicate);
@@ -95,15 +101,23 @@ bool Sequences::Ready(const SequenceWait& w, bool physicsPass) {
     using K = SequenceWait::Kind;
     if (physicsPass) return w.kind == K::PhysicsStep;
     switch (w.kind) {
-        case K::None: return true;
-        case K::Seconds: return Time::FrameCount() > w.frame && Time::GameTime() >= w.until;
-        case K::Realtime: return Time::FrameCount() > w.frame && Time::RealtimeSinceStartup() >= w.until;
-        case K::NextFrame: return Time::FrameCount() > w.frame;
-        case K::Frames: return Time::FrameCount() >= w.frame + w.frames;
-        case K::Until: return Time::FrameCount() > w.frame && w.predicate && w.predicate();
-        case K::Handle: return !IsRunning(w.handle);
+        case K::None:
+            return true;
+        case K::Seconds:
+            return Time::FrameCount() > w.frame && Time::GameTime() >= w.until;
+        case K::Realtime:
+            return Time::FrameCount() > w.frame && Time::RealtimeSinceStartup() >= w.until;
+        case K::NextFrame:
+            return Time::FrameCount() > w.frame;
+        case K::Frames:
+            return Time::FrameCount() >= w.frame + w.frames;
+        case K::Until:
+            return Time::FrameCount() > w.frame && w.predicate && w.predicate();
+        case K::Handle:
+            return !IsRunning(w.handle);
         case K::PhysicsStep:
-        case K::Child: return false;
+        case K::Child:
+            return false;
     }
     return false;
 }
@@ -178,9 +192,8 @@ bool Sequences::IsRunning(std::uint64_t id) {
 }
 
 std::size_t Sequences::RunningCount() {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) {
-        return !e.stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void Sequences::Reset() {

@@ -16,11 +16,11 @@ namespace Vantle::Engine {
 struct SequenceWait {
     enum class Kind { None, Seconds, Realtime, NextFrame, Frames, PhysicsStep, Until, Handle, Child };
     Kind kind = Kind::None;
-    double until = 0;           // game or real time to wake at
-    std::int64_t frame = 0;     // frame count when the wait began
-    std::int64_t frames = 0;    // frames to wait
+    double until = 0;         // game or real time to wake at
+    std::int64_t frame = 0;   // frame count when the wait began
+    std::int64_t frames = 0;  // frames to wait
     std::function<bool()> predicate;
-    std::uint64_t handle = 0;   // the sequence waited for
+    std::uint64_t handle = 0;  // the sequence waited for
 
     static SequenceWait Of(Kind kind) {
         SequenceWait w;
@@ -39,7 +39,9 @@ public:
         std::coroutine_handle<promise_type> continuation;  // the sequence that awaits this one
         std::coroutine_handle<promise_type> child;         // the sequence this one awaits
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

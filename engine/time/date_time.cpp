@@ -57,7 +57,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
     std::int64_t fraction = 0;
     std::size_t pos = 10;
     if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {
-        if (!ReadInt(s, pos + 1, 2, h) || s.size() < pos + 6 || s[pos + 3] != ':' || !ReadInt(s, pos + 4, 2, mi))
+        if (!ReadInt(s, pos + 1, 2, h) || s.size() < pos + 6 || s[pos + 3] != ':' ||
+            !ReadInt(s, pos + 4, 2, mi))
             return std::nullopt;
         pos += 6;
         if (pos < s.size() && s[pos] == ':') {
@@ -93,16 +94,23 @@ DateTime DateTime::SystemNow() {
     std::time_t tt = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&tt, &local);
-    auto sub = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1'000'000;
+    auto sub =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1'000'000;
     DateTime t = FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                            local.tm_sec);
     t.ticks += sub * 10;
     return t;
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilFromDays(ticks / TicksPerDay).y); }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(ticks / TicksPerDay).m); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(ticks / TicksPerDay).d); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).y);
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).m);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).d);
+}
 
 std::string DateTime::ToIso8601() const {
     Civil c = CivilFromDays(ticks / TicksPerDay);

@@ -21,19 +21,43 @@ TimeState& S() {
 }
 }  // namespace
 
-float Time::DeltaTime() { return S().inFixed ? kFixedStep : S().deltaTime; }
-float Time::UnscaledDeltaTime() { return S().inFixed ? kFixedStep : S().unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return kFixedStep; }
-double Time::GameTime() { return S().gameTime; }
-double Time::UnscaledTime() { return S().unscaledTime; }
-double Time::RealtimeSinceStartup() { return S().realtime; }
-float Time::TimeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
-std::int64_t Time::FrameCount() { return S().frameCount; }
-bool Time::InFixedTimeStep() { return S().inFixed; }
+float Time::DeltaTime() {
+    return S().inFixed ? kFixedStep : S().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return S().inFixed ? kFixedStep : S().unscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return kFixedStep;
+}
+double Time::GameTime() {
+    return S().gameTime;
+}
+double Time::UnscaledTime() {
+    return S().unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+    return S().realtime;
+}
+float Time::TimeScale() {
+    return S().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    S().timeScale = std::max(0.0f, scale);
+}
+std::int64_t Time::FrameCount() {
+    return S().frameCount;
+}
+bool Time::InFixedTimeStep() {
+    return S().inFixed;
+}
 
-DateTime Time::Now() { return S().dateAtStart.AddSeconds(S().realtime); }
-void Time::SetNow(DateTime now) { S().dateAtStart = now.AddSeconds(-S().realtime); }
+DateTime Time::Now() {
+    return S().dateAtStart.AddSeconds(S().realtime);
+}
+void Time::SetNow(DateTime now) {
+    S().dateAtStart = now.AddSeconds(-S().realtime);
+}
 
 void Time::Loop::BeginFrame(double realNow, float frameDelta) {
     auto& s = S();
@@ -45,8 +69,12 @@ void Time::Loop::BeginFrame(double realNow, float frameDelta) {
     ++s.frameCount;
 }
 
-void Time::Loop::BeginFixedStep() { S().inFixed = true; }
-void Time::Loop::EndFixedSteps() { S().inFixed = false; }
+void Time::Loop::BeginFixedStep() {
+    S().inFixed = true;
+}
+void Time::Loop::EndFixedSteps() {
+    S().inFixed = false;
+}
 
 void Time::Loop::Reset(DateTime startDate) {
     S() = TimeState{};

@@ -16,7 +16,8 @@ void Button::Describe(TypeBuilder<Button>& t) {
 }
 
 // The delegates start empty: their handlers point at the original's listeners.
-Button::Button(const Button& other) : Component(other), calls(other.calls), interactable(other.interactable) {}
+Button::Button(const Button& other)
+    : Component(other), calls(other.calls), interactable(other.interactable) {}
 
 void Button::SetInteractable(bool value) {
     interactable = value;
@@ -30,8 +31,10 @@ void Button::Click() {
     Ref<Button> self(this);
     const std::string name = Name();
     for (const ButtonCall& call : run) {
-        if (Component* target = call.target.Get()) ButtonActions::Invoke(*target, call.method);
-        else Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
+        if (Component* target = call.target.Get())
+            ButtonActions::Invoke(*target, call.method);
+        else
+            Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
         if (!self) return;  // a call took the button away (a scene load): nothing of it may be touched
     }
     auto listeners = onClick;  // the listeners as they were, in case one of them destroys the button
@@ -50,6 +53,8 @@ void Button::PointerUp() {
     onPointerUp();
 }
 
-void Button::OnDisable() { PointerUp(); }
+void Button::OnDisable() {
+    PointerUp();
+}
 
 }  // namespace Vantle::Engine

@@ -37,6 +37,8 @@ bool ButtonActions::Invoke(Component& target, std::string_view name) {
     return true;
 }
 
-void ButtonActions::Reset() { Table().clear(); }
+void ButtonActions::Reset() {
+    Table().clear();
+}
 
 }  // namespace Vantle::Engine

@@ -9,14 +9,16 @@
 namespace Vantle::Engine {
 
 void ButtonPressAnimation::Describe(TypeBuilder<ButtonPressAnimation>& t) {
-    t.Field("pressedScale", &ButtonPressAnimation::pressedScale).Field("duration", &ButtonPressAnimation::duration);
+    t.Field("pressedScale", &ButtonPressAnimation::pressedScale)
+        .Field("duration", &ButtonPressAnimation::duration);
 }
 
 void ButtonPressAnimation::Awake() {
     defaultScale = transform().LocalScale();
     button = GetComponent<Button>();
     if (!button) {
-        Log::Warning("ButtonPressAnimation on '" + Name() + "' has no Button on its object; add one beside it.");
+        Log::Warning("ButtonPressAnimation on '" + Name() +
+                     "' has no Button on its object; add one beside it.");
         return;
     }
     button->onPointerDown += Handler<void>::Method(this, &ButtonPressAnimation::Press);
@@ -35,8 +37,12 @@ void ButtonPressAnimation::OnDestroy() {
     }
 }
 
-void ButtonPressAnimation::Press() { ScaleTo(defaultScale * pressedScale); }
-void ButtonPressAnimation::Release() { ScaleTo(defaultScale); }
+void ButtonPressAnimation::Press() {
+    ScaleTo(defaultScale * pressedScale);
+}
+void ButtonPressAnimation::Release() {
+    ScaleTo(defaultScale);
+}
 
 void ButtonPressAnimation::ScaleTo(Vector3 scale) {
     // Only our own tween is replaced: another animation of the same button keeps running.

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/render/ui_draw_list.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
-#include "engine/render/ui_draw_list.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -21,7 +21,10 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 }
 
 RectFrame Canvas::ScreenFrame() {
-    return {{0, 0}, {1, 1}, {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())}};
+    return {
+        {0, 0},
+        {1, 1},
+        {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())}};
 }
 
 float Canvas::ScaleFactor() const {
@@ -39,8 +42,8 @@ RectFrame Canvas::RootFrame() const {
     return {{0, 0}, {s, s}, {screen.size.x / s, screen.size.y / s}};
 }
 
-void Canvas::Collect(const GameObject& object, const RectFrame& parentFrame, const std::optional<CanvasClip>& clip,
-                     std::vector<Element>& out) const {
+void Canvas::Collect(const GameObject& object, const RectFrame& parentFrame,
+                     const std::optional<CanvasClip>& clip, std::vector<Element>& out) const {
     if (!object.ActiveInHierarchy()) return;
     const bool isRoot = &object == &gameObject();
     if (!isRoot && object.GetComponent<Canvas>()) return;

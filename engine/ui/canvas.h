@@ -70,8 +70,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Collect(const GameObject& object, const RectFrame& parentFrame, const std::optional<CanvasClip>& clip,
-                 std::vector<Element>& out) const;
+    void Collect(const GameObject& object, const RectFrame& parentFrame,
+                 const std::optional<CanvasClip>& clip, std::vector<Element>& out) const;
 
     int sortingOrder = 0;
     Vector2 referenceResolution{};

@@ -7,7 +7,9 @@ namespace Vantle::Engine {
 
 /// The shape of a soft mask.
 enum class MaskShape { Rectangle, Ellipse };
-inline void Describe(EnumBuilder<MaskShape>& e) { e.Value("Rectangle", MaskShape::Rectangle).Value("Ellipse", MaskShape::Ellipse); }
+inline void Describe(EnumBuilder<MaskShape>& e) {
+    e.Value("Rectangle", MaskShape::Rectangle).Value("Ellipse", MaskShape::Ellipse);
+}
 
 /// The region a soft mask lets its children show in, in screen pixels. The renderer multiplies each
 /// fragment's alpha by `Coverage` at the fragment's position; this class is the reference for that.

@@ -48,8 +48,12 @@ Graphic* CanvasInput::Tap(Vector2 screenPoint) {
     return PointerUp(screenPoint);
 }
 
-Button* CanvasInput::Pressed() { return PressedButton().Get(); }
+Button* CanvasInput::Pressed() {
+    return PressedButton().Get();
+}
 
-void CanvasInput::Reset() { PressedButton() = nullptr; }
+void CanvasInput::Reset() {
+    PressedButton() = nullptr;
+}
 
 }  // namespace Vantle::Engine

@@ -48,7 +48,8 @@ bool SpanAt(const CanvasQuad& q, float x, float& y0, float& y1) {
     y0 = 1e30f;
     y1 = -1e30f;
     for (int i = 0; i < 4; ++i) {
-        Vector2 a = q.vertices[static_cast<std::size_t>(i)].position, b = q.vertices[static_cast<std::size_t>((i + 1) % 4)].position;
+        Vector2 a = q.vertices[static_cast<std::size_t>(i)].position,
+                b = q.vertices[static_cast<std::size_t>((i + 1) % 4)].position;
         if ((x < std::min(a.x, b.x)) || (x > std::max(a.x, b.x))) continue;
         if (std::abs(b.x - a.x) < 1e-6f) {
             y0 = std::min({y0, a.y, b.y});
@@ -97,12 +98,14 @@ void EmitClipped(Rect r, const CanvasQuad& q, const UvMap& map, const CanvasClip
         float ny = ry > 0 ? (row.Center().y - centre.y) / ry : 2.0f;
         float half = std::abs(ny) < 1 ? rx * std::sqrt(1 - ny * ny) : -1;
         if (!clip->inverted) {
-            if (half > 0) Emit(Rect::Intersect(row, {centre.x - half, row.y, 2 * half, row.height}), q, map, out);
+            if (half > 0)
+                Emit(Rect::Intersect(row, {centre.x - half, row.y, 2 * half, row.height}), q, map, out);
         } else if (half <= 0) {
             Emit(row, q, map, out);
         } else {
             Emit(Rect::Intersect(row, {row.x, row.y, centre.x - half - row.x, row.height}), q, map, out);
-            Emit(Rect::Intersect(row, {centre.x + half, row.y, row.XMax() - centre.x - half, row.height}), q, map, out);
+            Emit(Rect::Intersect(row, {centre.x + half, row.y, row.XMax() - centre.x - half, row.height}), q,
+                 map, out);
         }
     }
 }

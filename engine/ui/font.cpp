@@ -16,7 +16,9 @@ struct Font::Info {
 
 Font::Font(const std::filesystem::path& file) : info(std::make_unique<Info>()) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("font file " + file.string() + " cannot be read (install fonts-dejavu-core)");
+    if (!in)
+        throw std::runtime_error("font file " + file.string() +
+                                 " cannot be read (install fonts-dejavu-core)");
     data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!stbtt_InitFont(&info->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         throw std::runtime_error("font file " + file.string() + " is not a TrueType font");
@@ -26,8 +28,12 @@ Font::Font(const std::filesystem::path& file) : info(std::make_unique<Info>()) {
 
 Font::~Font() = default;
 
-float Font::Ascent(float size) const { return static_cast<float>(info->ascent) * info->unitsPerEm * size; }
-float Font::Descent(float size) const { return static_cast<float>(-info->descent) * info->unitsPerEm * size; }
+float Font::Ascent(float size) const {
+    return static_cast<float>(info->ascent) * info->unitsPerEm * size;
+}
+float Font::Descent(float size) const {
+    return static_cast<float>(-info->descent) * info->unitsPerEm * size;
+}
 float Font::LineHeight(float size) const {
     return static_cast<float>(info->ascent - info->descent + info->lineGap) * info->unitsPerEm * size;
 }
@@ -36,7 +42,8 @@ float Font::Advance(char32_t codepoint, char32_t next, float size) const {
     int advance = 0, bearing = 0;
     auto& f = info->font;
     stbtt_GetCodepointHMetrics(&f, static_cast<int>(codepoint), &advance, &bearing);
-    int kern = next ? stbtt_GetCodepointKernAdvance(&f, static_cast<int>(codepoint), static_cast<int>(next)) : 0;
+    int kern =
+        next ? stbtt_GetCodepointKernAdvance(&f, static_cast<int>(codepoint), static_cast<int>(next)) : 0;
     return static_cast<float>(advance + kern) * info->unitsPerEm * size;
 }
 

@@ -16,7 +16,9 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
 
 }  // namespace
 
-std::filesystem::path Fonts::Folder() { return "/usr/share/fonts/truetype/dejavu"; }
+std::filesystem::path Fonts::Folder() {
+    return "/usr/share/fonts/truetype/dejavu";
+}
 
 const Font& Fonts::Get(std::string_view name) {
     auto& fonts = Loaded();
@@ -33,6 +35,8 @@ const Font& Fonts::Get(std::string_view name) {
     return *slot;
 }
 
-void Fonts::Reset() { Loaded().clear(); }
+void Fonts::Reset() {
+    Loaded().clear();
+}
 
 }  // namespace Vantle::Engine

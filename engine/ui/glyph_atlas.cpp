@@ -33,7 +33,8 @@ GlyphAtlas::GlyphAtlas(const unsigned char* fontData, int size) : pixelSize(size
     int side = 128;
     std::vector<unsigned char> alpha;
     for (;; side *= 2) {
-        if (side > 4096) throw std::runtime_error("glyph atlas of size " + std::to_string(size) + " does not fit");
+        if (side > 4096)
+            throw std::runtime_error("glyph atlas of size " + std::to_string(size) + " does not fit");
         alpha.assign(static_cast<std::size_t>(side) * side, 0);
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, alpha.data(), side, side, 0, 1, nullptr))

@@ -9,11 +9,16 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-bool Graphic::HitsAt(const RectFrame& frame, Vector2 screen) const { return frame.ScreenRect().Contains(screen); }
+bool Graphic::HitsAt(const RectFrame& frame, Vector2 screen) const {
+    return frame.ScreenRect().Contains(screen);
+}
 
-CanvasQuad Graphic::Quad(const RectFrame& frame, const Rect& local, const Rect& uv, const Texture* texture) const {
+CanvasQuad Graphic::Quad(const RectFrame& frame, const Rect& local, const Rect& uv,
+                         const Texture* texture) const {
     CanvasQuad q;
     // uv y runs down the picture while local y runs up: the bottom edge takes the uv rectangle's max.
     q.vertices[0] = {frame.ToScreen({local.x, local.y}), {uv.x, uv.YMax()}};

@@ -30,7 +30,9 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .Field("fillClockwise", &Image::fillClockwise);
 }
 
-void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float value) {
+    fillAmount = std::clamp(value, 0.0f, 1.0f);
+}
 
 void Image::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const {
     const Texture* texture = sprite.Get();
@@ -47,7 +49,8 @@ void Image::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const
             part = {0, fillOrigin == OriginTop ? 1 - f : 0, 1, f};
         }
     }
-    Rect local{part.x * frame.size.x, part.y * frame.size.y, part.width * frame.size.x, part.height * frame.size.y};
+    Rect local{part.x * frame.size.x, part.y * frame.size.y, part.width * frame.size.x,
+               part.height * frame.size.y};
     // The texture's v runs from the top, the fractions from the bottom.
     Rect uv{part.x, 1 - part.YMax(), part.width, part.height};
     out.push_back(Quad(frame, local, uv, texture));

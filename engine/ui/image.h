@@ -8,12 +8,16 @@ namespace Vantle::Engine {
 
 /// How an `Image` covers its rectangle.
 enum class ImageType { Simple, Filled };
-inline void Describe(EnumBuilder<ImageType>& e) { e.Value("Simple", ImageType::Simple).Value("Filled", ImageType::Filled); }
+inline void Describe(EnumBuilder<ImageType>& e) {
+    e.Value("Simple", ImageType::Simple).Value("Filled", ImageType::Filled);
+}
 
 /// Which way a filled image grows with its fill amount.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 inline void Describe(EnumBuilder<FillMethod>& e) {
-    e.Value("Horizontal", FillMethod::Horizontal).Value("Vertical", FillMethod::Vertical).Value("Radial360", FillMethod::Radial360);
+    e.Value("Horizontal", FillMethod::Horizontal)
+        .Value("Vertical", FillMethod::Vertical)
+        .Value("Radial360", FillMethod::Radial360);
 }
 
 /// A picture or a plain colour over the element's rectangle; filled images show only the fraction

@@ -17,7 +17,9 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// True for a point inside or on the edge.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
+    }
     /// The common part of two rectangles (empty, not negative, when they do not overlap).
     static constexpr Rect Intersect(Rect a, Rect b) {
         float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

@@ -21,7 +21,8 @@ struct RectFrame {
     }
     /// A screen point in the element's own coordinates (a zero scale maps everything to 0).
     constexpr Vector2 ToLocal(Vector2 screen) const {
-        return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0, scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
+        return {scale.x != 0 ? (screen.x - origin.x) / scale.x : 0,
+                scale.y != 0 ? (screen.y - origin.y) / scale.y : 0};
     }
     /// The element's rectangle in screen pixels (a negative scale flips it back to a proper rectangle).
     constexpr Rect ScreenRect() const {

@@ -15,7 +15,9 @@ constexpr float FitSlack = 0.01f;
 
 }  // namespace
 
-Text::Text() { SetRaycastTarget(false); }
+Text::Text() {
+    SetRaycastTarget(false);
+}
 
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Base<Graphic>()
@@ -30,10 +32,13 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("lineSpacing", &Text::lineSpacing);
 }
 
-const Font& Text::GetFont() const { return Fonts::Get(font.empty() ? Fonts::Default : std::string_view(font)); }
+const Font& Text::GetFont() const {
+    return Fonts::Get(font.empty() ? Fonts::Default : std::string_view(font));
+}
 
 TextLayout Text::Layout(Vector2 size, int atSize) const {
-    return TextLayout::Lay(GetFont(), TextLayout::Decode(text), static_cast<float>(atSize), wrap ? size.x : 0, lineSpacing);
+    return TextLayout::Lay(GetFont(), TextLayout::Decode(text), static_cast<float>(atSize), wrap ? size.x : 0,
+                           lineSpacing);
 }
 
 bool Text::Fits(Vector2 size, int atSize) const {
@@ -48,8 +53,10 @@ int Text::ResolvedFontSize(Vector2 size) const {
     if (!Fits(size, low)) return low;
     while (low < high) {
         int mid = (low + high + 1) / 2;
-        if (Fits(size, mid)) low = mid;
-        else high = mid - 1;
+        if (Fits(size, mid))
+            low = mid;
+        else
+            high = mid - 1;
     }
     return low;
 }
@@ -73,13 +80,15 @@ void Text::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const 
     if (row == 2) top = layout.height;
     float baseline = top - layout.ascent;
     for (const TextLine& line : layout.lines) {
-        float x0 = column == 0 ? 0 : column == 1 ? (frame.size.x - line.width) * 0.5f : frame.size.x - line.width;
+        float x0 = column == 0   ? 0
+                   : column == 1 ? (frame.size.x - line.width) * 0.5f
+                                 : frame.size.x - line.width;
         for (const PlacedGlyph& g : line.glyphs) {
             const BakedGlyph* baked = atlas.Find(g.codepoint);
             if (!baked) baked = atlas.Find(U'?');
             if (!baked || baked->max.x <= baked->min.x) continue;  // blanks draw nothing
-            Rect local{x0 + g.x + baked->min.x * k, baseline + baked->min.y * k, (baked->max.x - baked->min.x) * k,
-                       (baked->max.y - baked->min.y) * k};
+            Rect local{x0 + g.x + baked->min.x * k, baseline + baked->min.y * k,
+                       (baked->max.x - baked->min.x) * k, (baked->max.y - baked->min.y) * k};
             out.push_back(Quad(frame, local, baked->uv, &atlas.Picture()));
         }
         baseline -= layout.lineHeight;

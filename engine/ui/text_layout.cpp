@@ -29,13 +29,15 @@ std::vector<Word> Words(std::u32string_view text) {
 
 float WordWidth(const Font& font, std::u32string_view word, float size) {
     float w = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) w += font.Advance(word[i], i + 1 < word.size() ? word[i + 1] : 0, size);
+    for (std::size_t i = 0; i < word.size(); ++i)
+        w += font.Advance(word[i], i + 1 < word.size() ? word[i + 1] : 0, size);
     return w;
 }
 
 }  // namespace
 
-TextLayout TextLayout::Lay(const Font& font, std::u32string_view text, float size, float wrapWidth, float lineSpacing) {
+TextLayout TextLayout::Lay(const Font& font, std::u32string_view text, float size, float wrapWidth,
+                           float lineSpacing) {
     TextLayout out;
     out.size = size;
     out.ascent = font.Ascent(size);
@@ -61,8 +63,8 @@ TextLayout TextLayout::Lay(const Font& font, std::u32string_view text, float siz
     }
     for (const auto& line : out.lines) out.width = std::max(out.width, line.width);
     out.height = out.lines.empty() ? 0
-                                   : out.lineHeight * static_cast<float>(out.lines.size() - 1) + font.Ascent(size) +
-                                         font.Descent(size);
+                                   : out.lineHeight * static_cast<float>(out.lines.size() - 1) +
+                                         font.Ascent(size) + font.Descent(size);
     return out;
 }
 

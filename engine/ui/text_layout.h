@@ -33,7 +33,8 @@ struct TextLayout {
     float height = 0;
 
     /// Lays `text` out; `wrapWidth` <= 0 breaks only at line breaks.
-    static TextLayout Lay(const Font& font, std::u32string_view text, float size, float wrapWidth, float lineSpacing);
+    static TextLayout Lay(const Font& font, std::u32string_view text, float size, float wrapWidth,
+                          float lineSpacing);
     /// UTF-8 to code points; a malformed byte becomes U+FFFD.
     static std::u32string Decode(std::string_view utf8);
 };

@@ -13,7 +13,8 @@
 namespace Vantle::Engine {
 
 std::unique_ptr<Display> Display::Create(const WindowSettings& windowSettings,
-                                         const ForwardRendererSettings& rendererSettings, std::string& error) {
+                                         const ForwardRendererSettings& rendererSettings,
+                                         std::string& error) {
     std::unique_ptr<Display> self(new Display());
     self->window = Window::Create(windowSettings, error);
     if (!self->window) return nullptr;
@@ -23,7 +24,8 @@ std::unique_ptr<Display> Display::Create(const WindowSettings& windowSettings,
         error = std::string("the renderer cannot start: ") + e.what();
         return nullptr;
     }
-    self->window->onPointer += Delegate<void(const PointerEvent&)>::HandlerType::Method(self.get(), &Display::OnPointer);
+    self->window->onPointer +=
+        Delegate<void(const PointerEvent&)>::HandlerType::Method(self.get(), &Display::OnPointer);
     return self;
 }
 
@@ -34,8 +36,10 @@ Display::~Display() {
 }
 
 void Display::Install() {
-    if (inputHook < 0) inputHook = GameLoop::AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
-    if (renderHook < 0) renderHook = GameLoop::AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
+    if (inputHook < 0)
+        inputHook = GameLoop::AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
+    if (renderHook < 0)
+        renderHook = GameLoop::AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
 }
 
 void Display::Uninstall() {

@@ -16,8 +16,8 @@ class Display {
 public:
     /// Opens the window and starts the renderer. Returns null and says why in `error` when there is no
     /// GL context to be had.
-    static std::unique_ptr<Display> Create(const WindowSettings& window, const ForwardRendererSettings& renderer,
-                                           std::string& error);
+    static std::unique_ptr<Display> Create(const WindowSettings& window,
+                                           const ForwardRendererSettings& renderer, std::string& error);
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     /// Removes its hooks.

@@ -15,7 +15,8 @@ namespace {
 // Asks SDL for the attributes of one kind of context; the next window made gets them.
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -35,22 +36,25 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         return nullptr;
     }
     std::unique_ptr<Window> self(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     std::string why;
     // GL ES is what phones have, so it is tried first; desktop GL 3.3 core speaks the same subset.
     // A named list: the array behind a braced list in the ternary would end with that expression.
-    const std::vector<bool> attempts = settings.preferGles ? std::vector<bool>{true, false} : std::vector<bool>{false};
+    const std::vector<bool> attempts =
+        settings.preferGles ? std::vector<bool>{true, false} : std::vector<bool>{false};
     for (bool gles : attempts) {
         RequestContext(gles);
-        SDL_Window* w = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.width, settings.height, flags);
+        SDL_Window* w = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
         if (!w) {
             why += std::string(gles ? " GL ES 3.0 window: " : " GL 3.3 window: ") + SDL_GetError() + ";";
             continue;
         }
         SDL_GLContext context = SDL_GL_CreateContext(w);
         if (!context) {
-            why += std::string(gles ? " GL ES 3.0 context: " : " GL 3.3 core context: ") + SDL_GetError() + ";";
+            why +=
+                std::string(gles ? " GL ES 3.0 context: " : " GL 3.3 core context: ") + SDL_GetError() + ";";
             SDL_DestroyWindow(w);
             continue;
         }
@@ -60,7 +64,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         break;
     }
     if (!self->window) {
-        error = "no GL context could be made:" + why + " (is a Mesa GL driver such as libgl1-mesa-dri installed?)";
+        error = "no GL context could be made:" + why +
+                " (is a Mesa GL driver such as libgl1-mesa-dri installed?)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -116,15 +121,20 @@ void Window::Handle(const SDL_Event& event) {
         // Window coordinates run down from the top in points; the pointer runs up from the bottom in pixels.
         float sx = static_cast<float>(pixelWidth) / static_cast<float>(w > 0 ? w : 1);
         float sy = static_cast<float>(pixelHeight) / static_cast<float>(h > 0 ? h : 1);
-        return Vector2{(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+        return Vector2{(static_cast<float>(x) + 0.5f) * sx,
+                       static_cast<float>(pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
     };
     auto fingerPoint = [this](float x, float y) {
         return Vector2{x * static_cast<float>(pixelWidth), (1 - y) * static_cast<float>(pixelHeight)};
     };
     const bool captured = pointerCaptured && pointerCaptured(event);
     switch (event.type) {
-        case SDL_QUIT: quitRequested = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_QUIT:
+            quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             if (!paused) Application::NotifyPause(paused = true);
             break;
@@ -150,20 +160,26 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION: {
             const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                     : PointerPhase::Move;
+                                                                    : PointerPhase::Move;
             if (phase == PointerPhase::Down && captured) break;
             onPointer(PointerEvent{phase, fingerPoint(event.tfinger.x, event.tfinger.y),
-                                   static_cast<long long>(event.tfinger.fingerId), phase != PointerPhase::Up});
+                                   static_cast<long long>(event.tfinger.fingerId),
+                                   phase != PointerPhase::Up});
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::NotifyFocus(false);
+            break;
         // A minimised window is the desktop's "sent to the background".
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!paused) Application::NotifyPause(paused = true);
@@ -172,9 +188,14 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
             if (paused) Application::NotifyPause(paused = false);
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
-        case SDL_WINDOWEVENT_CLOSE: quitRequested = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            RefreshSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quitRequested = true;
+            break;
+        default:
+            break;
     }
 }
 

@@ -4,12 +4,18 @@ namespace Tolvar::Scripts::Systems::GameStateSystem {
 
 std::string_view ToString(GameState state) {
     switch (state) {
-        case GameState::None: return "None";
-        case GameState::Menu: return "Menu";
-        case GameState::PreGame: return "PreGame";
-        case GameState::Game: return "Game";
-        case GameState::LevelComplete: return "LevelComplete";
-        case GameState::LevelFailed: return "LevelFailed";
+        case GameState::None:
+            return "None";
+        case GameState::Menu:
+            return "Menu";
+        case GameState::PreGame:
+            return "PreGame";
+        case GameState::Game:
+            return "Game";
+        case GameState::LevelComplete:
+            return "LevelComplete";
+        case GameState::LevelFailed:
+            return "LevelFailed";
     }
     return "Unknown";
 }

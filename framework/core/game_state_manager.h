@@ -7,7 +7,14 @@
 namespace Tolvar::Scripts::Systems::GameStateSystem {
 
 /// The global game state.
-enum class GameState : std::int32_t { None = 0, Menu = 1, PreGame = 2, Game = 3, LevelComplete = 4, LevelFailed = 5 };
+enum class GameState : std::int32_t {
+    None = 0,
+    Menu = 1,
+    PreGame = 2,
+    Game = 3,
+    LevelComplete = 4,
+    LevelFailed = 5
+};
 
 /// The state's name as written in logs and traces ("LevelComplete").
 std::string_view ToString(GameState state);

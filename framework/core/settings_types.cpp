@@ -12,7 +12,8 @@ void GameCurrencySystem::CurrencyDisplayStep::Describe(Vantle::Engine::TypeBuild
     t.Field("threshold", &CurrencyDisplayStep::threshold).Field("suffix", &CurrencyDisplayStep::suffix);
 }
 
-void GameCurrencySystem::GameCurrencySettings::Describe(Vantle::Engine::TypeBuilder<GameCurrencySettings>& t) {
+void GameCurrencySystem::GameCurrencySettings::Describe(
+    Vantle::Engine::TypeBuilder<GameCurrencySettings>& t) {
     t.Field("displaySteps", &GameCurrencySettings::displaySteps);
 }
 
@@ -20,7 +21,8 @@ void DebuggingSystem::DebuggingSettings::Describe(Vantle::Engine::TypeBuilder<De
     t.Field("logsEnabled", &DebuggingSettings::logsEnabled);
 }
 
-void GraphicsSystem::GraphicsQualitySettings::Describe(Vantle::Engine::TypeBuilder<GraphicsQualitySettings>& t) {
+void GraphicsSystem::GraphicsQualitySettings::Describe(
+    Vantle::Engine::TypeBuilder<GraphicsQualitySettings>& t) {
     t.Field("memoryTreshold", &GraphicsQualitySettings::memoryTreshold)
         .Field("targetFrameRate", &GraphicsQualitySettings::targetFrameRate)
         .Field("qualityLevel", &GraphicsQualitySettings::qualityLevel)

@@ -5,7 +5,9 @@
 
 namespace Tolvar::Scripts::UI {
 
-void UIScreen::Describe(Vantle::Engine::TypeBuilder<UIScreen>& t) { t.Field("state", &UIScreen::state); }
+void UIScreen::Describe(Vantle::Engine::TypeBuilder<UIScreen>& t) {
+    t.Field("state", &UIScreen::state);
+}
 
 void UIScreen::OnEnable() {
     if (isOpen) return;  // the whole interface came back: the visit goes on

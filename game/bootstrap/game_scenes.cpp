@@ -4,6 +4,8 @@
 
 namespace Vantle::Scripts::Game {
 
-std::vector<Engine::SceneDefinition> GameScenes() { return Engine::SceneFile::BuildList({"Scenes/Game"}); }
+std::vector<Engine::SceneDefinition> GameScenes() {
+    return Engine::SceneFile::BuildList({"Scenes/Game"});
+}
 
 }  // namespace Vantle::Scripts::Game

@@ -1,5 +1,6 @@
 #include "game/bootstrap/launch_methods.h"
 
+#include "framework/core/audio/audio_manager.h"
 #include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/graphics/graphics_manager.h"
@@ -7,14 +8,13 @@
 #include "framework/core/offline/offline_manager.h"
 #include "framework/core/pooling/pooling_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
-#include "framework/core/audio/audio_manager.h"
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
+#include "framework/services/advertising/advertising_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/play_events.h"
-#include "framework/services/advertising/advertising_manager.h"
 #include "game/ui/ui_reset.h"
 
 namespace Vantle::Scripts::Game {
@@ -26,7 +26,8 @@ std::vector<LaunchMethod> LaunchMethods() {
     // Bodies that are only a comment belong to services that arrive with their own features; they
     // are registered now so that the launch order is complete from the start.
     return {
-        {"GameNotificationsManager", {"LocalNotificationsManager", "OfflineManager"},
+        {"GameNotificationsManager",
+         {"LocalNotificationsManager", "OfflineManager"},
          [] { /* Schedules the call-back notifications on each trip to the background. */ }},
         {"GameDataManager", {}, &Managers::GameDataManager::Initialize},
         {"SpecialAnalyticsManager", {}, [] { /* Loads the play-time and first-days counters. */ }},
@@ -41,16 +42,21 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"InputManager", {}, &InputSystem::InputManager::Initialize},
         {"GraphicsManager", {}, &GraphicsSystem::GraphicsManager::Initialize},
         {"FadeGameManager", {"PubSubManager"}, [] { /* Creates the scene-fade overlay. */ }},
-        {"GameCurrencyManager", {"PubSubManager", "OfflineManager"}, &GameCurrencySystem::GameCurrencyManager::Initialize},
+        {"GameCurrencyManager",
+         {"PubSubManager", "OfflineManager"},
+         &GameCurrencySystem::GameCurrencyManager::Initialize},
         {"CreativeManager", {"InputManager"}, [] { /* Nothing to do at launch. */ }},
-        {"ConsoleDefaultActionsAndVariables", {"InputManager"}, &Debug::ConsoleDefaultActionsAndVariables::Initialize},
+        {"ConsoleDefaultActionsAndVariables",
+         {"InputManager"},
+         &Debug::ConsoleDefaultActionsAndVariables::Initialize},
         {"AudioManager", {"PubSubManager"}, &AudioSystem::AudioManager::Initialize},
         {"AnalyticsManager", {}, [] { /* Loads the analytics settings. */ }},
         {"AppMetricaManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
         {"AppsFlyerManager", {}, [] { /* Starts attribution once advertising consent is given. */ }},
         {"FacebookManager", {}, [] { /* Starts its analytics service. */ }},
         {"FirebaseAnalyticsManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
-        {"AdvertisingManager", {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
+        {"AdvertisingManager",
+         {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
          &AdvertisingSystem::AdvertisingManager::Initialize},
     };
 }

@@ -1,8 +1,9 @@
 #include "game/bootstrap/register_types.h"
 
 #include "engine/resources/engine_types.h"
-#include "framework/core/bootstrap/register_framework_types.h"
 #include "engine/resources/type_registry.h"
+#include "engine/ui/button_actions.h"
+#include "framework/core/bootstrap/register_framework_types.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/body_controller.h"
 #include "game/enemies/effects/connect_with_trampoline_controller.h"
@@ -15,8 +16,8 @@
 #include "game/enemies/move_controller.h"
 #include "game/enemies/physic_controller.h"
 #include "game/enemies/static_enemy_controller.h"
-#include "game/obstacles/spinner.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/obstacles/spinner.h"
 #include "game/obstacles/vfx_manager.h"
 #include "game/player/current_skin_controller.h"
 #include "game/player/end_of_rope_controller.h"
@@ -31,7 +32,6 @@
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
 #include "game/session/register_session_types.h"
-#include "engine/ui/button_actions.h"
 #include "game/ui/button_animation.h"
 #include "game/ui/deactivate_touch_manager.h"
 #include "game/ui/hud_screen.h"
@@ -87,12 +87,18 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::MoneyAnimation>();
     Engine::TypeRegistry::Add<UI::LoadingScreenManager>();
     Engine::TypeRegistry::Add<UI::RestartScene>();
-    Engine::ButtonActions::Add<UI::MainMenuScreen>("OnPlayButtonClick", &UI::MainMenuScreen::OnPlayButtonClick);
-    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick", &UI::LevelCompleteScreen::OnNextButtonClick);
-    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick", &UI::LevelCompleteScreen::OnGetX2ButtonClick);
-    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnReviveButtonClick", &UI::LevelFailedScreen::OnReviveButtonClick);
-    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnNoThanksButtonClick", &UI::LevelFailedScreen::OnNoThanksButtonClick);
-    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnRestartButtonClick", &UI::LevelFailedScreen::OnRestartButtonClick);
+    Engine::ButtonActions::Add<UI::MainMenuScreen>("OnPlayButtonClick",
+                                                   &UI::MainMenuScreen::OnPlayButtonClick);
+    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick",
+                                                        &UI::LevelCompleteScreen::OnNextButtonClick);
+    Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick",
+                                                        &UI::LevelCompleteScreen::OnGetX2ButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnReviveButtonClick",
+                                                      &UI::LevelFailedScreen::OnReviveButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnNoThanksButtonClick",
+                                                      &UI::LevelFailedScreen::OnNoThanksButtonClick);
+    Engine::ButtonActions::Add<UI::LevelFailedScreen>("OnRestartButtonClick",
+                                                      &UI::LevelFailedScreen::OnRestartButtonClick);
     Engine::ButtonActions::Add<UI::RestartScene>("Restart", &UI::RestartScene::Restart);
 }
 

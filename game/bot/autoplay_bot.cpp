@@ -37,10 +37,10 @@ using Managers::GameDataManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
-constexpr float kEndSpeed = 30;           // units per second a rope end flies
-constexpr int kSettleFrames = 10;         // frames after a scene load before the bot presses Play
-constexpr int kResultFrames = 150;        // frames to wait for a tied target to die or fall
-constexpr float kHazardSearchRadius = 12; // how far from an enemy a hazard may be
+constexpr float kEndSpeed = 30;            // units per second a rope end flies
+constexpr int kSettleFrames = 10;          // frames after a scene load before the bot presses Play
+constexpr int kResultFrames = 150;         // frames to wait for a tied target to die or fall
+constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may be
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
 
@@ -48,10 +48,10 @@ struct BotState {
     int hook = -1;
     int levelsCompleted = 0;
     int levelsFailed = 0;
-    int levelLimit = -1;            // stop after this many completed levels (-1: play on)
-    long long sceneSerial = 0;      // counts scene loads
-    long long playedScene = -1;     // the scene load in which Play was pressed
-    long long finishedScene = -1;   // the scene load whose result was handled
+    int levelLimit = -1;           // stop after this many completed levels (-1: play on)
+    long long sceneSerial = 0;     // counts scene loads
+    long long playedScene = -1;    // the scene load in which Play was pressed
+    long long finishedScene = -1;  // the scene load whose result was handled
     long long sceneLoadedFrame = 0;
     Step step = Step::Choose;
     int waitFrames = 0;
@@ -93,7 +93,8 @@ bool ScreenPoint(Vector3 world, Engine::Vector2& point) {
     if (!camera) return false;
     Vector3 screen = camera->WorldToScreenPoint(world);
     point = {screen.x, screen.y};
-    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(camera->PixelWidth()) &&
+    return screen.z > 0 && screen.x >= 0 && screen.y >= 0 &&
+           screen.x <= static_cast<float>(camera->PixelWidth()) &&
            screen.y <= static_cast<float>(camera->PixelHeight());
 }
 
@@ -130,7 +131,8 @@ Vector3 AimAt(const IEnemy& enemy) {
 const Engine::Collider* NearestHazard(Vector3 point) {
     const Engine::Collider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (Engine::Collider* c : Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
+    for (Engine::Collider* c :
+         Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
         if (!c->CompareTag("Deadly") && !c->transform().Root().gameObject().CompareTag("Deadly")) continue;
         float d = Vector3::Distance(point, c->Bounds().center);
         if (d < bestDistance) {
@@ -161,7 +163,8 @@ bool GroundBeside(const Engine::GameObject& hazard, Vector3& ground) {
         if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
                                       Engine::Physics::DefaultRaycastLayers, seen))
             continue;
-        if (seen.transform && (seen.transform->IsChildOf(hazard.transform()) || seen.transform->CompareTag("Enemy")))
+        if (seen.transform &&
+            (seen.transform->IsChildOf(hazard.transform()) || seen.transform->CompareTag("Enemy")))
             continue;
         ground = hit.point;
         return true;
@@ -201,7 +204,9 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
             float d = Vector3::Distance(player, AimAt(*e));
             const Engine::Collider* hazard = NearestHazard(AimAt(*e));
-            if (d < bestDistance && hazard && TapWouldHit(AimAt(*e), e->MainRigidBody() ? e->MainRigidBody()->transform() : e->Transform()) &&
+            if (d < bestDistance && hazard &&
+                TapWouldHit(AimAt(*e),
+                            e->MainRigidBody() ? e->MainRigidBody()->transform() : e->Transform()) &&
                 TapWouldHit(hazard->Bounds().center, hazard->transform())) {
                 bestDistance = d;
                 best = e;
@@ -228,7 +233,9 @@ bool TargetDone() {
 }
 
 /// The interface of the game scene, or null in a scene without one.
-Engine::GameObject* Interface() { return Engine::GameObject::Find("Game UI"); }
+Engine::GameObject* Interface() {
+    return Engine::GameObject::Find("Game UI");
+}
 
 /// The active button named `name` under an object named `parent` in the interface, or null.
 Engine::Button* FindButton(Engine::GameObject& root, const std::string& parent, const std::string& name) {
@@ -369,9 +376,17 @@ void AutoplayBot::Uninstall() {
     s = BotState{};
 }
 
-bool AutoplayBot::Installed() { return S().hook >= 0; }
-void AutoplayBot::SetLevelLimit(int levels) { S().levelLimit = levels; }
-int AutoplayBot::LevelsCompleted() { return S().levelsCompleted; }
-int AutoplayBot::LevelsFailed() { return S().levelsFailed; }
+bool AutoplayBot::Installed() {
+    return S().hook >= 0;
+}
+void AutoplayBot::SetLevelLimit(int levels) {
+    S().levelLimit = levels;
+}
+int AutoplayBot::LevelsCompleted() {
+    return S().levelsCompleted;
+}
+int AutoplayBot::LevelsFailed() {
+    return S().levelsFailed;
+}
 
 }  // namespace Vantle::Scripts::Game::Bot

@@ -23,9 +23,13 @@ void AnimationController::Awake() {
     currentAnimationMoveSpeed = defaultAnimationMoveSpeed;
 }
 
-void AnimationController::Move() { SetRandomTrigger(walks); }
+void AnimationController::Move() {
+    SetRandomTrigger(walks);
+}
 
-void AnimationController::Attack() { SetRandomTrigger(attacks); }
+void AnimationController::Attack() {
+    SetRandomTrigger(attacks);
+}
 
 void AnimationController::SetIdle() {
     if (animator) animator->SetTrigger(Idle);
@@ -43,7 +47,9 @@ void AnimationController::SetRandomTrigger(const std::vector<int>& triggers) {
         Engine::Log::Error("AnimationController on '" + Name() + "' has no walk or attack triggers");
         return;
     }
-    if (animator) animator->SetTrigger(triggers[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(triggers.size())))]);
+    if (animator)
+        animator->SetTrigger(
+            triggers[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(triggers.size())))]);
 }
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -40,15 +40,18 @@ void EnemyBase::Describe(Engine::TypeBuilder<EnemyBase>& t) {
         .Field("isBoss", &EnemyBase::isBoss);
 }
 
-bool EnemyBase::PhysicIsActive() const { return physicController && physicController->IsActive(); }
+bool EnemyBase::PhysicIsActive() const {
+    return physicController && physicController->IsActive();
+}
 
 Engine::Rigidbody* EnemyBase::MainRigidBody() const {
     return physicController ? physicController->MainBody() : nullptr;
 }
 
 void EnemyBase::Awake() {
-    GameStateManager::OnGameStateChange += Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
-        this, &EnemyBase::HandleGameState);
+    GameStateManager::OnGameStateChange +=
+        Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
+            this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction += Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
     const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
     if (physicController) physicController->AddDie(die);
@@ -59,8 +62,9 @@ void EnemyBase::Awake() {
 }
 
 void EnemyBase::OnDestroy() {
-    GameStateManager::OnGameStateChange -= Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
-        this, &EnemyBase::HandleGameState);
+    GameStateManager::OnGameStateChange -=
+        Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
+            this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction -= Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
     const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
     if (physicController) physicController->RemoveDie(die);
@@ -159,6 +163,8 @@ void EnemyBase::Die() {
     });
 }
 
-void EnemyBase::DestroyEnemy() { gameObject().SetActive(false); }
+void EnemyBase::DestroyEnemy() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

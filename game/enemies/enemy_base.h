@@ -49,7 +49,9 @@ public:
     Engine::Rigidbody* MainRigidBody() const override;
     Engine::Transform& Transform() const override { return transform(); }
 
-    void AddRemoveRopesAction(RemoveRopesHandler handler) override { removeRopesAction += std::move(handler); }
+    void AddRemoveRopesAction(RemoveRopesHandler handler) override {
+        removeRopesAction += std::move(handler);
+    }
     void RemoveRemoveRopesAction(const RemoveRopesHandler& handler) override { removeRopesAction -= handler; }
     void AddEnemyDie(EnemyDieHandler handler) override { enemyDie += std::move(handler); }
     void RemoveEnemyDie(const EnemyDieHandler& handler) override { enemyDie -= handler; }
@@ -81,7 +83,9 @@ protected:
     /// The player revived after failing.
     virtual void OnRevive() {}
     /// The game state changed; kinds that care override it.
-    virtual void OnGameStateChanged(Tolvar::Scripts::Systems::GameStateSystem::GameState state) { (void)state; }
+    virtual void OnGameStateChanged(Tolvar::Scripts::Systems::GameStateSystem::GameState state) {
+        (void)state;
+    }
 
     /// Adds `hits` and tells whether the count now kills.
     bool AddHits(int hits);
@@ -97,7 +101,9 @@ private:
     void DressBodyParts();
     void ApplyTextures();
     void DestroyEnemy();
-    void HandleGameState(Tolvar::Scripts::Systems::GameStateSystem::GameState state) { OnGameStateChanged(state); }
+    void HandleGameState(Tolvar::Scripts::Systems::GameStateSystem::GameState state) {
+        OnGameStateChanged(state);
+    }
     void HandleRevive() { OnRevive(); }
 
     int hitCount = 0;

@@ -66,7 +66,8 @@ void EnemyController::ActivateShock(int hitCount) {
         return;
     }
     StopMove();
-    if (shockController) shockController->ActivateShock([this](float multiplier) { OnShockCallback(multiplier); });
+    if (shockController)
+        shockController->ActivateShock([this](float multiplier) { OnShockCallback(multiplier); });
 }
 
 void EnemyController::ActivateDeadlyShock() {
@@ -102,7 +103,9 @@ void EnemyController::ConnectWithTrampoline(Engine::Vector3 direction) {
     RaiseRemoveRopes();
 }
 
-void EnemyController::OnDie() { StopMove(); }
+void EnemyController::OnDie() {
+    StopMove();
+}
 
 void EnemyController::OnRevive() {
     if (IsDead() || !IsActive() || PhysicIsActive()) return;

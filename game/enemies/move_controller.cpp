@@ -25,9 +25,13 @@ void MoveController::Describe(Engine::TypeBuilder<MoveController>& t) {
         .Field("moveSpeed", &MoveController::moveSpeed);
 }
 
-void MoveController::Awake() { currentMoveSpeed = moveSpeed; }
+void MoveController::Awake() {
+    currentMoveSpeed = moveSpeed;
+}
 
-void MoveController::OnDestroy() { KillTweens(); }
+void MoveController::OnDestroy() {
+    KillTweens();
+}
 
 void MoveController::ActivateMove(std::function<void()> callback) {
     if (isActive) return;
@@ -74,7 +78,8 @@ bool MoveController::IsWayClear() const {
         const Engine::GameObject& object = body ? body->gameObject() : collider->gameObject();
         if (object.CompareTag(EnemyTag)) return false;
     }
-    for (const Engine::Collider* collider : Engine::Physics::OverlapSphere(own.Position() + forward * 1.5f, 0.5f))
+    for (const Engine::Collider* collider :
+         Engine::Physics::OverlapSphere(own.Position() + forward * 1.5f, 0.5f))
         if (collider->gameObject().CompareTag(EnemyTag)) return false;
     return true;
 }

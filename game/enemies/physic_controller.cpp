@@ -36,7 +36,8 @@ void PhysicController::CollectBodies() {
     if (!root) return;
     // Inactive bones count too: a ragdoll is one body whatever parts are shown.
     Engine::GameObject& rootObject = root->gameObject();
-    for (Rigidbody* body : rootObject.GetComponentsInChildren<Rigidbody>(true)) RigidBodies.emplace_back(body);
+    for (Rigidbody* body : rootObject.GetComponentsInChildren<Rigidbody>(true))
+        RigidBodies.emplace_back(body);
     for (auto* proxy : rootObject.GetComponentsInChildren<Engine::RopeRigidbody>(true))
         RopeRigidBodies.emplace_back(proxy);
     if (RigidBodies.size() != RopeRigidBodies.size()) Engine::Log::Error("Rigidbodied count fail");

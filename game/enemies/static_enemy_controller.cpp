@@ -10,9 +10,13 @@
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
-void StaticEnemyController::Describe(Engine::TypeBuilder<StaticEnemyController>& t) { t.Base<EnemyBase>(); }
+void StaticEnemyController::Describe(Engine::TypeBuilder<StaticEnemyController>& t) {
+    t.Base<EnemyBase>();
+}
 
-void StaticEnemyController::ActivateEnemy(Engine::Transform& player) { SetActiveFor(player); }
+void StaticEnemyController::ActivateEnemy(Engine::Transform& player) {
+    SetActiveFor(player);
+}
 
 void StaticEnemyController::Activate(int hitCount) {
     if (IsDead()) return;

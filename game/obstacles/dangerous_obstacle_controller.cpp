@@ -28,9 +28,11 @@ void DangerousObstacleController::Awake() {
 
 void DangerousObstacleController::ActivateObstacle(Engine::Transform& target) {
     if (!listening) {
-        GameStateManager::OnGameStateChange += Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
-            this, &DangerousObstacleController::GameStateChange);
-        GameManager::ReviveAction += GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+        GameStateManager::OnGameStateChange +=
+            Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
+                this, &DangerousObstacleController::GameStateChange);
+        GameManager::ReviveAction +=
+            GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
         listening = true;
     }
     const Engine::Vector3 goal = target.Position() + target.Forward() * GoalDistance;
@@ -53,7 +55,8 @@ void DangerousObstacleController::Arrive() {
     LevelFailed();
     Managers::VfxManager::Explosion(model ? model->Position() : transform().Position());
     // Deactivated for good: a revive leaves it where it blew up.
-    GameManager::ReviveAction -= GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+    GameManager::ReviveAction -=
+        GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
 }
 
 void DangerousObstacleController::Activate(int damage) {
@@ -89,7 +92,9 @@ void DangerousObstacleController::ActivatePhysics() {
         if (collider) collider->SetIsTrigger(false);
 }
 
-void DangerousObstacleController::StopMove() { KillTweens(); }
+void DangerousObstacleController::StopMove() {
+    KillTweens();
+}
 
 void DangerousObstacleController::KillTweens() {
     Engine::TweenManager::Kill(gameObject());
@@ -120,9 +125,11 @@ void DangerousObstacleController::OnDisable() {
 
 void DangerousObstacleController::Unsubscribe() {
     if (!listening) return;
-    GameStateManager::OnGameStateChange -= Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
-        this, &DangerousObstacleController::GameStateChange);
-    GameManager::ReviveAction -= GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+    GameStateManager::OnGameStateChange -=
+        Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
+            this, &DangerousObstacleController::GameStateChange);
+    GameManager::ReviveAction -=
+        GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
     listening = false;
 }
 

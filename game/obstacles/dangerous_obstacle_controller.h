@@ -53,9 +53,13 @@ public:
     void SetIsNotDangerous(bool value) { isNotDangerous = value; }
 
     /// Subscribes to the disarming of the obstacle (raised with it each time it is disarmed).
-    void AddObstacleDeactivatedAction(DeactivatedHandler handler) { obstacleDeactivatedAction += std::move(handler); }
+    void AddObstacleDeactivatedAction(DeactivatedHandler handler) {
+        obstacleDeactivatedAction += std::move(handler);
+    }
     /// Unsubscribes (the most recently added equal handler); nothing when absent.
-    void RemoveObstacleDeactivatedAction(const DeactivatedHandler& handler) { obstacleDeactivatedAction -= handler; }
+    void RemoveObstacleDeactivatedAction(const DeactivatedHandler& handler) {
+        obstacleDeactivatedAction -= handler;
+    }
 
     /// The obstacle's body, kinematic while armed.
     Engine::Rigidbody* RigidBody() const { return rigidBody.Get(); }

@@ -15,12 +15,14 @@ void CurrentSkinController::Describe(Engine::TypeBuilder<CurrentSkinController>&
 }
 
 void CurrentSkinController::Awake() {
-    GameDataManager::ChangeSkinAction += GameDataManager::Action::HandlerType::Method(this, &CurrentSkinController::ChangeSkin);
+    GameDataManager::ChangeSkinAction +=
+        GameDataManager::Action::HandlerType::Method(this, &CurrentSkinController::ChangeSkin);
     Apply();
 }
 
 void CurrentSkinController::OnDestroy() {
-    GameDataManager::ChangeSkinAction -= GameDataManager::Action::HandlerType::Method(this, &CurrentSkinController::ChangeSkin);
+    GameDataManager::ChangeSkinAction -=
+        GameDataManager::Action::HandlerType::Method(this, &CurrentSkinController::ChangeSkin);
 }
 
 void CurrentSkinController::ChangeSkin() {
@@ -36,7 +38,8 @@ void CurrentSkinController::Apply() {
     // The hands of a skin without a mesh of its own keep the mesh they have.
     if (!skin.handsMesh.parts.empty()) renderer->SetSharedMesh(skin.handsMesh.ToMesh());
     std::vector<std::shared_ptr<Engine::Material>> materials;
-    for (const auto& m : skin.materials) materials.push_back(std::make_shared<Engine::Material>(m.ToMaterial()));
+    for (const auto& m : skin.materials)
+        materials.push_back(std::make_shared<Engine::Material>(m.ToMaterial()));
     if (!materials.empty()) renderer->SetSharedMaterials(std::move(materials));
 }
 

@@ -13,8 +13,8 @@
 namespace Vantle::Scripts::Game::Controllers::Player {
 
 namespace {
-EndOfRopeController* AddEnd(Engine::GameObject& root, const char* name, const DefaultRopeTemplate::Settings& s,
-                            InitializeRopeColor& color) {
+EndOfRopeController* AddEnd(Engine::GameObject& root, const char* name,
+                            const DefaultRopeTemplate::Settings& s, InitializeRopeColor& color) {
     Engine::GameObject* end = Engine::GameObject::Create(name, &root.transform());
     end->SetTag(EndOfRopeController::EndOfRopeTag);
     end->SetLayer(s.endLayer);

@@ -45,9 +45,15 @@ void EndOfRopeController::SetUp(Engine::SphereCollider* collider, Engine::Rigidb
     ropeRigidBody = ropeLink;
 }
 
-void EndOfRopeController::SetRopeController(RopeController* rope) { ropeController = rope; }
-ActiveObject* EndOfRopeController::GetActiveObject() const { return activeObject.Get(); }
-RopeController* EndOfRopeController::Rope() const { return ropeController.Get(); }
+void EndOfRopeController::SetRopeController(RopeController* rope) {
+    ropeController = rope;
+}
+ActiveObject* EndOfRopeController::GetActiveObject() const {
+    return activeObject.Get();
+}
+RopeController* EndOfRopeController::Rope() const {
+    return ropeController.Get();
+}
 
 void EndOfRopeController::Awake() {
     ActivatePhysic(true);
@@ -60,7 +66,8 @@ void EndOfRopeController::Initialize(PlayerShootController* shooter) {
 void EndOfRopeController::Shoot(Engine::Vector3 direction) {
     moveSequence = StartSequence(Move(direction));
     // Straight up or down has no forward-facing turn about the world up; any other up will do then.
-    const Engine::Vector3 up = std::fabs(direction.y) > 0.99f ? Engine::Vector3::Forward() : Engine::Vector3::Up();
+    const Engine::Vector3 up =
+        std::fabs(direction.y) > 0.99f ? Engine::Vector3::Forward() : Engine::Vector3::Up();
     transform().SetRotation(Engine::Quaternion::LookRotation(direction, up));
 }
 
@@ -88,7 +95,8 @@ bool EndOfRopeController::CheckTrigger(float step, Engine::Vector3 direction) {
     Engine::Rigidbody* body = rigidBody.Get();
     if (!body || !canTriggered) return false;
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(body->Position(), direction, 2 * step, Engine::Physics::DefaultRaycastLayers, hit))
+    if (!Engine::Physics::Raycast(body->Position(), direction, 2 * step,
+                                  Engine::Physics::DefaultRaycastLayers, hit))
         return false;
     Engine::Transform* hitTransform = hit.transform;
     if (!hitTransform || hitTransform->CompareTag(EndOfRopeTag)) return false;
@@ -160,12 +168,14 @@ void EndOfRopeController::ShowHitVFX(Engine::Vector3 position) {
 void EndOfRopeController::ListenToEnemy(IEnemy* enemy) {
     StopListeningToEnemy();
     listenedEnemy = enemy;
-    enemy->AddRemoveRopesAction(IEnemy::RemoveRopesHandler::Method(this, &EndOfRopeController::DestroyTarget));
+    enemy->AddRemoveRopesAction(
+        IEnemy::RemoveRopesHandler::Method(this, &EndOfRopeController::DestroyTarget));
 }
 
 void EndOfRopeController::StopListeningToEnemy() {
     if (auto* enemy = listenedEnemy.Get())
-        enemy->RemoveRemoveRopesAction(IEnemy::RemoveRopesHandler::Method(this, &EndOfRopeController::DestroyTarget));
+        enemy->RemoveRemoveRopesAction(
+            IEnemy::RemoveRopesHandler::Method(this, &EndOfRopeController::DestroyTarget));
     listenedEnemy = nullptr;
 }
 

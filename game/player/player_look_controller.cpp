@@ -41,8 +41,8 @@ void PlayerLookController::Update() {
     if (!character) return;
     lookDirection = character->Forward();
     transform().SetPosition(character->Position());
-    const Engine::Vector3 forward =
-        SmoothDamp(transform().Forward(), lookDirection, currentVelocity, smoothTime, Engine::Time::DeltaTime());
+    const Engine::Vector3 forward = SmoothDamp(transform().Forward(), lookDirection, currentVelocity,
+                                               smoothTime, Engine::Time::DeltaTime());
     if (forward.Magnitude() < 1e-4f) return;
     transform().SetRotation(Engine::Quaternion::LookRotation(forward.Normalized()));
 }

@@ -68,7 +68,11 @@ void PlayerMoveController::GameStateChange(GameState gameState) {
     AudioManager::PlaySfx(GameDataManager::LetsGoAudio(), 1);
     Engine::Ref<PlayerMoveController> self(this);
     Engine::TweenManager::DelayedCall(
-        ObstaclesDelay, [self] { if (self) self->ActivateObstaclesOnPlatform(self->platformIndex, true); }, true);
+        ObstaclesDelay,
+        [self] {
+            if (self) self->ActivateObstaclesOnPlatform(self->platformIndex, true);
+        },
+        true);
     isStart = false;
 }
 
@@ -118,10 +122,13 @@ float PlayerMoveController::GetTimeForMove(Engine::Vector3 targetPosition) const
 
 void PlayerMoveController::MoveToTarget(PathPoint& pathPoint) {
     if (GameStateManager::CurrentState() != GameState::Game) return;
-    const bool finalPoint = platformIndex == PlatformCount() - 1 && pathPointIndex == PointCount(platformIndex) - 1;
+    const bool finalPoint =
+        platformIndex == PlatformCount() - 1 && pathPointIndex == PointCount(platformIndex) - 1;
     if (auto* character = animator.Get()) {
-        if (finalPoint) character->SetTrigger(Grab);
-        else character->SetBool(Run, true);
+        if (finalPoint)
+            character->SetTrigger(Grab);
+        else
+            character->SetBool(Run, true);
     }
     if (finalPoint)
         if (auto* look = playerLookController.Get()) look->DeactivateSmoothTime();
@@ -134,11 +141,14 @@ void PlayerMoveController::MoveToTarget(PathPoint& pathPoint) {
     const float turnTime = duration * TurnTimeFactor;
     Engine::Ref<PlayerMoveController> self(this);
     auto then = [self](void (PlayerMoveController::*next)()) {
-        return [self, next] { if (self) (self.Get()->*next)(); };
+        return [self, next] {
+            if (self) (self.Get()->*next)();
+        };
     };
     switch (pathPoint.PathPointType()) {
         case PathPointType::Move:
-            Engine::TransformTweens::Move(transform(), target, duration).OnComplete(then(&PlayerMoveController::ChangeTarget));
+            Engine::TransformTweens::Move(transform(), target, duration)
+                .OnComplete(then(&PlayerMoveController::ChangeTarget));
             Engine::TransformTweens::Rotate(transform(), heading, turnTime);
             break;
         case PathPointType::Jump:
@@ -148,7 +158,8 @@ void PlayerMoveController::MoveToTarget(PathPoint& pathPoint) {
             break;
         case PathPointType::Enemies:
             Engine::TransformTweens::Rotate(transform(), heading, turnTime);
-            Engine::TransformTweens::Move(transform(), target, duration).OnComplete(then(&PlayerMoveController::ActivateDanger));
+            Engine::TransformTweens::Move(transform(), target, duration)
+                .OnComplete(then(&PlayerMoveController::ActivateDanger));
             break;
     }
 }
@@ -194,21 +205,24 @@ void PlayerMoveController::CheckDanger() {
 
 void PlayerMoveController::EnemyDied(IEnemy& enemy) {
     enemy.RemoveEnemyDie(IEnemy::EnemyDieHandler::Method(this, &PlayerMoveController::EnemyDied));
-    std::erase_if(listenedEnemies, [&enemy](const Engine::Ref<IEnemy>& e) { return !e || e.Get() == &enemy; });
+    std::erase_if(listenedEnemies,
+                  [&enemy](const Engine::Ref<IEnemy>& e) { return !e || e.Get() == &enemy; });
     CheckDanger();
 }
 
 void PlayerMoveController::DangerousObstacleDeactivated(DangerousObstacleController& obstacle) {
     obstacle.RemoveObstacleDeactivatedAction(
         ObstacleHandler::Method(this, &PlayerMoveController::DangerousObstacleDeactivated));
-    std::erase_if(listenedObstacles,
-                  [&obstacle](const Engine::Ref<DangerousObstacleController>& o) { return !o || o.Get() == &obstacle; });
+    std::erase_if(listenedObstacles, [&obstacle](const Engine::Ref<DangerousObstacleController>& o) {
+        return !o || o.Get() == &obstacle;
+    });
     CheckDanger();
 }
 
 void PlayerMoveController::StopListening() {
     for (const auto& e : listenedEnemies)
-        if (IEnemy* enemy = e.Get()) enemy->RemoveEnemyDie(IEnemy::EnemyDieHandler::Method(this, &PlayerMoveController::EnemyDied));
+        if (IEnemy* enemy = e.Get())
+            enemy->RemoveEnemyDie(IEnemy::EnemyDieHandler::Method(this, &PlayerMoveController::EnemyDied));
     for (const auto& o : listenedObstacles)
         if (auto* obstacle = o.Get())
             obstacle->RemoveObstacleDeactivatedAction(
@@ -227,7 +241,8 @@ void PlayerMoveController::ActivateObstaclesOnPlatform(int index, bool isActive)
 
 void PlayerMoveController::ActivateNextPlatform() {
     if (platformIndex + 1 >= PlatformCount()) return;
-    if (auto* next = locationManager->Platforms()[platformIndex + 1].Get()) next->gameObject().SetActive(true);
+    if (auto* next = locationManager->Platforms()[platformIndex + 1].Get())
+        next->gameObject().SetActive(true);
 }
 
 void PlayerMoveController::DeactivatePreviousPlatform() {
@@ -235,7 +250,8 @@ void PlayerMoveController::DeactivatePreviousPlatform() {
         for (RopeController* rope : parent->gameObject().GetComponentsInChildren<RopeController>())
             rope->Deactivate();
     if (platformIndex - 1 < 0 || platformIndex - 1 >= PlatformCount()) return;
-    if (auto* previous = locationManager->Platforms()[platformIndex - 1].Get()) previous->gameObject().SetActive(false);
+    if (auto* previous = locationManager->Platforms()[platformIndex - 1].Get())
+        previous->gameObject().SetActive(false);
 }
 
 void PlayerMoveController::LevelComplete() {

@@ -39,14 +39,16 @@ void PlayerShootController::SetUp(const Settings& settings) {
 }
 
 void PlayerShootController::Awake() {
-    GameStateManager::OnGameStateChange += StateHandler::Method(this, &PlayerShootController::GameStateChange);
+    GameStateManager::OnGameStateChange +=
+        StateHandler::Method(this, &PlayerShootController::GameStateChange);
     myCamera = Engine::Camera::Main();
     CheckRope();
     MakeWarmUpRope();
 }
 
 void PlayerShootController::OnDestroy() {
-    GameStateManager::OnGameStateChange -= StateHandler::Method(this, &PlayerShootController::GameStateChange);
+    GameStateManager::OnGameStateChange -=
+        StateHandler::Method(this, &PlayerShootController::GameStateChange);
 }
 
 void PlayerShootController::MakeWarmUpRope() {
@@ -71,7 +73,9 @@ void PlayerShootController::CheckRope() {
         if (auto* special = root->GetComponent<RopeController>()) currentRopeTemplate = special;
 }
 
-RopeController* PlayerShootController::CurrentRope() const { return currentRope.Get(); }
+RopeController* PlayerShootController::CurrentRope() const {
+    return currentRope.Get();
+}
 
 void PlayerShootController::Initialize(Managers::TutorialManager* tutorial) {
     tutorialManager = tutorial;
@@ -105,8 +109,8 @@ void PlayerShootController::Tap(Engine::Vector2 screen) {
     Engine::RaycastHit hit;
     bool accepted = false;
     Engine::Vector3 aim;
-    if (Engine::Physics::Raycast(ray.origin, ray.direction, TapRayDistance, Engine::Physics::DefaultRaycastLayers,
-                                 hit)) {
+    if (Engine::Physics::Raycast(ray.origin, ray.direction, TapRayDistance,
+                                 Engine::Physics::DefaultRaycastLayers, hit)) {
         aim = hit.point;
         if (hit.transform) accepted = AcceptTutorialTap(hit.transform->gameObject().Tag());
     } else {
@@ -120,7 +124,8 @@ void PlayerShootController::Tap(Engine::Vector2 screen) {
     if (!pending || pending->ShooCount() >= 2) {
         RopeController* rope = currentRopeTemplate ? currentRopeTemplate.Get() : defaultRopeTemplate.Get();
         if (!rope) return;
-        RopeController* made = Engine::Instantiate(*rope, hand->Position(), hand->Rotation(), rootForRopes.Get());
+        RopeController* made =
+            Engine::Instantiate(*rope, hand->Position(), hand->Rotation(), rootForRopes.Get());
         currentRope = made;
         made->Initialize(this);
         made->Shoot(direction);

@@ -2,8 +2,8 @@
 #include "game/session/play_events.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/type_builder.h"
 #include "engine/resources/field_codec.h"
+#include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"
@@ -37,10 +37,18 @@ void RopeController::SetUp(EndOfRopeController* first, EndOfRopeController* seco
     damage = ropeDamage;
 }
 
-Managers::RopesManager* RopeController::RopesManager() const { return ropesManager.Get(); }
-void RopeController::SetRopesManager(Managers::RopesManager* value) { ropesManager = value; }
-EndOfRopeController* RopeController::EndOfRopeControllerFirst() const { return endOfRopeControllerFirst.Get(); }
-EndOfRopeController* RopeController::EndOfRopeControllerSecond() const { return endOfRopeControllerSecond.Get(); }
+Managers::RopesManager* RopeController::RopesManager() const {
+    return ropesManager.Get();
+}
+void RopeController::SetRopesManager(Managers::RopesManager* value) {
+    ropesManager = value;
+}
+EndOfRopeController* RopeController::EndOfRopeControllerFirst() const {
+    return endOfRopeControllerFirst.Get();
+}
+EndOfRopeController* RopeController::EndOfRopeControllerSecond() const {
+    return endOfRopeControllerSecond.Get();
+}
 
 void RopeController::Awake() {
     auto* rope = ropeBody.Get();
@@ -73,7 +81,11 @@ void RopeController::Shoot(Engine::Vector3 direction) {
         Engine::Ref<RopeController> self(this);
         // Real time: the growth lasts one second whatever the time scale does meanwhile.
         Engine::TweenManager::DelayedCall(
-            1, [self] { if (self) self->canExtended = false; }, true);
+            1,
+            [self] {
+                if (self) self->canExtended = false;
+            },
+            true);
         return;
     }
     if (auto* rope = ropeBody.Get()) rope->SetRestLength(RopeMinLength);

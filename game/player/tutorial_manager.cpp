@@ -16,9 +16,12 @@ void TutorialManager::SetUp(Engine::Transform* panel1, std::vector<Engine::Ref<E
 }
 
 void TutorialManager::Hit(int hitCount) {
-    if (hitCount == 1) ShowPanels(false, true);
-    else if (hitCount == 2) ShowPanels(false, false);
-    else return;
+    if (hitCount == 1)
+        ShowPanels(false, true);
+    else if (hitCount == 2)
+        ShowPanels(false, false);
+    else
+        return;
     step = hitCount;
 }
 

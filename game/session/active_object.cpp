@@ -6,7 +6,9 @@
 
 namespace Vantle::Scripts::Game {
 
-void ActiveObject::Activate(int damage) { (void)damage; }
+void ActiveObject::Activate(int damage) {
+    (void)damage;
+}
 
 void ActiveObject::Deactivate() {}
 
@@ -31,6 +33,8 @@ void ActiveObject::DeactivateRopes() {
     endOfRopeControllers.clear();
 }
 
-void ActiveObject::OnDestroy() { DeactivateRopes(); }
+void ActiveObject::OnDestroy() {
+    DeactivateRopes();
+}
 
 }  // namespace Vantle::Scripts::Game

@@ -7,12 +7,18 @@ namespace {
 
 Engine::PrimitiveMesh ToPrimitive(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return Engine::PrimitiveMesh::Box;
-        case MeshShape::Sphere: return Engine::PrimitiveMesh::Sphere;
-        case MeshShape::Capsule: return Engine::PrimitiveMesh::Capsule;
-        case MeshShape::Cylinder: return Engine::PrimitiveMesh::Cylinder;
-        case MeshShape::Cone: return Engine::PrimitiveMesh::Cone;
-        case MeshShape::Quad: return Engine::PrimitiveMesh::Quad;
+        case MeshShape::Box:
+            return Engine::PrimitiveMesh::Box;
+        case MeshShape::Sphere:
+            return Engine::PrimitiveMesh::Sphere;
+        case MeshShape::Capsule:
+            return Engine::PrimitiveMesh::Capsule;
+        case MeshShape::Cylinder:
+            return Engine::PrimitiveMesh::Cylinder;
+        case MeshShape::Cone:
+            return Engine::PrimitiveMesh::Cone;
+        case MeshShape::Quad:
+            return Engine::PrimitiveMesh::Quad;
     }
     return Engine::PrimitiveMesh::Capsule;
 }

@@ -7,11 +7,16 @@ namespace Vantle::Scripts::Game::Data {
 
 const char* EnemyTypeName(EnemyType type) {
     switch (type) {
-        case EnemyType::Default: return "Default";
-        case EnemyType::Fly: return "Fly";
-        case EnemyType::Spider: return "Spider";
-        case EnemyType::Cannon: return "Cannon";
-        case EnemyType::Mech: return "Mech";
+        case EnemyType::Default:
+            return "Default";
+        case EnemyType::Fly:
+            return "Fly";
+        case EnemyType::Spider:
+            return "Spider";
+        case EnemyType::Cannon:
+            return "Cannon";
+        case EnemyType::Mech:
+            return "Mech";
     }
     return "?";
 }
@@ -28,9 +33,10 @@ const EnemyTextureData& EnemyTextureTable::Get(const std::vector<EnemyTextureDat
         std::map<EnemyType, std::size_t> map;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (!map.emplace(entries[i].enemyType, i).second)
-                throw Engine::ContentError(assetName, "", "enemyTextureDatas[" + std::to_string(i) + "].enemyType",
-                                           std::string("a second entry for enemy type ") +
-                                               EnemyTypeName(entries[i].enemyType) + "; give each type one entry");
+                throw Engine::ContentError(
+                    assetName, "", "enemyTextureDatas[" + std::to_string(i) + "].enemyType",
+                    std::string("a second entry for enemy type ") + EnemyTypeName(entries[i].enemyType) +
+                        "; give each type one entry");
         byType = std::move(map);
     }
     auto it = byType->find(type);

@@ -27,9 +27,11 @@ struct GameDataHooks {
     static inline Engine::Delegate<void()> CheckLevelCompleteEvent = Engine::Delegate<void()>::DoNothing();
     /// `SpecialAnalyticsManager.SaveCurrentGamePlayProgress(isClear)`: raised with true by
     /// `LevelComplete` and `LevelFailed` (the pending progress record is cleared).
-    static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
+    static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress =
+        Engine::Delegate<void(bool)>::DoNothing();
     /// `GameManager.ActivateTimerForSaveGamePlayProgressAction`: raised by `StartLevel`.
-    static inline Engine::Delegate<void()> ActivateTimerForSaveGamePlayProgress = Engine::Delegate<void()>::DoNothing();
+    static inline Engine::Delegate<void()> ActivateTimerForSaveGamePlayProgress =
+        Engine::Delegate<void()>::DoNothing();
     /// `Rate_usEvent(result, show reason)`: raised by `ActivateRateUs`.
     static inline Engine::Delegate<void(int, const std::string&)> RateUsEvent =
         Engine::Delegate<void(int, const std::string&)>::DoNothing();

@@ -41,13 +41,14 @@ void GameDataManager::Initialize() {
 void GameDataManager::LoadLocation() {
     const std::string path = LocationPathPrefix + std::to_string(currentLocationIndex + 1);
     // Only the previous template is let go: every other asset stays referenced for the whole run.
-    if (!currentLocationPath.empty() && currentLocationPath != path) Engine::Resources::Unload(currentLocationPath);
+    if (!currentLocationPath.empty() && currentLocationPath != path)
+        Engine::Resources::Unload(currentLocationPath);
     currentLocationPath = path;
     currentLocation = Engine::Resources::Load<LocationManager>(path);
     if (!currentLocation)
-        Engine::Log::Error("GameDataManager: no location template with a LocationManager on its root at \"" + path +
-                           "\" (content/Resources/" + path + ".json); level " + std::to_string(currentLevel) +
-                           " cannot be played until it is added");
+        Engine::Log::Error("GameDataManager: no location template with a LocationManager on its root at \"" +
+                           path + "\" (content/Resources/" + path + ".json); level " +
+                           std::to_string(currentLevel) + " cannot be played until it is added");
 }
 
 void GameDataManager::StartLevel() {
@@ -69,12 +70,17 @@ void GameDataManager::LevelComplete() {
     UpdateLocationIndex();
 }
 
-void GameDataManager::LevelFailed() { GameDataHooks::SaveCurrentGamePlayProgress(true); }
+void GameDataManager::LevelFailed() {
+    GameDataHooks::SaveCurrentGamePlayProgress(true);
+}
 
-void GameDataManager::Revive() { reviveCount += 1; }
+void GameDataManager::Revive() {
+    reviveCount += 1;
+}
 
 int GameDataManager::GetLevelLoop() {
-    return LevelLoopForLevel(currentLevel, static_cast<int>(locationsAfterEndGame.size()), TotalLocationsCount);
+    return LevelLoopForLevel(currentLevel, static_cast<int>(locationsAfterEndGame.size()),
+                             TotalLocationsCount);
 }
 
 void GameDataManager::LevelSet(int level) {
@@ -90,7 +96,9 @@ void GameDataManager::LevelSet(int level) {
     Engine::SceneManager::LoadScene(0);
 }
 
-void GameDataManager::OnLevelSetEvent(const LevelSetEvent& event) { LevelSet(event.Level); }
+void GameDataManager::OnLevelSetEvent(const LevelSetEvent& event) {
+    LevelSet(event.Level);
+}
 
 void GameDataManager::UpdateLocationIndex() {
     currentLocationIndex = LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
@@ -127,7 +135,8 @@ void GameDataManager::ActivateRateUs(int starsCount) {
     } else {
         // Closed without rating: offered again a day later.
         lastTimeRateUsFiveStarsDate = Engine::Time::Now();
-        SaveManager::Save<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, lastTimeRateUsFiveStarsDate);
+        SaveManager::Save<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate,
+                                            lastTimeRateUsFiveStarsDate);
     }
     if (!rateUsShowed) {
         rateUsShowed = true;

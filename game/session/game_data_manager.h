@@ -166,11 +166,17 @@ public:
     /// 1-based location numbers replayed after the last authored level.
     static const std::vector<int>& LocationsAfterEndGame() { return locationsAfterEndGame; }
     /// Platform materials by location kind.
-    static const Data::MaterialsPlatformsData* MaterialsPlatformsData() { return materialsPlatformsData.Get(); }
+    static const Data::MaterialsPlatformsData* MaterialsPlatformsData() {
+        return materialsPlatformsData.Get();
+    }
     /// Every special enemy skin, in loading order.
-    static const std::vector<const Data::SpecialEnemySkinData*>& SpecialEnemySkins() { return specialEnemySkins; }
+    static const std::vector<const Data::SpecialEnemySkinData*>& SpecialEnemySkins() {
+        return specialEnemySkins;
+    }
     /// Every special rope skin, in loading order.
-    static const std::vector<const Data::SpecialRopeSkinData*>& SpecialRopeSkins() { return specialRopeSkins; }
+    static const std::vector<const Data::SpecialRopeSkinData*>& SpecialRopeSkins() {
+        return specialRopeSkins;
+    }
     /// Texts of the local notifications.
     static const Data::NotificationsData* NotificationsData() { return notificationsData.Get(); }
     /// Every hand skin, sorted by rarity (stable); a skin's index is its position here. The skins
@@ -233,11 +239,29 @@ public:
 
 private:
     enum class Sound {
-        Balloon, Button, Fireworks, LevelComplete, LevelFail, OpenSkin, Randomizer, RobotExplosion,
-        ShootRope, SkinButton, LetsGo, RopeConnect, BossDamage, Electrocuting, Trampoline, MachineGun,
-        Catapult, RobotCollision, Count
+        Balloon,
+        Button,
+        Fireworks,
+        LevelComplete,
+        LevelFail,
+        OpenSkin,
+        Randomizer,
+        RobotExplosion,
+        ShootRope,
+        SkinButton,
+        LetsGo,
+        RopeConnect,
+        BossDamage,
+        Electrocuting,
+        Trampoline,
+        MachineGun,
+        Catapult,
+        RobotCollision,
+        Count
     };
-    static const Engine::AudioClip* Clip(Sound sound) { return sounds[static_cast<std::size_t>(sound)].Get(); }
+    static const Engine::AudioClip* Clip(Sound sound) {
+        return sounds[static_cast<std::size_t>(sound)].Get();
+    }
 
     static void LoadSounds();
     static void LoadSavedValues();

@@ -33,32 +33,23 @@ T& RequireData(const char* path) {
 /// A saved value that cannot be right: logged with the file and key; the stored value stays as it
 /// is until the game next changes it.
 void ReportDamagedValue(std::string_view key, const std::string& value, const std::string& usedInstead) {
-    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " + value +
-                       ", which the game data cannot use; using " + usedInstead + " instead");
+    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
+                       value + ", which the game data cannot use; using " + usedInstead + " instead");
 }
 
 }  // namespace
 
 void GameDataManager::LoadSounds() {
     static constexpr std::pair<Sound, const char*> paths[] = {
-        {Sound::Balloon, "Sounds/KQ_balloon"},
-        {Sound::Button, "Sounds/KQ_button"},
-        {Sound::Fireworks, "Sounds/KQ_fireworks"},
-        {Sound::LevelComplete, "Sounds/KQ_level_complete"},
-        {Sound::LevelFail, "Sounds/KQ_level_fail"},
-        {Sound::OpenSkin, "Sounds/KQ_new skin_open"},
-        {Sound::Randomizer, "Sounds/KQ_randomizer"},
-        {Sound::RobotExplosion, "Sounds/KQ_robot_explosion"},
-        {Sound::ShootRope, "Sounds/KQ_shoot_rope"},
-        {Sound::SkinButton, "Sounds/KQ_skin_button"},
-        {Sound::LetsGo, "Sounds/KQ_Lets_Go "},
-        {Sound::RopeConnect, "Sounds/KQ_rope_connect"},
-        {Sound::BossDamage, "Sounds/KQ_boss damage"},
-        {Sound::Electrocuting, "Sounds/KQ_electrocuting"},
-        {Sound::Trampoline, "Sounds/KQ_trampoline"},
-        {Sound::MachineGun, "Sounds/KQ_machine gun"},
-        {Sound::Catapult, "Sounds/KQ_catapult"},
-        {Sound::RobotCollision, "Sounds/KQ_robot_collision"},
+        {Sound::Balloon, "Sounds/KQ_balloon"},        {Sound::Button, "Sounds/KQ_button"},
+        {Sound::Fireworks, "Sounds/KQ_fireworks"},    {Sound::LevelComplete, "Sounds/KQ_level_complete"},
+        {Sound::LevelFail, "Sounds/KQ_level_fail"},   {Sound::OpenSkin, "Sounds/KQ_new skin_open"},
+        {Sound::Randomizer, "Sounds/KQ_randomizer"},  {Sound::RobotExplosion, "Sounds/KQ_robot_explosion"},
+        {Sound::ShootRope, "Sounds/KQ_shoot_rope"},   {Sound::SkinButton, "Sounds/KQ_skin_button"},
+        {Sound::LetsGo, "Sounds/KQ_Lets_Go "},        {Sound::RopeConnect, "Sounds/KQ_rope_connect"},
+        {Sound::BossDamage, "Sounds/KQ_boss damage"}, {Sound::Electrocuting, "Sounds/KQ_electrocuting"},
+        {Sound::Trampoline, "Sounds/KQ_trampoline"},  {Sound::MachineGun, "Sounds/KQ_machine gun"},
+        {Sound::Catapult, "Sounds/KQ_catapult"},      {Sound::RobotCollision, "Sounds/KQ_robot_collision"},
     };
     static_assert(std::size(paths) == static_cast<std::size_t>(Sound::Count));
     // A missing clip is only warned about: playing it does nothing.
@@ -74,8 +65,8 @@ void GameDataManager::LoadSavedValues() {
     openShopCounter = SaveManager::Load<int>(SaveKeys::OpenShopCounter, 0);
     totalNumberOfGames = SaveManager::Load<int>(SaveKeys::TotalNumberOfGames, 0);
     isNoAdsActivated = SaveManager::Load<bool>(SaveKeys::IsNoAdsActivated, false);
-    lastTimeRateUsFiveStarsDate =
-        SaveManager::Load<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, Engine::DateTime::MinValue());
+    lastTimeRateUsFiveStarsDate = SaveManager::Load<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate,
+                                                                      Engine::DateTime::MinValue());
     canShowRateUs = SaveManager::Load<bool>(SaveKeys::CanShowRateUs, true);
     rateUsShowed = SaveManager::Load<bool>(SaveKeys::RateUsShowed, false);
     propaneTutorialActivated = SaveManager::Load<bool>(SaveKeys::PropaneTutorialActivated, false);
@@ -97,7 +88,8 @@ void GameDataManager::LoadGameData() {
     if (after.locationsAfterEndGame.empty())
         throw Engine::ContentError(afterFile, "", "locationsAfterEndGame",
                                    "the list is empty; it needs at least one location number (1 to " +
-                                       std::to_string(TotalLocationsCount) + ") to replay after the last level");
+                                       std::to_string(TotalLocationsCount) +
+                                       ") to replay after the last level");
     for (std::size_t i = 0; i < after.locationsAfterEndGame.size(); ++i) {
         const int number = after.locationsAfterEndGame[i];
         if (number < 1 || number > TotalLocationsCount)
@@ -128,19 +120,22 @@ void GameDataManager::CheckSavedIndices() {
     if (currentLocationIndex < 0 || currentLocationIndex >= TotalLocationsCount) {
         ReportDamagedValue(SaveKeys::CurrentLocationIndex, std::to_string(currentLocationIndex),
                            "the location of level " + std::to_string(currentLevel));
-        currentLocationIndex = LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
+        currentLocationIndex =
+            LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
     }
-    if (!IsValidSkinIndex(currentSkinIndex) || !hands[static_cast<std::size_t>(currentSkinIndex)]->Unlocked()) {
+    if (!IsValidSkinIndex(currentSkinIndex) ||
+        !hands[static_cast<std::size_t>(currentSkinIndex)]->Unlocked()) {
         ReportDamagedValue(SaveKeys::CurrentSkinIndex, std::to_string(currentSkinIndex), "the first skin");
         currentSkinIndex = 0;
     }
     if (currentSpecialEnemySkinIndex < -1 ||
         currentSpecialEnemySkinIndex >= static_cast<int>(specialEnemySkins.size())) {
-        ReportDamagedValue(SaveKeys::CurrentSpecialEnemySkinIndex, std::to_string(currentSpecialEnemySkinIndex),
-                           "no special enemy skin");
+        ReportDamagedValue(SaveKeys::CurrentSpecialEnemySkinIndex,
+                           std::to_string(currentSpecialEnemySkinIndex), "no special enemy skin");
         currentSpecialEnemySkinIndex = -1;
     }
-    if (currentSpecialRopeSkinIndex < -1 || currentSpecialRopeSkinIndex >= static_cast<int>(specialRopeSkins.size())) {
+    if (currentSpecialRopeSkinIndex < -1 ||
+        currentSpecialRopeSkinIndex >= static_cast<int>(specialRopeSkins.size())) {
         ReportDamagedValue(SaveKeys::CurrentSpecialRopeSkinIndex, std::to_string(currentSpecialRopeSkinIndex),
                            "no special rope skin");
         currentSpecialRopeSkinIndex = -1;

@@ -32,9 +32,10 @@ int FirstOfferLevel(int level, int offset) {
 void GameDataManager::BuildSkinInventory() {
     std::vector<HandsData*> loaded = Engine::Resources::LoadAll<HandsData>(HandsFolder);
     if (loaded.empty())
-        throw Engine::ContentError(HandsFolder, "", "",
-                                   "the folder holds no HandsData; the game needs at least one skin (the first "
-                                   "common skin is the one every player starts with)");
+        throw Engine::ContentError(
+            HandsFolder, "", "",
+            "the folder holds no HandsData; the game needs at least one skin (the first "
+            "common skin is the one every player starts with)");
     std::stable_sort(loaded.begin(), loaded.end(), [](const HandsData* a, const HandsData* b) {
         return a->handsRarityType < b->handsRarityType;
     });
@@ -72,14 +73,18 @@ bool GameDataManager::IsValidSkinIndex(int skinIndex) {
     return skinIndex >= 0 && skinIndex < static_cast<int>(hands.size());
 }
 
-int GameDataManager::GetPriceForCommonSkin() { return unlockedSkinsCount * PriceForSkin; }
+int GameDataManager::GetPriceForCommonSkin() {
+    return unlockedSkinsCount * PriceForSkin;
+}
 
-int GameDataManager::GetPriceForRareSkin() { return unlockedSkinsCount * PriceForSkin * 2; }
+int GameDataManager::GetPriceForRareSkin() {
+    return unlockedSkinsCount * PriceForSkin * 2;
+}
 
 void GameDataManager::UnlockSkin(int skinIndex) {
     if (!IsValidSkinIndex(skinIndex)) {
-        Engine::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) + " (there are " +
-                           std::to_string(hands.size()) + ")");
+        Engine::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
+                           " (there are " + std::to_string(hands.size()) + ")");
         return;
     }
     HandsData& skin = *hands[static_cast<std::size_t>(skinIndex)];
@@ -104,7 +109,8 @@ void GameDataManager::UnlockSkin(int skinIndex) {
 void GameDataManager::ChangeSkin(int skinIndex) {
     if (!IsValidSkinIndex(skinIndex) || !hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
         Engine::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
-                           " is not an owned skin; the selection stays at " + std::to_string(currentSkinIndex));
+                           " is not an owned skin; the selection stays at " +
+                           std::to_string(currentSkinIndex));
         return;
     }
     currentSkinIndex = skinIndex;
@@ -145,7 +151,8 @@ void GameDataManager::SetUpSpecialSkinsOnFirstRun() {
     }
 }
 
-bool GameDataManager::CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey, int offset) {
+bool GameDataManager::CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey,
+                                        int offset) {
     if (target < currentLevel) {
         // A target the player is already past (a level jump, an old save) would never come round
         // again: move it to the next offer level.
@@ -171,8 +178,8 @@ bool GameDataManager::CheckLevelForSpecialRopeSkin() {
 
 void GameDataManager::ActivateSpecialEnemySkin() {
     if (specialEnemySkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special enemy skin in \"" + std::string(SpecialEnemySkinsFolder) +
-                           "\"; the offer cannot be given");
+        Engine::Log::Error("GameDataManager: no special enemy skin in \"" +
+                           std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
         return;
     }
     currentSpecialEnemySkinIndex = Engine::Random::Range(0, static_cast<int>(specialEnemySkins.size()));
@@ -183,8 +190,8 @@ void GameDataManager::ActivateSpecialEnemySkin() {
 
 void GameDataManager::ActivateSpecialRopeSkin() {
     if (specialRopeSkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special rope skin in \"" + std::string(SpecialRopeSkinsFolder) +
-                           "\"; the offer cannot be given");
+        Engine::Log::Error("GameDataManager: no special rope skin in \"" +
+                           std::string(SpecialRopeSkinsFolder) + "\"; the offer cannot be given");
         return;
     }
     currentSpecialRopeSkinIndex = Engine::Random::Range(0, static_cast<int>(specialRopeSkins.size()));

@@ -46,7 +46,8 @@ void GameManager::Awake() {
     ActivateTimerForSaveGamePlayProgressAction =
         Action(Action::HandlerType::Method(this, &GameManager::ActivateTimerForSaveGamePlayProgress));
     // The player data raises its level-start hook; it reaches whichever session is live.
-    GameDataHooks::ActivateTimerForSaveGamePlayProgress += &GameManager::RaiseActivateTimerForSaveGamePlayProgress;
+    GameDataHooks::ActivateTimerForSaveGamePlayProgress +=
+        &GameManager::RaiseActivateTimerForSaveGamePlayProgress;
     isFinish = false;
     LevelSessionHooks::CheckCurrentGamePlayProgress();
 }
@@ -76,22 +77,27 @@ void GameManager::OnDestroy() {
         Action::HandlerType::Method(this, &GameManager::ActivateTimerForSaveGamePlayProgress);
     if (ActivateTimerForSaveGamePlayProgressAction.Empty())
         ActivateTimerForSaveGamePlayProgressAction = Action::DoNothing();
-    GameDataHooks::ActivateTimerForSaveGamePlayProgress -= &GameManager::RaiseActivateTimerForSaveGamePlayProgress;
+    GameDataHooks::ActivateTimerForSaveGamePlayProgress -=
+        &GameManager::RaiseActivateTimerForSaveGamePlayProgress;
 }
 
-void GameManager::RaiseActivateTimerForSaveGamePlayProgress() { ActivateTimerForSaveGamePlayProgressAction(); }
+void GameManager::RaiseActivateTimerForSaveGamePlayProgress() {
+    ActivateTimerForSaveGamePlayProgressAction();
+}
 
 LocationManager& GameManager::InstantiateLocation() {
-    const std::string file = GameDataManager::LocationPathPrefix + std::to_string(GameDataManager::CurrentLocationIndex() + 1);
+    const std::string file =
+        GameDataManager::LocationPathPrefix + std::to_string(GameDataManager::CurrentLocationIndex() + 1);
     LocationManager* source = GameDataManager::CurrentLocation();
     if (!source)
         throw Engine::ContentError(file, "", "",
                                    "no location template to play; check that the file exists and loads");
     LocationManager* instance = Engine::Instantiate(*source, &transform());
     if (instance->Platforms().size() < 2)
-        throw Engine::ContentError(file, "", "LocationManager.Platforms",
-                                   "a location needs at least two active platforms (start and finish), found " +
-                                       std::to_string(instance->Platforms().size()));
+        throw Engine::ContentError(
+            file, "", "LocationManager.Platforms",
+            "a location needs at least two active platforms (start and finish), found " +
+                std::to_string(instance->Platforms().size()));
     location = instance;
     return *instance;
 }
@@ -99,11 +105,13 @@ LocationManager& GameManager::InstantiateLocation() {
 void GameManager::ApplyLocationLook(const LocationManager& instance) {
     locationData = const_cast<Data::LocationData*>(instance.LocationData());
     if (!locationData) {
-        Engine::Log::Warning("GameManager: the location names no LocationData; keeping the default sky and fog");
+        Engine::Log::Warning(
+            "GameManager: the location names no LocationData; keeping the default sky and fog");
         locationType = Data::LocationType::Port;
         return;
     }
-    Engine::RenderSettings::SetSkyMaterial(std::make_shared<Engine::Material>(locationData->skyBox.ToMaterial()));
+    Engine::RenderSettings::SetSkyMaterial(
+        std::make_shared<Engine::Material>(locationData->skyBox.ToMaterial()));
     Engine::RenderSettings::SetFogColor(locationData->fogColor);
     locationType = locationData->locationType;
 }

@@ -17,7 +17,9 @@ namespace Vantle::Scripts::Game::Data {
 enum class HandsRarityType { Common = 0, Rare = 1, Epic = 2 };
 
 inline void Describe(Engine::EnumBuilder<HandsRarityType>& e) {
-    e.Value("Common", HandsRarityType::Common).Value("Rare", HandsRarityType::Rare).Value("Epic", HandsRarityType::Epic);
+    e.Value("Common", HandsRarityType::Common)
+        .Value("Rare", HandsRarityType::Rare)
+        .Value("Epic", HandsRarityType::Epic);
 }
 
 /// One hand skin (all of them in "Hands"): the look of the character's hands and the colour of its

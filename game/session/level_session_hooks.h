@@ -9,12 +9,14 @@ namespace Vantle::Scripts::Game::Managers {
 struct LevelSessionHooks {
     /// `SpecialAnalyticsManager.CheckCurrentGamePlayProgress()`: raised when the level session is
     /// created, so that a level left half-way in the previous run is reported.
-    static inline Engine::Delegate<void()> CheckCurrentGamePlayProgress = Engine::Delegate<void()>::DoNothing();
+    static inline Engine::Delegate<void()> CheckCurrentGamePlayProgress =
+        Engine::Delegate<void()>::DoNothing();
     /// `SpecialAnalyticsManager.CheckPlayTimeEvent()`: raised once per second of play time.
     static inline Engine::Delegate<void()> CheckPlayTimeEvent = Engine::Delegate<void()>::DoNothing();
     /// `SpecialAnalyticsManager.SaveCurrentGamePlayProgress(isClear)`: raised by the progress timer,
     /// with true once the level has ended (the record is cleared).
-    static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
+    static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress =
+        Engine::Delegate<void(bool)>::DoNothing();
 
     /// Back to the do-nothing handlers (shutdown and tests).
     static void Reset() {

@@ -13,7 +13,9 @@ namespace Vantle::Scripts::Game::Data {
 enum class LocationType { Port = 0, City = 1, Airport = 2 };
 
 inline void Describe(Engine::EnumBuilder<LocationType>& e) {
-    e.Value("Port", LocationType::Port).Value("City", LocationType::City).Value("Airport", LocationType::Airport);
+    e.Value("Port", LocationType::Port)
+        .Value("City", LocationType::City)
+        .Value("Airport", LocationType::Airport);
 }
 
 /// The look of one location: sky, fog, enemy textures and its kind.

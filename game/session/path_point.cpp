@@ -4,6 +4,8 @@
 
 namespace Vantle::Scripts::Game {
 
-void PathPoint::Describe(Engine::TypeBuilder<PathPoint>& t) { t.Field("pathPointType", &PathPoint::pathPointType); }
+void PathPoint::Describe(Engine::TypeBuilder<PathPoint>& t) {
+    t.Field("pathPointType", &PathPoint::pathPointType);
+}
 
 }  // namespace Vantle::Scripts::Game

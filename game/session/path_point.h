@@ -8,7 +8,9 @@ namespace Vantle::Scripts::Game {
 enum class PathPointType { Move = 0, Jump = 1, Enemies = 2 };
 
 inline void Describe(Engine::EnumBuilder<PathPointType>& e) {
-    e.Value("Move", PathPointType::Move).Value("Jump", PathPointType::Jump).Value("Enemies", PathPointType::Enemies);
+    e.Value("Move", PathPointType::Move)
+        .Value("Jump", PathPointType::Jump)
+        .Value("Enemies", PathPointType::Enemies);
 }
 
 /// One point of the walk path across a platform; its position is the object's position.

@@ -15,6 +15,8 @@ void ButtonFeedback::Play() {
     AudioManager::PlaySfx(Game::Managers::GameDataManager::ButtonAudio());
 }
 
-void ButtonFeedback::Haptic() { VibrationManager::Vibrate(HapticType::LightImpact); }
+void ButtonFeedback::Haptic() {
+    VibrationManager::Vibrate(HapticType::LightImpact);
+}
 
 }  // namespace Vantle::Scripts::UI

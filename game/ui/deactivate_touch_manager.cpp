@@ -12,13 +12,15 @@ void DeactivateTouchManager::Describe(Engine::TypeBuilder<DeactivateTouchManager
 void DeactivateTouchManager::Awake() {
     auto* image = GetComponentInChildren<Engine::Image>(true);
     if (!image) {
-        Engine::Log::Warning("DeactivateTouchManager on \"" + Name() +
-                             "\": no Image on the object or below it; add a full-screen Image to block touches");
+        Engine::Log::Warning(
+            "DeactivateTouchManager on \"" + Name() +
+            "\": no Image on the object or below it; add a full-screen Image to block touches");
         return;
     }
     deactivateTouch = &image->gameObject();
     // Real time: a scene that starts under a paused time scale still lifts its blocker.
-    Engine::TweenManager::DelayedCall(StartBlockSeconds, [] { ActivateTouch(); }, true);
+    Engine::TweenManager::DelayedCall(
+        StartBlockSeconds, [] { ActivateTouch(); }, true);
 }
 
 void DeactivateTouchManager::DeactivateTouch() {
@@ -29,6 +31,8 @@ void DeactivateTouchManager::ActivateTouch() {
     if (deactivateTouch) deactivateTouch->SetActive(false);
 }
 
-bool DeactivateTouchManager::IsTouchDeactivated() { return deactivateTouch && deactivateTouch->ActiveInHierarchy(); }
+bool DeactivateTouchManager::IsTouchDeactivated() {
+    return deactivateTouch && deactivateTouch->ActiveInHierarchy();
+}
 
 }  // namespace Vantle::Scripts::UI

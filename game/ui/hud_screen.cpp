@@ -17,7 +17,9 @@ using Game::Managers::GameDataManager;
 using Game::Managers::GameManager;
 
 namespace {
-auto BarHandler(HudScreen* self) { return GameManager::Action::HandlerType::Method(self, &HudScreen::UpdateBar); }
+auto BarHandler(HudScreen* self) {
+    return GameManager::Action::HandlerType::Method(self, &HudScreen::UpdateBar);
+}
 auto ActivateHandler(HudScreen* self) {
     return Engine::Delegate<void(bool)>::HandlerType::Method(self, &HudScreen::ActivateHpPanel);
 }
@@ -91,7 +93,8 @@ void HudScreen::UpdateBar() {
     const int count = GameManager::EnemiesCount();
     // A level without enemies has nothing to fill towards.
     if (count <= 0) return;
-    const float share = static_cast<float>(GameManager::EnemiesDead() + GameManager::BossesDead()) / static_cast<float>(count);
+    const float share = static_cast<float>(GameManager::EnemiesDead() + GameManager::BossesDead()) /
+                        static_cast<float>(count);
     Engine::UiTweens::Fill(*bar, share, BarDuration);
 }
 

@@ -40,9 +40,11 @@ public:
     void UpdateHpPanel(float healthPercent);
 
     /// Called by the player movement when a boss becomes active; points at the live HUD.
-    static inline Engine::Delegate<void(bool)> ActivateHpPanelAction = Engine::Delegate<void(bool)>::DoNothing();
+    static inline Engine::Delegate<void(bool)> ActivateHpPanelAction =
+        Engine::Delegate<void(bool)>::DoNothing();
     /// Called by the boss with its remaining health share; points at the live HUD.
-    static inline Engine::Delegate<void(float)> UpdateHpPanelAction = Engine::Delegate<void(float)>::DoNothing();
+    static inline Engine::Delegate<void(float)> UpdateHpPanelAction =
+        Engine::Delegate<void(float)>::DoNothing();
 
     /// Back to the do-nothing hooks (shutdown and tests).
     static void ResetHooks();

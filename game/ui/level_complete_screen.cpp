@@ -64,8 +64,10 @@ void LevelCompleteScreen::OnOpen() {
 }
 
 bool LevelCompleteScreen::ShouldShowRateUs() const {
-    if (!rateUsPopup || !GameDataManager::CanShowRateUs() || GameDataManager::CurrentLevel() < 2) return false;
-    const double days = (Engine::Time::Now() - GameDataManager::LastTimeRateUsFiveStarsDate()) / SecondsPerDay;
+    if (!rateUsPopup || !GameDataManager::CanShowRateUs() || GameDataManager::CurrentLevel() < 2)
+        return false;
+    const double days =
+        (Engine::Time::Now() - GameDataManager::LastTimeRateUsFiveStarsDate()) / SecondsPerDay;
     return days >= 1.0;
 }
 

@@ -30,7 +30,9 @@ void LoadingScreenManager::Awake() {
     AdvertisingManager::ConsentReceived += ConsentHandler(this);
 }
 
-void LoadingScreenManager::OnDestroy() { AdvertisingManager::ConsentReceived -= ConsentHandler(this); }
+void LoadingScreenManager::OnDestroy() {
+    AdvertisingManager::ConsentReceived -= ConsentHandler(this);
+}
 
 void LoadingScreenManager::ConsentReceived() {
     AdvertisingManager::ConsentReceived -= ConsentHandler(this);

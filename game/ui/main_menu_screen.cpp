@@ -10,7 +10,9 @@ namespace Vantle::Scripts::UI {
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
-void MainMenuScreen::Describe(Engine::TypeBuilder<MainMenuScreen>& t) { t.Base<UIScreen>(); }
+void MainMenuScreen::Describe(Engine::TypeBuilder<MainMenuScreen>& t) {
+    t.Base<UIScreen>();
+}
 
 void MainMenuScreen::OnPlayButtonClick() {
     ButtonFeedback::Play();

@@ -59,8 +59,10 @@ void MoneyAnimation::ShowMoneyAnimation(Engine::Vector2 startPos, int oldMoneyCo
     }
     coins.erase(std::remove_if(coins.begin(), coins.end(), [](const auto& c) { return !c; }), coins.end());
     coins.insert(coins.end(), flight.begin(), flight.end());
-    Engine::TweenManager::DelayedCall(FlyDelay, [flight] { FlyToCounter(flight); }, true);
-    Engine::TweenManager::DelayedCall(CountDelay, [newMoneyCount] { ShowNewAmount(newMoneyCount); }, true);
+    Engine::TweenManager::DelayedCall(
+        FlyDelay, [flight] { FlyToCounter(flight); }, true);
+    Engine::TweenManager::DelayedCall(
+        CountDelay, [newMoneyCount] { ShowNewAmount(newMoneyCount); }, true);
 }
 
 void MoneyAnimation::FlyToCounter(std::vector<Engine::Ref<Engine::GameObject>> flight) {
@@ -84,9 +86,11 @@ void MoneyAnimation::ShowNewAmount(int newMoneyCount) {
     Engine::Transform& counter = currentMoneyText->transform();
     const Engine::Vector3 rest = counter.LocalScale();
     Engine::Ref<Engine::Transform> self = &counter;
-    Engine::TransformTweens::Scale(counter, rest * CounterScale, CounterDuration).SetUpdate(true).OnComplete([self, rest] {
-        if (self) Engine::TransformTweens::Scale(*self, rest, CounterDuration).SetUpdate(true);
-    });
+    Engine::TransformTweens::Scale(counter, rest * CounterScale, CounterDuration)
+        .SetUpdate(true)
+        .OnComplete([self, rest] {
+            if (self) Engine::TransformTweens::Scale(*self, rest, CounterDuration).SetUpdate(true);
+        });
     currentMoneyText->SetText(std::to_string(newMoneyCount));
 }
 

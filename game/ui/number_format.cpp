@@ -15,6 +15,8 @@ std::string NumberFormat::General(float amount) {
     return text;
 }
 
-std::string NumberFormat::Plus(int amount) { return "+" + std::to_string(amount); }
+std::string NumberFormat::Plus(int amount) {
+    return "+" + std::to_string(amount);
+}
 
 }  // namespace Vantle::Scripts::UI

@@ -7,6 +7,8 @@ namespace Vantle::Scripts::UI {
 
 void RestartScene::Describe(Engine::TypeBuilder<RestartScene>&) {}
 
-void RestartScene::Restart() { SceneReload::ReloadGameScene(); }
+void RestartScene::Restart() {
+    SceneReload::ReloadGameScene();
+}
 
 }  // namespace Vantle::Scripts::UI

@@ -24,7 +24,9 @@ auto StateHandler(UIGameManager* self) {
 auto MoneyHandler(UIGameManager* self) {
     return GameCurrencyChangeDelegate::HandlerType::Method(self, &UIGameManager::GameCurrencyChange);
 }
-auto ToggleHandler(UIGameManager* self) { return Action::HandlerType::Method(self, &UIGameManager::ActivateDeactivateUI); }
+auto ToggleHandler(UIGameManager* self) {
+    return Action::HandlerType::Method(self, &UIGameManager::ActivateDeactivateUI);
+}
 }  // namespace
 
 void UIGameManager::Describe(Engine::TypeBuilder<UIGameManager>& t) {
@@ -57,6 +59,8 @@ void UIGameManager::GameCurrencyChange(float amount, float) {
     if (moneyText) moneyText->SetText(NumberFormat::General(amount));
 }
 
-void UIGameManager::ActivateDeactivateUI() { gameObject().SetActive(!gameObject().ActiveSelf()); }
+void UIGameManager::ActivateDeactivateUI() {
+    gameObject().SetActive(!gameObject().ActiveSelf());
+}
 
 }  // namespace Vantle::Scripts::UI

@@ -15,7 +15,9 @@ void Haptics::Play(const std::string& preset) {
     if (onPlay) onPlay(preset);
 }
 
-const std::vector<std::string>& Haptics::Played() { return Log(); }
+const std::vector<std::string>& Haptics::Played() {
+    return Log();
+}
 
 void Haptics::Reset() {
     Log().clear();

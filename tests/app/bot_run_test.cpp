@@ -45,7 +45,8 @@ TEST(BotRunTest, TheBotPlaysTheFirstLevelsInOrderFromAnEmptyDataFolder) {
     int kills = 0;
     for (std::string line; std::getline(text, line);) {
         auto record = nlohmann::json::parse(line);
-        if (record["event"] == "level_result" && record["result"] == "complete") completed.push_back(record["level"]);
+        if (record["event"] == "level_result" && record["result"] == "complete")
+            completed.push_back(record["level"]);
         if (record["event"] == "kill") ++kills;
     }
     EXPECT_EQ(completed, (std::vector<int>{1, 2, 3}));

@@ -30,9 +30,8 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--frames", "x"}, "--frames"},   {{"--frames", "0"}, "--frames"},
-        {{"--clock", "soon"}, "--clock"},  {{"--seed", "-3"}, "--seed"},
-        {{"--unknown"}, "--unknown"},      {{"--data-dir"}, "--data-dir"},
+        {{"--frames", "x"}, "--frames"}, {{"--frames", "0"}, "--frames"}, {{"--clock", "soon"}, "--clock"},
+        {{"--seed", "-3"}, "--seed"},    {{"--unknown"}, "--unknown"},    {{"--data-dir"}, "--data-dir"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

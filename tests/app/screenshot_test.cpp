@@ -49,7 +49,8 @@ Shot Play(int level, const std::function<bool()>& ready, int delay, const std::s
         // One level only: the bot stays on its result screen instead of leaving for the next level.
         Vantle::Scripts::Game::Bot::AutoplayBot::SetLevelLimit(1);
         if (readyAt < 0 && ready()) readyAt = Vantle::Engine::Time::FrameCount();
-        if (readyAt >= 0 && Vantle::Engine::Time::FrameCount() >= readyAt + delay) Vantle::App::GameApp::RequestStop();
+        if (readyAt >= 0 && Vantle::Engine::Time::FrameCount() >= readyAt + delay)
+            Vantle::App::GameApp::RequestStop();
     });
     try {
         Vantle::App::GameApp app(options);
@@ -84,16 +85,21 @@ double Share(const Vantle::Engine::Texture& t, double top, double bottom,
 /// A colour of the interface, as it is drawn (flat, unlit).
 std::function<bool(int, int, int)> Flat(unsigned rgb) {
     const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    return [=](int pr, int pg, int pb) { return std::abs(pr - r) < 24 && std::abs(pg - g) < 24 && std::abs(pb - b) < 24; };
+    return [=](int pr, int pg, int pb) {
+        return std::abs(pr - r) < 24 && std::abs(pg - g) < 24 && std::abs(pb - b) < 24;
+    };
 }
 
 /// The enemies' purple under any light: blue over red over green.
-bool Purple(int r, int g, int b) { return b > 90 && b > r + 15 && r > g + 20; }
+bool Purple(int r, int g, int b) {
+    return b > 90 && b > r + 15 && r > g + 20;
+}
 
 TEST(ScreenshotTest, TheHudOfLevelThreeAfterOneKill) {
     bool killed = false;
     Vantle::Scripts::Game::PlayEvents::EnemyKilled += [&](bool) { killed = true; };
-    Shot shot = Play(3, [&] { return killed; }, 40, "hud_level_3_one_kill.png");
+    Shot shot = Play(
+        3, [&] { return killed; }, 40, "hud_level_3_one_kill.png");
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
     ASSERT_TRUE(shot.made) << shot.why;
     // Along the top: the current level's green badge and the yellow progress bar, partly filled.
@@ -104,8 +110,9 @@ TEST(ScreenshotTest, TheHudOfLevelThreeAfterOneKill) {
 }
 
 TEST(ScreenshotTest, TheLevelCompleteScreen) {
-    Shot shot = Play(1, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, 90,
-                     "level_complete.png");
+    Shot shot = Play(
+        1, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, 90,
+        "level_complete.png");
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
     ASSERT_TRUE(shot.made) << shot.why;
     // The green badge and Next button and the yellow reward, over the dimmed level.

@@ -29,8 +29,11 @@ TEST(ScriptRunnerTest, BadLinesNameTheFileTheLineAndTheField) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"soon tap 1 2", "time"},       {"1 tap 1", "tap"},        {"1 tap x 2", "tap x"},
-        {"1 jump", "action"},           {"2 background\n1 foreground", "time order"},
+        {"soon tap 1 2", "time"},
+        {"1 tap 1", "tap"},
+        {"1 tap x 2", "tap x"},
+        {"1 jump", "action"},
+        {"2 background\n1 foreground", "time order"},
         {"1 press", "press"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,11 @@ void ResetEngine() {
     Engine::Random::InitState(1);
 }
 
-EngineTest::EngineTest() { ResetEngine(); }
-EngineTest::~EngineTest() { ResetEngine(); }
+EngineTest::EngineTest() {
+    ResetEngine();
+}
+EngineTest::~EngineTest() {
+    ResetEngine();
+}
 
 }  // namespace Vantle::Testing

@@ -54,7 +54,9 @@ const Collider* FirstHit(Vector3 from, Vector3 to, const std::set<const Collider
     return nullptr;
 }
 
-std::string Name(const Collider* c) { return c ? c->gameObject().Name() : "nothing"; }
+std::string Name(const Collider* c) {
+    return c ? c->gameObject().Name() : "nothing";
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
         }
         if (platform->PathPoints().empty()) check.problems.push_back(where + "has no path points");
         if (i == 0 && platform->PathPoints().size() < 2)
-            check.problems.push_back(where + "the start platform needs a point to start on and one to walk to");
+            check.problems.push_back(where +
+                                     "the start platform needs a point to start on and one to walk to");
 
         std::vector<const Collider*> deadly;
         for (const Collider* c : platform->gameObject().GetComponentsInChildren<Collider>())
@@ -103,17 +106,21 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
                 if (FirstHit(enemy.chest, target, enemy.colliders) != hazard) continue;
                 tied = true;
                 if (fight) {
-                    const Vector3 eye = fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
+                    const Vector3 eye =
+                        fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
                     if (const Collider* seen = FirstHit(eye, target, {}); seen != hazard)
-                        check.problems.push_back(who + "its hazard " + Name(hazard) + " is hidden behind " + Name(seen));
+                        check.problems.push_back(who + "its hazard " + Name(hazard) + " is hidden behind " +
+                                                 Name(seen));
                 }
                 break;
             }
             if (!tied)
-                check.problems.push_back(who + "no \"Deadly\" collider within " + std::to_string(int(MaxTieDistance)) +
+                check.problems.push_back(who + "no \"Deadly\" collider within " +
+                                         std::to_string(int(MaxTieDistance)) +
                                          " units that a straight rope from its chest reaches");
             if (fight) {
-                const Vector3 eye = fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
+                const Vector3 eye =
+                    fight->transform().Position() + fight->transform().Rotation() * ViewOffset;
                 const Collider* seen = FirstHit(eye, enemy.chest, {});
                 if (!enemy.colliders.count(seen))
                     check.problems.push_back(who + "is hidden from the fighting spot behind " + Name(seen));

@@ -67,7 +67,8 @@ TEST_F(LocationGeneratorTest, APlacementNamesItsTemplateAndKeepsTheTemplatesOwnO
     WriteFile("Things/Ball", R"({"name": "Ball", "transform": {"position": [0, 0.5, 0]},
         "children": [{"name": "Model", "children": [{"name": "Tip"}]}]})");
     TemplateLibrary templates(folder);
-    const Json placed = templates.Place("Things/Ball", "Ball 2", "Platform 1/Ball 2", {{"position", {1, 0, 3}}});
+    const Json placed =
+        templates.Place("Things/Ball", "Ball 2", "Platform 1/Ball 2", {{"position", {1, 0, 3}}});
     EXPECT_EQ(placed["name"], "Ball 2");
     EXPECT_EQ(placed["template"], "Things/Ball");
     EXPECT_EQ(placed["transform"]["position"], Json::array({1.0, 0.5, 3.0}));
@@ -83,7 +84,9 @@ TEST_F(LocationGeneratorTest, ABrokenTemplateIsReportedByFileAndField) {
     const Case cases[] = {
         {"missing", nullptr, {"Things/Bad.json", "cannot open"}},
         {"not JSON", "{\"name\": \"Bad\", ", {"Things/Bad.json", "not valid JSON"}},
-        {"a data asset", R"({"type": "MaterialAsset", "color": [1, 0, 0, 1]})", {"Things/Bad.json", "template"}},
+        {"a data asset",
+         R"({"type": "MaterialAsset", "color": [1, 0, 0, 1]})",
+         {"Things/Bad.json", "template"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,7 +97,8 @@ TEST_F(LocationGeneratorTest, ABrokenTemplateIsReportedByFileAndField) {
             templates.Place("Things/Bad", "Bad", "Platform 1/Bad", {{"position", {0, 0, 0}}});
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
-            for (const std::string& part : c.inMessage) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const std::string& part : c.inMessage)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
 }
@@ -114,9 +118,10 @@ TEST_F(LocationGeneratorTest, RulesTheLayoutCannotHonourAreRefused) {
     finishEnemies.platforms.back().enemies = base.platforms[0].enemies;
     walkUp.platforms[1].gapBefore = 0;
     walkUp.platforms[1].height = 1;
-    for (const Case& c : {Case{"two platforms", two, "3 to 5 platforms"}, Case{"six platforms", six, "3 to 5 platforms"},
-                          Case{"enemies on the finish", finishEnemies, "finish"},
-                          Case{"a walkway up a step", walkUp, "platforms[1]"}}) {
+    for (const Case& c :
+         {Case{"two platforms", two, "3 to 5 platforms"}, Case{"six platforms", six, "3 to 5 platforms"},
+          Case{"enemies on the finish", finishEnemies, "finish"},
+          Case{"a walkway up a step", walkUp, "platforms[1]"}}) {
         SCOPED_TRACE(c.what);
         try {
             LocationBuilder(templates).Build(c.rule);

@@ -9,11 +9,14 @@ constexpr HazardKind Spikes = HazardKind::Spikes;
 constexpr HazardKind Saw = HazardKind::Saw;
 constexpr HazardKind Crusher = HazardKind::Crusher;
 
-PlatformRule Fight(std::vector<EnemyRule> enemies, float gapBefore = 0, float height = 0, bool obstacle = false) {
+PlatformRule Fight(std::vector<EnemyRule> enemies, float gapBefore = 0, float height = 0,
+                   bool obstacle = false) {
     return {std::move(enemies), obstacle, gapBefore, height};
 }
 
-PlatformRule Finish(float gapBefore, float height = 0) { return {{}, false, gapBefore, height}; }
+PlatformRule Finish(float gapBefore, float height = 0) {
+    return {{}, false, gapBefore, height};
+}
 
 // How the levels climb: 1 and 2 teach the rope with one enemy beside spikes (the tutorial accepts a
 // single rope on those levels: one tap on the enemy, one on the hazard); a walker comes on 2, two
@@ -25,24 +28,32 @@ std::vector<LevelRule> MakeRules() {
         {1, "Port", {Fight({{S, Spikes}}), Fight({}, 2.5f), Finish(0)}},
         {2, "Port", {Fight({{H, Spikes}}), Fight({}, 2), Finish(0)}},
         {3, "Port", {Fight({{H, Spikes}}), Fight({{H, Spikes}, {S, Saw}}, 2.5f, 0.5f), Finish(0, 0.5f)}},
-        {4, "City",
-         {Fight({{H, Saw}}), Fight({{H, Spikes}, {S, Saw}}), Fight({{H, Saw}, {H, Spikes}}, 3), Finish(2, -0.5f)}},
-        {5, "City",
+        {4,
+         "City",
+         {Fight({{H, Saw}}), Fight({{H, Spikes}, {S, Saw}}), Fight({{H, Saw}, {H, Spikes}}, 3),
+          Finish(2, -0.5f)}},
+        {5,
+         "City",
          {Fight({{H, Spikes}, {S, Saw}}), Fight({{H, Saw}, {H, Spikes}}, 2.5f),
           Fight({{H, Spikes}, {S, Saw}}, 0, 0, true), Finish(2.5f)}},
-        {6, "City",
+        {6,
+         "City",
          {Fight({{H, Crusher}, {S, Saw}}), Fight({{H, Saw}, {H, Crusher}}, 3, 0.5f, true),
           Fight({{H, Spikes}, {S, Crusher}, {H, Saw}}, 0, 0.5f), Finish(2, 0.5f)}},
-        {7, "Airport",
+        {7,
+         "Airport",
          {Fight({{H, Saw}, {S, Crusher}}), Fight({{H, Crusher}, {H, Spikes}}),
           Fight({{H, Saw}, {S, Crusher}, {H, Spikes}}, 3, 0, true),
           Fight({{H, Crusher}, {H, Saw}, {S, Saw}}, 2.5f, 0.5f), Finish(0, 0.5f)}},
-        {8, "Airport",
+        {8,
+         "Airport",
          {Fight({{H, Crusher}, {H, Saw}}), Fight({{H, Saw}, {S, Crusher}, {H, Spikes}}, 3, 0, true),
-          Fight({{H, Crusher}, {H, Saw}, {S, Spikes}}), Fight({{H, Saw}, {H, Crusher}, {S, Crusher}}, 3, -0.5f, true),
-          Finish(2, -0.5f)}},
-        {9, "Airport",
-         {Fight({{H, Saw}, {H, Crusher}, {S, Spikes}}), Fight({{H, Crusher}, {S, Saw}, {H, Saw}}, 3, 0.5f, true),
+          Fight({{H, Crusher}, {H, Saw}, {S, Spikes}}),
+          Fight({{H, Saw}, {H, Crusher}, {S, Crusher}}, 3, -0.5f, true), Finish(2, -0.5f)}},
+        {9,
+         "Airport",
+         {Fight({{H, Saw}, {H, Crusher}, {S, Spikes}}),
+          Fight({{H, Crusher}, {S, Saw}, {H, Saw}}, 3, 0.5f, true),
           Fight({{H, Saw}, {H, Crusher}, {S, Crusher}}, 3, 0, true),
           Fight({{H, Crusher}, {H, Saw}, {S, Saw}, {H, Crusher}}, 0, 0, true), Finish(3)}},
     };
@@ -63,9 +74,12 @@ const std::vector<LevelRule>& DesignRules() {
 
 std::string HazardTemplate(HazardKind kind) {
     switch (kind) {
-        case HazardKind::Spikes: return "Hazards/Spikes";
-        case HazardKind::Saw: return "Hazards/Saw";
-        case HazardKind::Crusher: return "Hazards/Crusher";
+        case HazardKind::Spikes:
+            return "Hazards/Spikes";
+        case HazardKind::Saw:
+            return "Hazards/Saw";
+        case HazardKind::Crusher:
+            return "Hazards/Crusher";
     }
     return "Hazards/Spikes";
 }

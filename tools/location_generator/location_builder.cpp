@@ -31,7 +31,9 @@ void Check(const LevelRule& rule) {
 
 }  // namespace
 
-std::string LocationDataPath(const std::string& locationType) { return "Locations/Data/" + locationType; }
+std::string LocationDataPath(const std::string& locationType) {
+    return "Locations/Data/" + locationType;
+}
 
 std::string GroundMaterial(const std::string& locationType) {
     if (locationType == "Port") return "Materials/Platform Sand";
@@ -50,11 +52,13 @@ Json LocationBuilder::Build(const LevelRule& rule) {
         const PlatformRule& p = rule.platforms[i];
         const bool finish = i + 1 == rule.platforms.size();
         if (i > 0) z += p.gapBefore > 0 ? p.gapBefore : PlatformBuilder::BridgeLength;
-        PlatformPlacement placement{static_cast<int>(i), finish, z, p.height, GroundMaterial(rule.locationType)};
+        PlatformPlacement placement{static_cast<int>(i), finish, z, p.height,
+                                    GroundMaterial(rule.locationType)};
         children.push_back(platforms.Build(p, placement));
         z += PlatformBuilder::Length(p, finish);
     }
-    Json components = Json::array({{{"type", "LocationManager"}, {"locationData", LocationDataPath(rule.locationType)}}});
+    Json components =
+        Json::array({{{"type", "LocationManager"}, {"locationData", LocationDataPath(rule.locationType)}}});
     if (rule.level <= 2) AddTutorial(children[0], components);
     return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
 }
@@ -69,7 +73,8 @@ void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
         if (!enemy && from.rfind("Enemies/", 0) == 0) enemy = &child;
         if (!hazard && from.rfind("Hazards/", 0) == 0 && from != "Hazards/Wall") hazard = &child;
     }
-    if (!enemy || !hazard) throw std::runtime_error("tutorial: the first platform needs an enemy and a hazard");
+    if (!enemy || !hazard)
+        throw std::runtime_error("tutorial: the first platform needs an enemy and a hazard");
     auto arrowOver = [](const Json& target, const char* name, float height) {
         Json position = target["transform"]["position"];
         position[1] = position[1].get<double>() + height;
@@ -89,9 +94,10 @@ void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
 
 std::string LocationBuilder::Write(const LevelRule& rule) {
     const std::string header =
-        "Level " + std::to_string(rule.level) + ": " + std::to_string(rule.platforms.size()) + " platforms, " +
-        std::to_string(rule.EnemyCount()) + " enemies, " + rule.locationType +
-        ".\nWritten by tools/location_generator from its level rules, then committed; tune it by hand freely\n"
+        "Level " + std::to_string(rule.level) + ": " + std::to_string(rule.platforms.size()) +
+        " platforms, " + std::to_string(rule.EnemyCount()) + " enemies, " + rule.locationType +
+        ".\nWritten by tools/location_generator from its level rules, then committed; tune it by hand "
+        "freely\n"
         "(the generator does not overwrite a location unless told to). Each enemy stands about 4 units from\n"
         "the hazard it is meant to be tied to; keep the straight line between them clear.";
     return WriteJson(Build(rule), header);

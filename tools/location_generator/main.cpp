@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         TemplateLibrary templates(resources);
         LocationBuilder builder(templates);
         for (const LevelRule& rule : DesignRules()) {
-            if (!levels.empty() && std::find(levels.begin(), levels.end(), rule.level) == levels.end()) continue;
+            if (!levels.empty() && std::find(levels.begin(), levels.end(), rule.level) == levels.end())
+                continue;
             const auto file = resources / "Locations" / ("Location " + std::to_string(rule.level) + ".json");
             if (std::filesystem::exists(file) && !overwrite) {
                 std::printf("kept    %s (use --overwrite to replace it)\n", file.string().c_str());

@@ -16,8 +16,12 @@ constexpr float HazardDx = 3, HazardDz = 3;
 constexpr float ObstacleZ = 15;
 
 // Millimetres are plenty, and rounding keeps float noise (1.2000000476837158) out of the files.
-double Round(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
-Json Vec(float x, float y, float z) { return Json::array({Round(x), Round(y), Round(z)}); }
+double Round(float v) {
+    return std::round(static_cast<double>(v) * 1000) / 1000;
+}
+Json Vec(float x, float y, float z) {
+    return Json::array({Round(x), Round(y), Round(z)});
+}
 
 Json Point(const std::string& name, const char* type, float z) {
     return {{"name", name},
@@ -35,9 +39,12 @@ Json Box(const std::string& name, Json position, Json scale, const std::string& 
 
 std::string HazardName(HazardKind kind) {
     switch (kind) {
-        case HazardKind::Spikes: return "Spikes";
-        case HazardKind::Saw: return "Saw";
-        case HazardKind::Crusher: return "Crusher";
+        case HazardKind::Spikes:
+            return "Spikes";
+        case HazardKind::Saw:
+            return "Saw";
+        case HazardKind::Crusher:
+            return "Crusher";
     }
     return "Hazard";
 }
@@ -59,12 +66,14 @@ Json PlatformBuilder::Build(const PlatformRule& rule, const PlatformPlacement& p
     const float length = Length(rule, placement.finish);
     Json children = Json::array({Ground(length, placement.groundMaterial)});
     if (placement.index > 0 && rule.gapBefore <= 0)
-        children.push_back(
-            Box("Bridge", Vec(0, -0.25f, -BridgeLength / 2), Vec(3, 0.5f, BridgeLength), "Materials/Bridge Wood", true));
+        children.push_back(Box("Bridge", Vec(0, -0.25f, -BridgeLength / 2), Vec(3, 0.5f, BridgeLength),
+                               "Materials/Bridge Wood", true));
     AddPath(rule, placement, children);
     if (placement.finish) {
-        children.push_back(Box("Finish Pole", Vec(2, 1.5f, length - 1.5f), Vec(0.15f, 3, 0.15f), "Materials/Wall Blue Grey", false));
-        children.push_back(Box("Finish Flag", Vec(2.6f, 2.6f, length - 1.5f), Vec(1.1f, 0.7f, 0.05f), "Materials/Finish Gold", false));
+        children.push_back(Box("Finish Pole", Vec(2, 1.5f, length - 1.5f), Vec(0.15f, 3, 0.15f),
+                               "Materials/Wall Blue Grey", false));
+        children.push_back(Box("Finish Flag", Vec(2.6f, 2.6f, length - 1.5f), Vec(1.1f, 0.7f, 0.05f),
+                               "Materials/Finish Gold", false));
     } else {
         AddFight(rule, placement, name, children);
         // Walls close the far end but leave the walk open in the middle; they are also something to
@@ -81,7 +90,8 @@ Json PlatformBuilder::Build(const PlatformRule& rule, const PlatformPlacement& p
             {"children", std::move(children)}};
 }
 
-void PlatformBuilder::AddPath(const PlatformRule& rule, const PlatformPlacement& placement, Json& children) const {
+void PlatformBuilder::AddPath(const PlatformRule& rule, const PlatformPlacement& placement,
+                              Json& children) const {
     const float length = Length(rule, placement.finish);
     if (placement.index == 0)
         children.push_back(Point("Start", "Move", 1));
@@ -96,8 +106,8 @@ void PlatformBuilder::AddPath(const PlatformRule& rule, const PlatformPlacement&
     children.push_back(Point("Exit", "Move", length - 1));
 }
 
-void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement& placement, const std::string& path,
-                               Json& children) {
+void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement& placement,
+                               const std::string& path, Json& children) {
     // Alternate the first lane from platform to platform, so that lone enemies are not all on one side.
     const float firstSide = placement.index % 2 == 0 ? 1.0f : -1.0f;
     for (std::size_t slot = 0; slot < rule.enemies.size(); ++slot) {

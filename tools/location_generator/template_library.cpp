@@ -43,10 +43,13 @@ Json TemplateLibrary::Place(const std::string& resourcePath, const std::string& 
     placed["name"] = name;
     placed["template"] = resourcePath;
     // The template's own offset (a ball resting on its radius) stays on top of the placement.
-    if (original.contains("transform") && original["transform"].contains("position") && transform.contains("position"))
+    if (original.contains("transform") && original["transform"].contains("position") &&
+        transform.contains("position"))
         for (std::size_t i = 0; i < 3; ++i)
             transform["position"][i] = std::round((transform["position"][i].get<double>() +
-                                                   original["transform"]["position"][i].get<double>()) * 1000) / 1000;
+                                                   original["transform"]["position"][i].get<double>()) *
+                                                  1000) /
+                                       1000;
     placed["transform"] = std::move(transform);
     return placed;
 }

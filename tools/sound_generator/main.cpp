@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     constexpr int SampleRate = 44100;
-    std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VANTLE_SOUNDS_DIR);
+    std::filesystem::path folder =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VANTLE_SOUNDS_DIR);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const auto& recipe : Vantle::Tools::SoundRecipes()) {

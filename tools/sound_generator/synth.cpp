@@ -32,7 +32,9 @@ float OnePole(float cutoffHz, int sampleRate) {
 }  // namespace
 
 Synth::Synth(float seconds, int rate, std::uint32_t seed)
-    : sampleRate(rate), state(seed ? seed : 1), mix(static_cast<std::size_t>(seconds * static_cast<float>(rate))) {}
+    : sampleRate(rate),
+      state(seed ? seed : 1),
+      mix(static_cast<std::size_t>(seconds * static_cast<float>(rate))) {}
 
 std::size_t Synth::Index(float seconds) const {
     return static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate));
@@ -87,7 +89,8 @@ void Synth::Noise(const NoiseSettings& s) {
 }
 
 void Synth::Pluck(float start, float hz, float duration, float gain) {
-    std::size_t period = std::max<std::size_t>(2, static_cast<std::size_t>(static_cast<float>(sampleRate) / hz));
+    std::size_t period =
+        std::max<std::size_t>(2, static_cast<std::size_t>(static_cast<float>(sampleRate) / hz));
     std::vector<float> line(period);
     for (float& v : line) v = NextNoise();
     std::size_t first = Index(start);

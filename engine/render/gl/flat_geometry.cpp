@@ -6,8 +6,8 @@
 
 namespace Vantle::Engine {
 
-void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& points, float width, Color color,
-                     const CameraFrame& camera) {
+void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& points, float width,
+                     Color color, const CameraFrame& camera) {
     if (points.size() < 2) return;
     const float half = width * 0.5f;
     // The side direction at each point: across the rope and across the line of sight. Where it cannot
@@ -23,7 +23,8 @@ void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& p
     out.reserve(out.size() + (points.size() - 1) * 6);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         FlatVertex a{points[i] - sides[i], color, {0, 0}}, b{points[i] + sides[i], color, {0, 1}};
-        FlatVertex c{points[i + 1] - sides[i + 1], color, {1, 0}}, d{points[i + 1] + sides[i + 1], color, {1, 1}};
+        FlatVertex c{points[i + 1] - sides[i + 1], color, {1, 0}},
+            d{points[i + 1] + sides[i + 1], color, {1, 1}};
         out.insert(out.end(), {a, b, d, a, d, c});
     }
 }

@@ -24,8 +24,8 @@ struct CameraFrame {
 
 /// Appends a strip of `width` along `points` that turns about the rope's line to face the camera,
 /// as two triangles per segment; v runs 0..1 across the strip. Fewer than two points add nothing.
-void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& points, float width, Color color,
-                     const CameraFrame& camera);
+void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& points, float width,
+                     Color color, const CameraFrame& camera);
 
 /// Appends one camera-facing square per particle (its size across, its colour), the farthest first so
 /// that alpha blending layers them correctly; uv covers each square 0..1.

@@ -15,8 +15,9 @@
 namespace Vantle::Engine {
 namespace {
 
-constexpr PrimitiveMesh kPrimitives[] = {PrimitiveMesh::Box,      PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
-                                         PrimitiveMesh::Cylinder, PrimitiveMesh::Cone,   PrimitiveMesh::Quad};
+constexpr PrimitiveMesh kPrimitives[] = {PrimitiveMesh::Box,     PrimitiveMesh::Sphere,
+                                         PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder,
+                                         PrimitiveMesh::Cone,    PrimitiveMesh::Quad};
 
 void SetMatrix(GLint location, const Matrix4x4& m) {
     glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data());
@@ -28,9 +29,12 @@ void SetRgb(GLint location, Color c, float scale = 1) {
 int FogModeIndex() {
     if (!RenderSettings::Fog()) return 0;
     switch (RenderSettings::FogMode()) {
-        case FogMode::Linear: return 1;
-        case FogMode::Exponential: return 2;
-        case FogMode::ExponentialSquared: return 3;
+        case FogMode::Linear:
+            return 1;
+        case FogMode::Exponential:
+            return 2;
+        case FogMode::ExponentialSquared:
+            return 3;
     }
     return 0;
 }
@@ -100,8 +104,8 @@ void ForwardRenderer::SetSceneUniforms(const GlShader& shader, const Camera& cam
     SetMatrix(shader.Uniform("uProjection"), camera.ProjectionMatrix());
     glUniform1i(shader.Uniform("uFogMode"), FogModeIndex());
     SetRgb(shader.Uniform("uFogColor"), RenderSettings::FogColor());
-    glUniform3f(shader.Uniform("uFogParams"), RenderSettings::FogDensity(), RenderSettings::FogStartDistance(),
-                RenderSettings::FogEndDistance());
+    glUniform3f(shader.Uniform("uFogParams"), RenderSettings::FogDensity(),
+                RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance());
 }
 
 void ForwardRenderer::DrawMeshes(const Camera& camera) {

@@ -5,7 +5,8 @@
 namespace Vantle::Engine {
 namespace {
 
-static_assert(sizeof(MeshInstance) == 20 * sizeof(float), "the instance layout is 16 matrix floats and a colour");
+static_assert(sizeof(MeshInstance) == 20 * sizeof(float),
+              "the instance layout is 16 matrix floats and a colour");
 static_assert(sizeof(MeshVertex) == 8 * sizeof(float), "the vertex layout is position, normal, uv");
 
 const void* Offset(std::size_t bytes) {
@@ -33,14 +34,16 @@ GlMesh::GlMesh(const MeshData& data) : indexCount(static_cast<GLsizei>(data.indi
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const auto instanceStride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(column * 4 * sizeof(float)));
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                              Offset(column * 4 * sizeof(float)));
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);

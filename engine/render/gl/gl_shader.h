@@ -18,7 +18,8 @@ enum class GlslDialect {
 class GlShader {
 public:
     GlShader() = default;
-    GlShader(std::string_view name, GlslDialect dialect, std::string_view vertexBody, std::string_view fragmentBody);
+    GlShader(std::string_view name, GlslDialect dialect, std::string_view vertexBody,
+             std::string_view fragmentBody);
     GlShader(GlShader&& other) noexcept;
     GlShader& operator=(GlShader&& other) noexcept;
     GlShader(const GlShader&) = delete;

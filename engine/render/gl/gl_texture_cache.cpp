@@ -37,8 +37,9 @@ GlTextureCache::~GlTextureCache() {
 GLuint GlTextureCache::Get(const Texture* texture) {
     if (!texture) return white;
     if (auto found = textures.find(texture); found != textures.end()) return found->second;
-    const bool complete = texture->Width() > 0 && texture->Height() > 0 &&
-                          texture->Pixels().size() >= static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+    const bool complete =
+        texture->Width() > 0 && texture->Height() > 0 &&
+        texture->Pixels().size() >= static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
     if (!complete) return white;
     GLuint id = Upload(texture->Width(), texture->Height(), texture->Pixels().data());
     textures.emplace(texture, id);

@@ -24,7 +24,9 @@ struct MeshData {
         vertices.push_back({position, normal, uv});
         return static_cast<std::uint16_t>(vertices.size() - 1);
     }
-    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
 };
 
 }  // namespace Vantle::Engine

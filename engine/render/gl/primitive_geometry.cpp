@@ -44,8 +44,8 @@ void Cap(MeshData& mesh, float y, float facing, int segments) {
         mesh.Add({kRadius * c, y, kRadius * s}, normal, {0.5f + 0.5f * c, 0.5f - 0.5f * s});
     }
     for (int j = 0; j < segments; ++j)
-        Oriented(mesh, centre, static_cast<std::uint16_t>(centre + 1 + j), static_cast<std::uint16_t>(centre + 2 + j),
-                 normal);
+        Oriented(mesh, centre, static_cast<std::uint16_t>(centre + 1 + j),
+                 static_cast<std::uint16_t>(centre + 2 + j), normal);
 }
 
 // Joins consecutive rings of `segments + 1` vertices (the seam vertex repeated for its uv) into bands.
@@ -69,7 +69,8 @@ std::uint16_t SphereRing(MeshData& mesh, float theta, float lift, int segments, 
     for (int j = 0; j <= segments; ++j) {
         float phi = 2 * kPi * static_cast<float>(j) / static_cast<float>(segments);
         Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-        mesh.Add(n * kRadius + Vector3{0, lift, 0}, n, {static_cast<float>(j) / static_cast<float>(segments), v});
+        mesh.Add(n * kRadius + Vector3{0, lift, 0}, n,
+                 {static_cast<float>(j) / static_cast<float>(segments), v});
     }
     return first;
 }
@@ -94,7 +95,8 @@ MeshData Round(PrimitiveDetail d, float lift) {
     std::vector<float> centres;  // the height of the centre each row curves around
     auto addRow = [&](int i, float shift) {
         float theta = kPi * static_cast<float>(i) / static_cast<float>(d.rings);
-        rows.push_back(SphereRing(mesh, theta, shift, d.segments, static_cast<float>(i) / static_cast<float>(d.rings)));
+        rows.push_back(
+            SphereRing(mesh, theta, shift, d.segments, static_cast<float>(i) / static_cast<float>(d.rings)));
         centres.push_back(shift);
     };
     const int half = d.rings / 2;
@@ -104,7 +106,9 @@ MeshData Round(PrimitiveDetail d, float lift) {
         for (int i = 0; i <= half; ++i) addRow(i, lift);
         for (int i = half; i <= d.rings; ++i) addRow(i, -lift);
     }
-    Bands(mesh, rows, d.segments, [&](std::size_t k) { return Vector3{0, (centres[k] + centres[k + 1]) * 0.5f, 0}; });
+    Bands(mesh, rows, d.segments, [&](std::size_t k) {
+        return Vector3{0, (centres[k] + centres[k + 1]) * 0.5f, 0};
+    });
     return mesh;
 }
 
@@ -157,12 +161,18 @@ MeshData Quad() {
 
 MeshData BuildPrimitive(PrimitiveMesh primitive, PrimitiveDetail detail) {
     switch (primitive) {
-        case PrimitiveMesh::Box: return Box();
-        case PrimitiveMesh::Sphere: return Round(detail, 0);
-        case PrimitiveMesh::Capsule: return Round(detail, 0.5f);
-        case PrimitiveMesh::Cylinder: return Cylinder(detail);
-        case PrimitiveMesh::Cone: return Cone(detail);
-        case PrimitiveMesh::Quad: return Quad();
+        case PrimitiveMesh::Box:
+            return Box();
+        case PrimitiveMesh::Sphere:
+            return Round(detail, 0);
+        case PrimitiveMesh::Capsule:
+            return Round(detail, 0.5f);
+        case PrimitiveMesh::Cylinder:
+            return Cylinder(detail);
+        case PrimitiveMesh::Cone:
+            return Cone(detail);
+        case PrimitiveMesh::Quad:
+            return Quad();
     }
     return Box();
 }

@@ -5,16 +5,16 @@
 namespace Vantle::Engine::ShaderSources {
 
 /// Fog shared by the lit and the flat shaders: 0 none, 1 linear, 2 exponential, 3 exponential squared.
-#define VANTLE_FOG_GLSL                                                                           \
-    "uniform int uFogMode;\n"                                                                     \
-    "uniform vec3 uFogColor;\n"                                                                   \
-    "uniform vec3 uFogParams;  // density, start, end\n"                                          \
-    "vec3 ApplyFog(vec3 color, float distance) {\n"                                               \
-    "    float visible = 1.0;\n"                                                                  \
+#define VANTLE_FOG_GLSL                                                                                      \
+    "uniform int uFogMode;\n"                                                                                \
+    "uniform vec3 uFogColor;\n"                                                                              \
+    "uniform vec3 uFogParams;  // density, start, end\n"                                                     \
+    "vec3 ApplyFog(vec3 color, float distance) {\n"                                                          \
+    "    float visible = 1.0;\n"                                                                             \
     "    if (uFogMode == 1) visible = (uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4);\n" \
-    "    else if (uFogMode == 2) visible = exp(-uFogParams.x * distance);\n"                      \
-    "    else if (uFogMode == 3) { float k = uFogParams.x * distance; visible = exp(-k * k); }\n" \
-    "    return mix(uFogColor, color, clamp(visible, 0.0, 1.0));\n"                               \
+    "    else if (uFogMode == 2) visible = exp(-uFogParams.x * distance);\n"                                 \
+    "    else if (uFogMode == 3) { float k = uFogParams.x * distance; visible = exp(-k * k); }\n"            \
+    "    return mix(uFogColor, color, clamp(visible, 0.0, 1.0));\n"                                          \
     "}\n"
 
 /// Lit primitives, one instance per object: the model matrix and colour come per instance.

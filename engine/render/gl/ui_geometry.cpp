@@ -2,7 +2,8 @@
 
 namespace Vantle::Engine {
 
-void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& vertices, std::vector<UiRun>& runs) {
+void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& vertices,
+                     std::vector<UiRun>& runs) {
     vertices.clear();
     runs.clear();
     for (const UiQuad& q : quads) {
@@ -16,7 +17,8 @@ void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& ve
         UiVertex upperRight{{x1, y1}, {q.uvMax.x, q.uvMin.y}, q.color};
         UiVertex lowerLeft{{x0, y0}, {q.uvMin.x, q.uvMax.y}, q.color};
         UiVertex lowerRight{{x1, y0}, {q.uvMax.x, q.uvMax.y}, q.color};
-        vertices.insert(vertices.end(), {lowerLeft, lowerRight, upperRight, lowerLeft, upperRight, upperLeft});
+        vertices.insert(vertices.end(),
+                        {lowerLeft, lowerRight, upperRight, lowerLeft, upperRight, upperLeft});
         runs.back().vertexCount += 6;
     }
 }

@@ -23,6 +23,7 @@ struct UiRun {
 
 /// Turns the draw list into triangles (six vertices a quad, in list order) and the runs that share a
 /// texture. Quads of no area or fully transparent are left out. Replaces the contents of both outputs.
-void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& vertices, std::vector<UiRun>& runs);
+void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& vertices,
+                     std::vector<UiRun>& runs);
 
 }  // namespace Vantle::Engine

@@ -11,9 +11,11 @@ using Vantle::Engine::Application;
 void GraphicsManager::Initialize() {
     Application::SetSleepTimeout(Application::NeverSleep);
     if (Application::Platform() == Vantle::Engine::RuntimePlatform::Android) {
-        auto loaded = Vantle::Engine::Resources::LoadAll<GraphicsQualitySettings>(TolvarResourcesPaths::GraphicsSettings);
+        auto loaded = Vantle::Engine::Resources::LoadAll<GraphicsQualitySettings>(
+            TolvarResourcesPaths::GraphicsSettings);
         std::vector<const GraphicsQualitySettings*> profiles(loaded.begin(), loaded.end());
-        if (const auto* chosen = ChooseProfile(profiles, Application::SystemMemorySize())) ApplyProfile(*chosen);
+        if (const auto* chosen = ChooseProfile(profiles, Application::SystemMemorySize()))
+            ApplyProfile(*chosen);
     } else {
         Application::SetTargetFrameRate(60);
     }

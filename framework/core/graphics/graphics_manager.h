@@ -13,8 +13,8 @@ public:
     static void Initialize();
     /// The profile for a device with `memoryMb`: walking from the last profile to the first, the
     /// first whose threshold is strictly below the memory; null when none qualifies.
-    static const GraphicsQualitySettings* ChooseProfile(const std::vector<const GraphicsQualitySettings*>& profiles,
-                                                        int memoryMb);
+    static const GraphicsQualitySettings* ChooseProfile(
+        const std::vector<const GraphicsQualitySettings*>& profiles, int memoryMb);
     /// Sets frame rate, quality level and scaled resolution, then the profile's additional settings.
     static void ApplyProfile(const GraphicsQualitySettings& profile);
 };

@@ -9,6 +9,8 @@ void InputManager::Initialize() {
     multiTouchEnabled = true;
 }
 
-void InputManager::Reset() { multiTouchEnabled = false; }
+void InputManager::Reset() {
+    multiTouchEnabled = false;
+}
 
 }  // namespace Tolvar::Scripts::Systems::InputSystem

@@ -43,10 +43,11 @@ void OfflineManager::CheckOfflineThreshold() {
     const int maxDelta = settings->maxDeltaSeconds;
     if (offlineTime >= static_cast<float>(minDelta)) isOfflineThresholdPassed = true;
     // A zero maximum would divide by zero; such settings mean "no offline rate".
-    offlineTimeRate = maxDelta > 0 ? static_cast<float>(std::clamp(now - lastTimeOnlineEarnings, 0.0,
-                                                                   static_cast<double>(maxDelta)) /
-                                                        maxDelta)
-                                   : 0.0f;
+    offlineTimeRate =
+        maxDelta > 0
+            ? static_cast<float>(
+                  std::clamp(now - lastTimeOnlineEarnings, 0.0, static_cast<double>(maxDelta)) / maxDelta)
+            : 0.0f;
     OnReturnToOnline();
     if (maxDelta >= 1 && isOfflineThresholdPassed) OnOfflineThresholdPassed();
 }

@@ -108,15 +108,18 @@ int PoolingManager::GetPoolSize(const Component& original) {
     return it == pools.end() ? 0 : static_cast<int>(it->second.Objects.size());
 }
 
-void PoolingManager::DestroyPool(const Component& original) { DestroyPool(original, GetPoolSize(original)); }
+void PoolingManager::DestroyPool(const Component& original) {
+    DestroyPool(original, GetPoolSize(original));
+}
 
 void PoolingManager::DestroyPool(const Component& original, int amount) {
     auto it = pools.find(Key(original));
     if (it == pools.end()) return;
     auto& stack = it->second.Objects;
     if (amount > static_cast<int>(stack.size()))
-        throw std::out_of_range("DestroyPool of '" + original.Name() + "' asked for " + std::to_string(amount) +
-                                " copies but the pool holds " + std::to_string(stack.size()));
+        throw std::out_of_range("DestroyPool of '" + original.Name() + "' asked for " +
+                                std::to_string(amount) + " copies but the pool holds " +
+                                std::to_string(stack.size()));
     for (int i = 0; i < amount; ++i) {
         if (Component* c = stack.top().Get()) Vantle::Engine::Destroy(&c->gameObject());
         stack.pop();

@@ -22,6 +22,8 @@ void ScoreManager::SetScore(int value) {
     }
 }
 
-void ScoreManager::Reset() { score = highscore = 0; }
+void ScoreManager::Reset() {
+    score = highscore = 0;
+}
 
 }  // namespace Tolvar::Scripts::Systems::ScoreSystem

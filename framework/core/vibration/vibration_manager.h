@@ -18,7 +18,8 @@ public:
     static void SetCanVibrate(bool value);
 
     /// Raised after each change of the switch. Starts with a handler that does nothing.
-    static inline VibrationStateChangeDelegate OnVibrationStateChange = VibrationStateChangeDelegate::DoNothing();
+    static inline VibrationStateChangeDelegate OnVibrationStateChange =
+        VibrationStateChangeDelegate::DoNothing();
 
     static void Reset();
 

@@ -7,7 +7,8 @@
 
 namespace Tolvar::Scripts::Systems::AdvertisingSystem {
 
-void AdvertisingManager::ShowRewardedAd(const std::string& placement, RewardedAdClosedDelegate onRewardedAdClosed) {
+void AdvertisingManager::ShowRewardedAd(const std::string& placement,
+                                        RewardedAdClosedDelegate onRewardedAdClosed) {
     rewardedAdPlacement = placement;
     // One video at a time: a second request while one shows is answered "not rewarded", so that
     // its caller is not left waiting.
@@ -31,7 +32,8 @@ void AdvertisingManager::FinishRewardedAd(bool rewarded) {
     callback(rewarded);
 }
 
-void AdvertisingManager::ShowInterstitial(const std::string& placement, InterstitialAdClosedDelegate onInterstitialAdClosed) {
+void AdvertisingManager::ShowInterstitial(const std::string& placement,
+                                          InterstitialAdClosedDelegate onInterstitialAdClosed) {
     interstitialPlacement = placement;
     if (onInterstitialAdClosed) onInterstitialAdClosed();
 }
@@ -42,9 +44,13 @@ void AdvertisingManager::ReceiveConsent() {
     ConsentReceived();
 }
 
-void AdvertisingManager::SetConsentPending() { consentReceived = false; }
+void AdvertisingManager::SetConsentPending() {
+    consentReceived = false;
+}
 
-void AdvertisingManager::Initialize() { ReceiveConsent(); }
+void AdvertisingManager::Initialize() {
+    ReceiveConsent();
+}
 
 void AdvertisingManager::Reset() {
     rewardedAdAvailable = false;

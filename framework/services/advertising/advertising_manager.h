@@ -23,7 +23,8 @@ public:
     static void ShowRewardedAd(const std::string& placement, RewardedAdClosedDelegate onRewardedAdClosed);
     /// Shows an interstitial for `placement` ("level_complete", "level_failed"); the stand-in never
     /// has one, so the callback (which may be empty) runs at once.
-    static void ShowInterstitial(const std::string& placement, InterstitialAdClosedDelegate onInterstitialAdClosed);
+    static void ShowInterstitial(const std::string& placement,
+                                 InterstitialAdClosedDelegate onInterstitialAdClosed);
     /// Whether a rewarded video is loaded; screens read it every frame to pick a button's look.
     static bool IsRewardedAdAvailable() { return rewardedAdAvailable; }
     /// Whether the ads were initialised (consent given or not needed).
@@ -36,7 +37,8 @@ public:
     static bool IsRewardedAdShowing() { return static_cast<bool>(onRewardedAdClosedEvent); }
 
     /// Raised once, when consent is first handled. Starts with a handler that does nothing.
-    static inline Vantle::Engine::Delegate<void()> ConsentReceived = Vantle::Engine::Delegate<void()>::DoNothing();
+    static inline Vantle::Engine::Delegate<void()> ConsentReceived =
+        Vantle::Engine::Delegate<void()>::DoNothing();
 
     // The stand-in network's side: what a real network reports through its callbacks. Scripts,
     // the bot and tests drive it; the game itself never calls these.

@@ -49,7 +49,10 @@ TEST_F(EngineComponentsTest, EngineComponentsLoadFromATemplateAndWorkInTheCopy) 
 TEST_F(EngineComponentsTest, AMalformedClipNamesItsFileAndField) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantle-clip-test";
     std::filesystem::create_directories(dir);
-    { std::ofstream(dir / "Bad.anim") << R"({ "name": "Bad", "length": 1, "tracks": [ { "bone": "A", "keys": [ { "time": 3 } ] } ] })"; }
+    {
+        std::ofstream(dir / "Bad.anim")
+            << R"({ "name": "Bad", "length": 1, "tracks": [ { "bone": "A", "keys": [ { "time": 3 } ] } ] })";
+    }
     Resources::SetRoot(dir);
     try {
         Resources::Load<AnimationClipAsset>("Bad");

@@ -96,8 +96,8 @@ TEST_F(LifecycleTest, StructuralChangesDuringUpdateDoNotDisturbTheTraversal) {
     ra->onUpdate = [&](Recorder&) {
         if (spawned++ > 0) return;
         AddRecorder(GameObject::Create("new"), "n");  // created now, updated from the next frame on
-        b->transform().SetParent(&c->transform());     // moved under c
-        Destroy(c);                                    // c and b: no more hooks, gone at the frame's end
+        b->transform().SetParent(&c->transform());    // moved under c
+        Destroy(c);                                   // c and b: no more hooks, gone at the frame's end
     };
     loop.Frame();
     std::vector<std::string> frame = Take();

@@ -20,7 +20,10 @@ protected:
         Image* image = Picture(name, {270, 480}, {200, 100}, parent);
         auto* button = image->gameObject().AddComponent<Button>();
         button->onClick += [&clicks] { ++clicks; };
-        Element(name + " Label", {100, 50}, {180, 80}, &image->gameObject())->gameObject().AddComponent<Text>()->SetText(name);
+        Element(name + " Label", {100, 50}, {180, 80}, &image->gameObject())
+            ->gameObject()
+            .AddComponent<Text>()
+            ->SetText(name);
         return button;
     }
 };
@@ -29,7 +32,8 @@ TEST_F(CanvasRaycastTest, TheLastDrawnElementUnderThePointWins) {
     Image* back = Picture("Back", {270, 480}, {400, 400});
     Image* front = Picture("Front", {270, 480}, {100, 100});
     Image* child = Picture("Child of Back", {300, 300}, {50, 50}, &back->gameObject());
-    EXPECT_EQ(Canvas::Raycast({270, 480}), front) << "a later sibling lies over the earlier one and its children";
+    EXPECT_EQ(Canvas::Raycast({270, 480}), front)
+        << "a later sibling lies over the earlier one and its children";
     EXPECT_EQ(Canvas::Raycast({130, 430}), back);
     EXPECT_EQ(Canvas::Raycast({370, 580}), child) << "a child lies over its parent";
     EXPECT_EQ(Canvas::Raycast({10, 10}), nullptr) << "outside every element the tap reaches the world";
@@ -42,7 +46,8 @@ TEST_F(CanvasRaycastTest, TapsPassThroughWhatIsNotATargetOrNotShown) {
     Image* below = Picture("Below", {270, 480}, {300, 300});
     Image* glass = Picture("Glass", {270, 480}, {300, 300});
     glass->SetRaycastTarget(false);
-    EXPECT_EQ(Canvas::Raycast({270, 480}), below) << "a graphic that is not a raycast target lets the tap through";
+    EXPECT_EQ(Canvas::Raycast({270, 480}), below)
+        << "a graphic that is not a raycast target lets the tap through";
 
     Image* hidden = Picture("Hidden", {270, 480}, {300, 300});
     hidden->gameObject().SetActive(false);
@@ -58,7 +63,8 @@ TEST_F(CanvasRaycastTest, TapsPassThroughWhatIsNotATargetOrNotShown) {
 TEST_F(CanvasRaycastTest, ATapOnAButtonOrItsLabelClicksIt) {
     int clicks = 0;
     Button* button = MakeButton("Play", clicks);
-    EXPECT_EQ(CanvasInput::Tap({270, 480}), button->GetComponent<Image>()) << "labels let taps through to the button";
+    EXPECT_EQ(CanvasInput::Tap({270, 480}), button->GetComponent<Image>())
+        << "labels let taps through to the button";
     EXPECT_EQ(clicks, 1);
     CanvasInput::Tap({10, 10});
     EXPECT_EQ(clicks, 1) << "a tap beside it does nothing";

@@ -33,7 +33,8 @@ protected:
     static float Area(const CanvasQuad& q) {
         float a = 0;
         for (int i = 0; i < 4; ++i) {
-            Vector2 p = q.vertices[static_cast<std::size_t>(i)].position, n = q.vertices[static_cast<std::size_t>((i + 1) % 4)].position;
+            Vector2 p = q.vertices[static_cast<std::size_t>(i)].position,
+                    n = q.vertices[static_cast<std::size_t>((i + 1) % 4)].position;
             a += p.x * n.y - n.x * p.y;
         }
         return std::abs(a) * 0.5f;
@@ -50,11 +51,41 @@ TEST_F(ImageFillTest, LinearFillsCutTheQuadAndItsTexture) {
         Vector2 uvMin, uvMax;  // x from the left, v from the top
     };
     const Case cases[] = {
-        {"a quarter from the left", FillMethod::Horizontal, Image::OriginLeft, 0.25f, {100, 200, 50, 100}, {0, 0}, {0.25f, 1}},
-        {"a quarter from the right", FillMethod::Horizontal, Image::OriginRight, 0.25f, {250, 200, 50, 100}, {0.75f, 0}, {1, 1}},
-        {"0.4 from the bottom", FillMethod::Vertical, Image::OriginBottom, 0.4f, {100, 200, 200, 40}, {0, 0.6f}, {1, 1}},
-        {"0.4 from the top", FillMethod::Vertical, Image::OriginTop, 0.4f, {100, 260, 200, 40}, {0, 0}, {1, 0.4f}},
-        {"an amount beyond 1 is clamped", FillMethod::Horizontal, Image::OriginLeft, 7.0f, {100, 200, 200, 100}, {0, 0}, {1, 1}},
+        {"a quarter from the left",
+         FillMethod::Horizontal,
+         Image::OriginLeft,
+         0.25f,
+         {100, 200, 50, 100},
+         {0, 0},
+         {0.25f, 1}},
+        {"a quarter from the right",
+         FillMethod::Horizontal,
+         Image::OriginRight,
+         0.25f,
+         {250, 200, 50, 100},
+         {0.75f, 0},
+         {1, 1}},
+        {"0.4 from the bottom",
+         FillMethod::Vertical,
+         Image::OriginBottom,
+         0.4f,
+         {100, 200, 200, 40},
+         {0, 0.6f},
+         {1, 1}},
+        {"0.4 from the top",
+         FillMethod::Vertical,
+         Image::OriginTop,
+         0.4f,
+         {100, 260, 200, 40},
+         {0, 0},
+         {1, 0.4f}},
+        {"an amount beyond 1 is clamped",
+         FillMethod::Horizontal,
+         Image::OriginLeft,
+         7.0f,
+         {100, 200, 200, 100},
+         {0, 0},
+         {1, 1}},
     };
     for (const Case& c : cases) {
         auto quads = Quads(*Bar(c.method, c.amount, c.origin));
@@ -86,7 +117,8 @@ TEST_F(ImageFillTest, RadialFillCoversItsShareOfTheRectangle) {
     }
     auto quarter = Quads(*Bar(FillMethod::Radial360, 0.25f));
     ASSERT_EQ(quarter.size(), 1u);
-    for (const auto& v : quarter[0].vertices) EXPECT_LE(v.position.x, 200.001f) << "from the bottom, clockwise: the left half first";
+    for (const auto& v : quarter[0].vertices)
+        EXPECT_LE(v.position.x, 200.001f) << "from the bottom, clockwise: the left half first";
 }
 
 TEST_F(ImageFillTest, TheFillTweenEndsOnItsTarget) {
@@ -119,7 +151,8 @@ TEST_F(ImageFillTest, TheRendererListGetsRectanglesCutByMasks) {
     CanvasRenderer::Fill(list);
     auto covers = [&](Vector2 p) {
         for (const auto& q : list.Quads())
-            if (p.x >= q.position.x && p.x <= q.position.x + q.size.x && p.y >= q.position.y && p.y <= q.position.y + q.size.y)
+            if (p.x >= q.position.x && p.x <= q.position.x + q.size.x && p.y >= q.position.y &&
+                p.y <= q.position.y + q.size.y)
                 return true;
         return false;
     };

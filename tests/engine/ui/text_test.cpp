@@ -74,7 +74,8 @@ TEST_F(TextTest, WrappingBreaksAtBlanksAndAutoSizeWeighsTheHeight) {
     TextLayout layout = text->Layout({90, 200}, 20);
     ASSERT_GE(layout.lines.size(), 2u);
     for (const auto& line : layout.lines) EXPECT_LE(line.width, 90.01f);
-    EXPECT_EQ(TextLayout::Lay(Fonts::Get("DejaVuSans"), U"a\nb", 20, 0, 1).lines.size(), 2u) << "explicit breaks";
+    EXPECT_EQ(TextLayout::Lay(Fonts::Get("DejaVuSans"), U"a\nb", 20, 0, 1).lines.size(), 2u)
+        << "explicit breaks";
 
     text->SetAutoSize(true);
     const int tall = text->ResolvedFontSize();
@@ -113,7 +114,8 @@ TEST_F(TextTest, GlyphsComeFromAnAtlasTextureAndDecodeUtf8) {
     ASSERT_NE(atlas, nullptr);
     for (const auto& q : quads) EXPECT_EQ(q.texture, atlas) << "one atlas: one batch";
     EXPECT_EQ(TextLayout::Decode("\xC3\x9C\xE2\x82\xAC"), std::u32string(U"Ü€"));
-    EXPECT_EQ(TextLayout::Decode("a\xFF"), std::u32string(U"a\uFFFD")) << "a stray byte is replaced, not skipped";
+    EXPECT_EQ(TextLayout::Decode("a\xFF"), std::u32string(U"a\uFFFD"))
+        << "a stray byte is replaced, not skipped";
 }
 
 }  // namespace

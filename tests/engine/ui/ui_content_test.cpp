@@ -71,10 +71,11 @@ TEST_F(UiContentTest, ACopiedButtonKeepsItsContentCallsButNotTheOriginalsListene
 }
 
 TEST_F(UiContentTest, EverySoundClipLoadsAsShort16BitMono) {
-    const char* names[] = {"KQ_balloon", "KQ_button", "KQ_fireworks", "KQ_level_complete", "KQ_level_fail",
-                           "KQ_new skin_open", "KQ_randomizer", "KQ_robot_explosion", "KQ_shoot_rope",
-                           "KQ_skin_button", "KQ_Lets_Go ", "KQ_rope_connect", "KQ_boss damage", "KQ_electrocuting",
-                           "KQ_trampoline", "KQ_machine gun", "KQ_catapult", "KQ_robot_collision"};
+    const char* names[] = {"KQ_balloon",     "KQ_button",         "KQ_fireworks",  "KQ_level_complete",
+                           "KQ_level_fail",  "KQ_new skin_open",  "KQ_randomizer", "KQ_robot_explosion",
+                           "KQ_shoot_rope",  "KQ_skin_button",    "KQ_Lets_Go ",   "KQ_rope_connect",
+                           "KQ_boss damage", "KQ_electrocuting",  "KQ_trampoline", "KQ_machine gun",
+                           "KQ_catapult",    "KQ_robot_collision"};
     for (const char* name : names) {
         const AudioClip* clip = Resources::Load<AudioClip>(std::string("Sounds/") + name);
         ASSERT_NE(clip, nullptr) << name;
@@ -86,7 +87,8 @@ TEST_F(UiContentTest, EverySoundClipLoadsAsShort16BitMono) {
         // Loud enough to hear, and starting on silence so that it does not click.
         const auto* samples = reinterpret_cast<const std::int16_t*>(clip->Pcm().data());
         int peak = 0;
-        for (std::size_t i = 0; i < clip->Frames(); ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        for (std::size_t i = 0; i < clip->Frames(); ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
         EXPECT_GT(peak, 16000) << name;
         EXPECT_EQ(samples[0], 0) << name;
     }

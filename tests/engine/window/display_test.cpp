@@ -143,7 +143,8 @@ TEST_F(DisplayTest, InterfaceQuadsBlendOverTheScene) {
     EXPECT_LT(right.r, 0.2f);
     EXPECT_EQ(display->Renderer().Stats().drawCalls, 3) << "sky, then one draw per texture run";
     std::string error;
-    EXPECT_TRUE(display->SaveScreenshot(std::filesystem::path(VANTLE_TEST_OUTPUT_DIR) / "screenshots" / "ui.png", error));
+    EXPECT_TRUE(display->SaveScreenshot(
+        std::filesystem::path(VANTLE_TEST_OUTPUT_DIR) / "screenshots" / "ui.png", error));
 }
 
 TEST_F(DisplayTest, ParticlesAreRoundBillboards) {

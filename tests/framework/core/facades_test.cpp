@@ -2,12 +2,12 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
-#include "framework/core/audio/audio_manager.h"
-#include "framework/core/graphics/graphics_manager.h"
 #include "engine/time/time.h"
+#include "framework/core/audio/audio_manager.h"
 #include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/currency/game_currency_manager.h"
+#include "framework/core/graphics/graphics_manager.h"
 #include "framework/core/offline/offline_manager.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
@@ -45,7 +45,8 @@ TEST_F(FacadesTest, MoneyNeverGoesNegativeAndGainsAreMultipliedOnly) {
     Launch();
     using GameCurrencySystem::GameCurrencyManager;
     std::vector<std::pair<float, float>> changes;
-    GameCurrencyManager::OnGameCurrencyChange += [&](float amount, float delta) { changes.emplace_back(amount, delta); };
+    GameCurrencyManager::OnGameCurrencyChange +=
+        [&](float amount, float delta) { changes.emplace_back(amount, delta); };
     GameCurrencyManager::SetCurrencyAmount(150);
     GameCurrencyManager::SetCurrencyAmount(100);  // spending: negative delta
     GameCurrencyManager::SetCurrencyAmount(-40);  // below zero: stored as 0
@@ -103,7 +104,8 @@ TEST_F(FacadesTest, MutedSoundIsSilentAndTheSwitchSurvivesARestart) {
     using Vantle::Engine::AudioOutput;
     Launch();
     AudioOutput::Reset();
-    Vantle::Engine::AudioClip clip(std::vector<std::uint8_t>(441 * 2, 0), 44100, 1, Vantle::Engine::SampleFormat::S16);
+    Vantle::Engine::AudioClip clip(std::vector<std::uint8_t>(441 * 2, 0), 44100, 1,
+                                   Vantle::Engine::SampleFormat::S16);
     clip.SetName("KQ_button");
     AudioManager::PlaySfx(&clip, 1);
     AudioManager::PlaySfx(nullptr, 1);  // a missing clip is ignored

@@ -46,7 +46,8 @@ TEST_F(PoolingManagerTest, ReturnedCopiesComeBackLastInFirstOutAndInactive) {
 
 TEST_F(PoolingManagerTest, CopiesUnderAParentDoNotCreateAPoolAndFindItOnReturn) {
     auto* parent = GameObject::Create("parent");
-    Bullet* c = PoolingManager::GetObject(*bullet, parent->transform(), Vector3{1, 2, 3}, Quaternion::Identity());
+    Bullet* c =
+        PoolingManager::GetObject(*bullet, parent->transform(), Vector3{1, 2, 3}, Quaternion::Identity());
     EXPECT_EQ(c->transform().Parent(), &parent->transform());
     EXPECT_EQ(c->transform().Position(), (Vector3{1, 2, 3}));
     PoolingManager::ReturnObject(*c);

@@ -59,13 +59,15 @@ struct SelfRemover {
     std::vector<std::string>* log;
     void OnReady() {
         log->push_back("ready");
-        PubSubManager::UnregisterListener<StoreInitializedEvent>(Action::HandlerType::Method(this, &SelfRemover::OnReady));
+        PubSubManager::UnregisterListener<StoreInitializedEvent>(
+            Action::HandlerType::Method(this, &SelfRemover::OnReady));
     }
 };
 
 TEST_F(PubSubManagerTest, AHandlerThatUnregistersItselfLetsTheOthersRunAndIsNotCalledAgain) {
     SelfRemover remover{&log};
-    PubSubManager::RegisterListener<StoreInitializedEvent>(Action::HandlerType::Method(&remover, &SelfRemover::OnReady));
+    PubSubManager::RegisterListener<StoreInitializedEvent>(
+        Action::HandlerType::Method(&remover, &SelfRemover::OnReady));
     PubSubManager::RegisterListener<StoreInitializedEvent>([this] { log.push_back("other"); });
     PubSubManager::Publish(StoreInitializedEvent{});
     PubSubManager::Publish(StoreInitializedEvent{});
@@ -73,7 +75,8 @@ TEST_F(PubSubManagerTest, AHandlerThatUnregistersItselfLetsTheOthersRunAndIsNotC
 }
 
 TEST_F(PubSubManagerTest, AThrowingListenerStopsThePublish) {
-    PubSubManager::RegisterListener<LevelSetEvent>([](const LevelSetEvent&) { throw std::runtime_error("x"); });
+    PubSubManager::RegisterListener<LevelSetEvent>(
+        [](const LevelSetEvent&) { throw std::runtime_error("x"); });
     PubSubManager::RegisterListener<LevelSetEvent>(OnLevel());
     PubSubManager::RegisterListener<LevelSetEvent>(OnAny());
     EXPECT_THROW(PubSubManager::Publish(LevelSetEvent{}), std::runtime_error);

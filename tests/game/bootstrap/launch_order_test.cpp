@@ -17,9 +17,11 @@ TEST_F(LaunchOrderTest, TheLogWritesTheProgramsLaunchOrderOnOneLine) {
     auto lines = Vantle::Engine::Log::StopCapture();
     const std::string expected =
         "Launch order: OfflineManager, GameDataManager, SpecialAnalyticsManager, PubSubManager, "
-        "UpgradesManager, StoreReviewManager, ScoreManager, AppsFlyerManager, VibrationManager, PoolingManager, "
+        "UpgradesManager, StoreReviewManager, ScoreManager, AppsFlyerManager, VibrationManager, "
+        "PoolingManager, "
         "GameNotificationsManager, InputManager, GraphicsManager, FadeGameManager, GameCurrencyManager, "
-        "CreativeManager, ConsoleDefaultActionsAndVariables, AudioManager, AnalyticsManager, AppMetricaManager, "
+        "CreativeManager, ConsoleDefaultActionsAndVariables, AudioManager, AnalyticsManager, "
+        "AppMetricaManager, "
         "AdvertisingManager, FacebookManager, FirebaseAnalyticsManager, PurchaseManager";
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
     EXPECT_EQ(Tolvar::Scripts::TolvarCore::LaunchOrder().size(), 24u);

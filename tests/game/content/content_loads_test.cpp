@@ -23,7 +23,8 @@ TEST_F(ContentLoadsTest, EveryShippedAssetTemplateAndSceneLoads) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
         const std::string ext = entry.path().extension().string();
-        if (ext != ".json" && ext != ".anim" && ext != ".controller" && ext != ".wav" && ext != ".png") continue;
+        if (ext != ".json" && ext != ".anim" && ext != ".controller" && ext != ".wav" && ext != ".png")
+            continue;
         fs::path relative = fs::relative(entry.path(), root);
         relative.replace_extension();
         const std::string path = relative.generic_string();

@@ -61,11 +61,17 @@ TEST_F(EnemyDeathTest, RagdollThrownFarFallenOrOutOfViewDiesAtTheNextCheck) {
     SetLevel(5);
     const std::vector<LostCase> cases = {
         {"knocked 7.5 units away, still in view",
-         [](EnemyDeathTest& t, EnemyController& e) { t.Model(e).Translate({7.5f, 0, 0}); }, 0.55},
-        {"sunk below the platform",
-         [](EnemyDeathTest& t, EnemyController&) { t.Floor().SetActive(false); }, 0.55},
+         [](EnemyDeathTest& t, EnemyController& e) {
+             t.Model(e).Translate({7.5f, 0, 0});
+         },
+         0.55},
+        {"sunk below the platform", [](EnemyDeathTest& t, EnemyController&) { t.Floor().SetActive(false); },
+         0.55},
         {"out of the camera's view",
-         [](EnemyDeathTest& t, EnemyController&) { t.Camera().transform().SetEulerAngles({0, 180, 0}); }, 0.55},
+         [](EnemyDeathTest& t, EnemyController&) {
+             t.Camera().transform().SetEulerAngles({0, 180, 0});
+         },
+         0.55},
     };
     float x = -6;
     for (const auto& c : cases) {

@@ -48,10 +48,12 @@ Engine::GameObject& EnemyScene::Spawn(const std::string& path, Engine::Vector3 p
 }
 
 Scripts::Game::Controllers::Enemy::EnemyController& EnemyScene::SpawnHumanoid(Engine::Vector3 position) {
-    return *Spawn("Enemies/Humanoid", position).GetComponent<Scripts::Game::Controllers::Enemy::EnemyController>();
+    return *Spawn("Enemies/Humanoid", position)
+                .GetComponent<Scripts::Game::Controllers::Enemy::EnemyController>();
 }
 
-Scripts::Game::Controllers::Enemy::StaticEnemyController& EnemyScene::SpawnStanding(Engine::Vector3 position) {
+Scripts::Game::Controllers::Enemy::StaticEnemyController& EnemyScene::SpawnStanding(
+    Engine::Vector3 position) {
     return *Spawn("Enemies/Standing Humanoid", position)
                 .GetComponent<Scripts::Game::Controllers::Enemy::StaticEnemyController>();
 }
@@ -62,6 +64,8 @@ void EnemyScene::SetLevel(int level) {
     ASSERT_EQ(GameDataManager::CurrentLevel(), level);
 }
 
-void EnemyScene::Run(double seconds) { loop.RunFrames(static_cast<long long>(seconds * 60 + 0.5)); }
+void EnemyScene::Run(double seconds) {
+    loop.RunFrames(static_cast<long long>(seconds * 60 + 0.5));
+}
 
 }  // namespace Vantle::Testing

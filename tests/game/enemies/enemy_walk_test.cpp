@@ -93,7 +93,8 @@ TEST_F(EnemyWalkTest, ShockedWalkerGoesOnAtHalfSpeedWithHalfSpeedAnimation) {
     EXPECT_TRUE(Move(enemy).IsLooping());
     EXPECT_FLOAT_EQ(Move(enemy).CurrentMoveSpeed(), 0.25f);
     AnimationController& animation = *enemy.animationController;
-    EXPECT_FLOAT_EQ(AnimatorOf(enemy).GetFloat(AnimationController::Speed), animation.DefaultAnimationMoveSpeed() * 0.5f);
+    EXPECT_FLOAT_EQ(AnimatorOf(enemy).GetFloat(AnimationController::Speed),
+                    animation.DefaultAnimationMoveSpeed() * 0.5f);
     const float z = enemy.Transform().Position().z;
     Run(4);
     // The new segment of 4.8 units eases out over 19.2 s: about 1.8 units in 4 s, where the base

@@ -105,7 +105,8 @@ TEST_P(DangerousObstacleActivationTest, DisarmsOneFrameAfterASingleRopeConnects)
         EXPECT_FALSE(Armed());
     } else {
         EXPECT_FALSE(obstacle->GetComponent<Engine::BoxCollider>()->IsTrigger());
-        EXPECT_EQ(obstacle->RigidBody()->CollisionDetection(), Engine::CollisionDetectionMode::ContinuousDynamic);
+        EXPECT_EQ(obstacle->RigidBody()->CollisionDetection(),
+                  Engine::CollisionDetectionMode::ContinuousDynamic);
         // A loose body: the approach does not go on, and later ropes change nothing.
         RunSeconds(7);
         EXPECT_EQ(GameStateManager::CurrentState(), GameState::Game);

@@ -47,7 +47,8 @@ protected:
         PathPointType type;
         float z;
     };
-    static Engine::GameObject* Platform(Engine::GameObject& root, const char* name, std::initializer_list<Point> points) {
+    static Engine::GameObject* Platform(Engine::GameObject& root, const char* name,
+                                        std::initializer_list<Point> points) {
         auto* platform = Engine::GameObject::Create(name, &root.transform());
         platform->AddComponent<PlatformManager>();
         for (const Point& p : points) {

@@ -127,7 +127,8 @@ TEST_F(ShootTest, TapIntoEmptySpaceAimsTenUnitsDeep) {
     Ref<RopeController> rope = shooter->CurrentRope();
     ASSERT_TRUE(rope);
     loop.RunFrames(6);
-    const Vector3 flown = rope->EndOfRopeControllerFirst()->transform().Position() - hand->transform().Position();
+    const Vector3 flown =
+        rope->EndOfRopeControllerFirst()->transform().Position() - hand->transform().Position();
     const Vector3 wanted = (aim - hand->transform().Position()).Normalized();
     EXPECT_NEAR(Vector3::Dot(flown.Normalized(), wanted), 1, 1e-4);
 }
@@ -188,7 +189,7 @@ TEST_F(ShootTest, TutorialMissResetsTheLessonAndDropsOnlyAPendingRope) {
     shooter->Hit("Enemy");
     shooter->Tap(ScreenOf(saw));
     EXPECT_EQ(shooter->CurrentRope(), nullptr);  // both ends shot: no longer pending
-    shooter->Hit("Untagged");  // the second end missed the hazard
+    shooter->Hit("Untagged");                    // the second end missed the hazard
     EXPECT_EQ(shooter->ShootCount(), 0);
     EXPECT_EQ(tutorial->Step(), 0);
 

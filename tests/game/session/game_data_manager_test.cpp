@@ -119,7 +119,8 @@ TEST_F(GameDataManagerTest, EveryChangeSurvivesARestart) {
 TEST_F(GameDataManagerTest, RateUsClosedWithoutStarsComesBackAndAnyRatingEndsIt) {
     Launch();
     std::vector<std::pair<int, std::string>> events;
-    GameDataHooks::RateUsEvent += [&](int stars, const std::string& reason) { events.emplace_back(stars, reason); };
+    GameDataHooks::RateUsEvent +=
+        [&](int stars, const std::string& reason) { events.emplace_back(stars, reason); };
 
     const DateTime closedAt = DateTime::FromCivil(2026, 5, 1, 9, 0);
     Time::SetNow(closedAt);
@@ -158,8 +159,10 @@ TEST_F(GameDataManagerTest, StartLevelResetsTheRevivesThatASceneReloadKeeps) {
 TEST_F(GameDataManagerTest, LevelCompleteReportsTheOldLevelThenAdvancesAndEndsSpecialSkins) {
     Launch();
     std::vector<std::string> calls;
-    GameDataHooks::CheckLevelCompleteEvent += [&] { calls.push_back("check at " + std::to_string(GameDataManager::CurrentLevel())); };
-    GameDataHooks::SaveCurrentGamePlayProgress += [&](bool clear) { calls.push_back(clear ? "clear" : "keep"); };
+    GameDataHooks::CheckLevelCompleteEvent +=
+        [&] { calls.push_back("check at " + std::to_string(GameDataManager::CurrentLevel())); };
+    GameDataHooks::SaveCurrentGamePlayProgress +=
+        [&](bool clear) { calls.push_back(clear ? "clear" : "keep"); };
     GameDataManager::ActivateSpecialEnemySkin();
     GameDataManager::ActivateSpecialRopeSkin();
 
@@ -251,7 +254,8 @@ TEST_F(GameDataManagerTest, MalformedDataAssetsStopTheLaunchNamingFileAndField) 
     const std::vector<Case> cases = {
         {"LocationsAfterEndGame", R"({ "type": "LocationsAfterEndGameData", "locationsAfterEndGame": [] })",
          "LocationsAfterEndGame.json", "locationsAfterEndGame"},
-        {"LocationsAfterEndGame", R"({ "type": "LocationsAfterEndGameData", "locationsAfterEndGame": [4, 91] })",
+        {"LocationsAfterEndGame",
+         R"({ "type": "LocationsAfterEndGameData", "locationsAfterEndGame": [4, 91] })",
          "LocationsAfterEndGame.json", "locationsAfterEndGame[1]"},
         {"LocationsAfterEndGame", std::nullopt, "LocationsAfterEndGame.json", ""},
         {"Materials Data", std::nullopt, "Materials Data.json", ""},

@@ -20,7 +20,9 @@
 
 namespace Vantle::Testing {
 
-void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) { t.Field("isBoss", &TestEnemy::isBoss); }
+void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) {
+    t.Field("isBoss", &TestEnemy::isBoss);
+}
 
 namespace {
 
@@ -48,7 +50,8 @@ protected:
 
     /// Starts a level session on the fixture location `name`.
     GameManager* StartSession(const char* name) {
-        Engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures/level_session" / name);
+        Engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures/level_session" /
+                                   name);
         Engine::Resources::Clear();  // both fixtures live at the same resource path
         GameDataManager::LoadLocation();
         return Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
@@ -60,8 +63,9 @@ TEST_F(GameManagerTest, SetsTheLocationUpWithAllButTheFirstTwoPlatformsHidden) {
     const auto& platforms = session->Location()->Platforms();
     std::vector<std::pair<std::string, bool>> seen;
     for (const auto& p : platforms) seen.emplace_back(p->Name(), p->gameObject().ActiveSelf());
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                        {"Platform 0", true}, {"Platform 1", true}, {"Platform 2", false}, {"Platform 3", false}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"Platform 0", true}, {"Platform 1", true}, {"Platform 2", false}, {"Platform 3", false}}));
 
     // Parts switched off in the template are in no list.
     const auto& first = *platforms[0];
@@ -82,7 +86,8 @@ TEST_F(GameManagerTest, ABossAwayFromTheSecondToLastPlatformIsNoBossFight) {
 TEST_F(GameManagerTest, CountsKillsAndMovesTheBarAfterEachOne) {
     StartSession("Boss Fight");
     std::vector<std::pair<int, int>> bar;
-    GameManager::UpdateBar += [&] { bar.emplace_back(GameManager::EnemiesDead(), GameManager::BossesDead()); };
+    GameManager::UpdateBar +=
+        [&] { bar.emplace_back(GameManager::EnemiesDead(), GameManager::BossesDead()); };
     GameManager::EnemyDieAction(false);
     GameManager::EnemyDieAction(true);
     GameManager::EnemyDieAction(false);
@@ -116,9 +121,8 @@ TEST_F(GameManagerTest, ThePlayTimeClockTicksEverySecondFromCreationInAnyState) 
 TEST_F(GameManagerTest, TheProgressRecordIsSavedEveryThreeSecondsAndClearedOnceTheLevelEnds) {
     std::vector<std::pair<double, bool>> saves;
     StartSession("Boss Fight");
-    LevelSessionHooks::SaveCurrentGamePlayProgress += [&](bool clear) {
-        saves.emplace_back(Engine::Time::GameTime(), clear);
-    };
+    LevelSessionHooks::SaveCurrentGamePlayProgress +=
+        [&](bool clear) { saves.emplace_back(Engine::Time::GameTime(), clear); };
     GameDataHooks::ActivateTimerForSaveGamePlayProgress();  // what StartLevel raises
     loop.RunFrames(4 * 60);
     GameManager::SetIsFinish(true);

@@ -13,7 +13,8 @@ using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 using namespace Vantle::Scripts::Game::Managers;
 
-const std::string AfterGame = R"({ "type": "LocationsAfterEndGameData", "locationsAfterEndGame": [12, 40, 7] })";
+const std::string AfterGame =
+    R"({ "type": "LocationsAfterEndGameData", "locationsAfterEndGame": [12, 40, 7] })";
 
 TEST(LevelLocations, LevelsPastTheLastReplayTheAfterGameListInOrder) {
     const std::vector<int> after = {12, 40, 7};
@@ -21,7 +22,8 @@ TEST(LevelLocations, LevelsPastTheLastReplayTheAfterGameListInOrder) {
         int level, index, loop;
     };
     const std::vector<Case> cases = {
-        {1, 0, 1}, {45, 44, 1}, {90, 89, 1}, {91, 11, 2}, {92, 39, 2}, {93, 6, 2}, {94, 11, 3}, {96, 6, 3}, {97, 11, 4},
+        {1, 0, 1},  {45, 44, 1}, {90, 89, 1}, {91, 11, 2}, {92, 39, 2},
+        {93, 6, 2}, {94, 11, 3}, {96, 6, 3},  {97, 11, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

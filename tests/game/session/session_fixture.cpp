@@ -20,9 +20,13 @@ SessionTest::SessionTest() {
     Engine::SceneManager::SetBuildList({{"Game", [](Engine::Scene&) {}}});
 }
 
-SessionTest::~SessionTest() { GameDataManager::Reset(); }
+SessionTest::~SessionTest() {
+    GameDataManager::Reset();
+}
 
-void SessionTest::Launch() { GameDataManager::Initialize(); }
+void SessionTest::Launch() {
+    GameDataManager::Initialize();
+}
 
 void SessionTest::Relaunch() {
     GameDataManager::Reset();

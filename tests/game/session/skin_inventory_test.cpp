@@ -167,8 +167,8 @@ TEST_F(SpecialSkinTest, OffersFallOnLevelsEndingInFiveAndSevenAndADeclinedOneRet
         if (!first.empty()) offers.push_back(first + " " + std::to_string(level));
         GameDataManager::LevelComplete();
     }
-    EXPECT_EQ(offers, (std::vector<std::string>{"enemy 5", "rope 7", "enemy 15", "rope 17", "enemy 25", "rope 27",
-                                                "enemy 35", "rope 37"}));
+    EXPECT_EQ(offers, (std::vector<std::string>{"enemy 5", "rope 7", "enemy 15", "rope 17", "enemy 25",
+                                                "rope 27", "enemy 35", "rope 37"}));
 }
 
 TEST_F(SpecialSkinTest, AtTheTargetLevelTheOfferMovesTheTargetOnEvenIfDeclined) {
@@ -193,8 +193,9 @@ TEST_F(SpecialSkinTest, AnActiveSkinBlocksItsOfferAndLastsUntilTheNextCompletedL
     GameDataManager::ActivateSpecialRopeSkin();
     EXPECT_EQ(GameDataManager::CurrentSpecialEnemySkinIndex(), 0);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].unlockType + " " + events[0].rarity + " " + events[0].skinType + " " + events[0].skinName,
-              "random_ads common enemy_body skin_1");
+    EXPECT_EQ(
+        events[0].unlockType + " " + events[0].rarity + " " + events[0].skinType + " " + events[0].skinName,
+        "random_ads common enemy_body skin_1");
     EXPECT_EQ(events[1].skinType, "special_rope");
 
     // A failed level and a restart keep the skins; the next completed level ends them.

@@ -22,11 +22,9 @@ TEST_F(HudScreenTest, TheBossMarkerStandsAt160PastEightyFivePercentElseWhereTheB
         float x;  // NaN: hidden
     };
     const Case cases[] = {
-        {8, true, 400, 160},  // r = 0.875, whatever the width
-        {8, true, 800, 160},
-        {4, true, 400, 0.25f * 400},  // r = 0.75: 0.75 W - 0.5 W
-        {4, true, 800, 0.25f * 800},
-        {4, false, 400, NAN},
+        {8, true, 400, 160},                                       // r = 0.875, whatever the width
+        {8, true, 800, 160},         {4, true, 400, 0.25f * 400},  // r = 0.75: 0.75 W - 0.5 W
+        {4, true, 800, 0.25f * 800}, {4, false, 400, NAN},
     };
     for (const Case& c : cases) {
         LoadLevel(1, c.enemies, c.boss);

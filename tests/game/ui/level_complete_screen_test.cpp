@@ -39,7 +39,9 @@ protected:
         Kill(enemies - (boss ? 1 : 0), boss ? 1 : 0);
         GameStateManager::SetCurrentState(GameState::LevelComplete);
     }
-    std::string RewardText() const { return Get<Engine::Text>("Level Complete/Main Panel/Reward/Amount").String(); }
+    std::string RewardText() const {
+        return Get<Engine::Text>("Level Complete/Main Panel/Reward/Amount").String();
+    }
     int LiveCoins() const {
         int n = 0;
         for (const auto& coin : MoneyAnimation::Coins()) n += coin ? 1 : 0;

@@ -41,7 +41,9 @@ protected:
         GameStateManager::SetCurrentState(GameState::LevelFailed);
     }
     LevelFailedScreen& Screen() const { return Get<LevelFailedScreen>("Level Failed"); }
-    std::string RewardText() const { return Get<Engine::Text>("Level Failed/Main Panel/Reward/Amount").String(); }
+    std::string RewardText() const {
+        return Get<Engine::Text>("Level Failed/Main Panel/Reward/Amount").String();
+    }
     int LiveCoins() const {
         int n = 0;
         for (const auto& coin : MoneyAnimation::Coins()) n += coin ? 1 : 0;

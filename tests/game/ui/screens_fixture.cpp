@@ -26,7 +26,9 @@
 
 namespace Vantle::Testing {
 
-void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) { t.Field("isBoss", &TestEnemy::isBoss); }
+void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) {
+    t.Field("isBoss", &TestEnemy::isBoss);
+}
 
 namespace fs = std::filesystem;
 using Scripts::Game::Managers::GameDataManager;
@@ -36,7 +38,8 @@ using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 namespace {
 
 std::string EnemyJson(bool boss) {
-    return std::string(R"({"name": "Enemy", "components": [{"type": "TestEnemy", "isBoss": )") + (boss ? "true" : "false") + "}]}";
+    return std::string(R"({"name": "Enemy", "components": [{"type": "TestEnemy", "isBoss": )") +
+           (boss ? "true" : "false") + "}]}";
 }
 
 // Start, the enemies' platform, the boss's platform (second to last) and the finish.
@@ -44,7 +47,8 @@ std::string LocationJson(int enemies, bool boss) {
     std::string ordinary;
     for (int i = 0; i < enemies - (boss ? 1 : 0); ++i) ordinary += (i ? ", " : "") + EnemyJson(false);
     auto platform = [](const std::string& name, const std::string& children) {
-        return R"({"name": ")" + name + R"(", "components": [{"type": "PlatformManager"}], "children": [)" + children + "]}";
+        return R"({"name": ")" + name + R"(", "components": [{"type": "PlatformManager"}], "children": [)" +
+               children + "]}";
     };
     return R"({"components": [{"type": "LocationManager"}], "children": [)" + platform("Start", "") + ", " +
            platform("Fight", ordinary) + ", " + platform("Boss", boss ? EnemyJson(true) : "") + ", " +
@@ -63,15 +67,16 @@ ScreensTest::ScreensTest() {
     Engine::Resources::Clear();
     Engine::Resources::SetRoot(root);
     sceneBuilds = 0;
-    Engine::SceneManager::SetBuildList({{"Game", [](Engine::Scene&) {
-                                             ++sceneBuilds;
-                                             Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
-                                             auto* camera = Engine::GameObject::Create("Main Camera");
-                                             camera->SetTag(Engine::Camera::MainCameraTag);
-                                             camera->transform().SetPosition({0, 5, -10});
-                                             camera->AddComponent<Engine::Camera>();
-                                             Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("UI/Game UI"));
-                                         }}});
+    Engine::SceneManager::SetBuildList(
+        {{"Game", [](Engine::Scene&) {
+              ++sceneBuilds;
+              Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
+              auto* camera = Engine::GameObject::Create("Main Camera");
+              camera->SetTag(Engine::Camera::MainCameraTag);
+              camera->transform().SetPosition({0, 5, -10});
+              camera->AddComponent<Engine::Camera>();
+              Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("UI/Game UI"));
+          }}});
     GameDataManager::Initialize();
     // As the launch does: the stand-in ad service needs no consent dialog.
     AdvertisingManager::Initialize();
@@ -86,8 +91,8 @@ ScreensTest::~ScreensTest() {
 }
 
 void ScreensTest::LoadLevel(int level, int enemies, bool boss) {
-    const int index = Scripts::Game::Managers::LocationIndexForLevel(level, GameDataManager::LocationsAfterEndGame(),
-                                                           GameDataManager::TotalLocationsCount);
+    const int index = Scripts::Game::Managers::LocationIndexForLevel(
+        level, GameDataManager::LocationsAfterEndGame(), GameDataManager::TotalLocationsCount);
     const std::string path = GameDataManager::LocationPathPrefix + std::to_string(index + 1);
     std::ofstream(Engine::Resources::Root() / (path + ".json")) << LocationJson(enemies, boss);
     Engine::Resources::Unload(path);
@@ -112,7 +117,9 @@ void ScreensTest::Kill(int enemies, int bosses) {
     for (int i = 0; i < bosses; ++i) GameManager::EnemyDieAction(true);
 }
 
-void ScreensTest::RunSeconds(double seconds) { loop.RunFrames(static_cast<long long>(seconds * 60 + 0.5)); }
+void ScreensTest::RunSeconds(double seconds) {
+    loop.RunFrames(static_cast<long long>(seconds * 60 + 0.5));
+}
 
 Engine::GameObject& ScreensTest::At(const std::string& path) const {
     Engine::Transform* t = Ui().transform().Find(path);

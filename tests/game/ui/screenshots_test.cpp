@@ -22,7 +22,9 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 constexpr Engine::Color Yellow{0xF1 / 255.0f, 0xC4 / 255.0f, 0x0F / 255.0f, 1};
 constexpr Engine::Color Green{0x2E / 255.0f, 0xCC / 255.0f, 0x71 / 255.0f, 1};
 
-float Distance(Engine::Color a, Engine::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+float Distance(Engine::Color a, Engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 class ScreenshotsTest : public ScreensTest {
 protected:
@@ -54,13 +56,16 @@ protected:
         for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.YMax()); y += 2)
             for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.XMax()); x += 2) {
                 const int row = frame.Height() - 1 - y;
-                const std::uint8_t* p = &frame.Pixels()[(static_cast<std::size_t>(row) * frame.Width() + x) * 4];
+                const std::uint8_t* p =
+                    &frame.Pixels()[(static_cast<std::size_t>(row) * frame.Width() + x) * 4];
                 ++all;
                 if (Distance({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, color) < 0.15f) ++hits;
             }
         return all ? static_cast<float>(hits) / static_cast<float>(all) : 0;
     }
-    Engine::Rect ScreenRectOf(const std::string& path) const { return Get<Engine::RectTransform>(path).ScreenRect(); }
+    Engine::Rect ScreenRectOf(const std::string& path) const {
+        return Get<Engine::RectTransform>(path).ScreenRect();
+    }
 
     std::unique_ptr<Engine::Display> display;
 };
@@ -75,10 +80,13 @@ TEST_F(ScreenshotsTest, TheHudOfLevel3AfterOneKill) {
     // A quarter of the bar is filled: yellow at its left end, none at its right end.
     const Engine::Rect bar = ScreenRectOf("HUD/Progress/Bar");
     EXPECT_GT(Share(*frame, {bar.x + 4, bar.y + 4, bar.width * 0.2f, bar.height - 8}, Yellow), 0.9f);
-    EXPECT_LT(Share(*frame, {bar.x + bar.width * 0.3f, bar.y + 4, bar.width * 0.65f, bar.height - 8}, Yellow), 0.05f);
+    EXPECT_LT(Share(*frame, {bar.x + bar.width * 0.3f, bar.y + 4, bar.width * 0.65f, bar.height - 8}, Yellow),
+              0.05f);
     // The current level's badge and the red boss marker stand out.
     EXPECT_GT(Share(*frame, ScreenRectOf("HUD/Progress/Current Level"), Green), 0.4f);
-    EXPECT_GT(Share(*frame, ScreenRectOf("HUD/Progress/Boss Icon"), {0xE7 / 255.0f, 0x4C / 255.0f, 0x3C / 255.0f, 1}), 0.4f);
+    EXPECT_GT(Share(*frame, ScreenRectOf("HUD/Progress/Boss Icon"),
+                    {0xE7 / 255.0f, 0x4C / 255.0f, 0x3C / 255.0f, 1}),
+              0.4f);
     EXPECT_FALSE(Shown("Money Panel"));
 }
 
@@ -91,7 +99,9 @@ TEST_F(ScreenshotsTest, TheLevelCompleteScreen) {
     auto frame = Shot("level_complete.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Main Panel/Boss Complete Icon"),
-                    {0x8E / 255.0f, 0x44 / 255.0f, 0xAD / 255.0f, 1}), 0.4f) << "the boss headline";
+                    {0x8E / 255.0f, 0x44 / 255.0f, 0xAD / 255.0f, 1}),
+              0.4f)
+        << "the boss headline";
     EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Main Panel/Reward"), Yellow), 0.4f);
     EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Main Panel/Next Button"), Green), 0.4f);
     EXPECT_GT(Share(*frame, ScreenRectOf("Money Panel/Coin Icon"), Yellow), 0.5f);

@@ -29,7 +29,8 @@ TEST_F(TouchAndLoadingTest, TouchesAreBlockedForHalfARealSecondOfEveryScene) {
     Engine::CanvasInput::Tap(play);
     RunSeconds(0.45);
     Engine::CanvasInput::Tap(play);
-    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Menu) << "taps of the first half second hit the blocker";
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Menu)
+        << "taps of the first half second hit the blocker";
     RunSeconds(0.1);
     Engine::CanvasInput::Tap(play);
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Game);

@@ -24,7 +24,8 @@ TEST(RopeStripTest, FacesTheCameraAtTheRopesWidth) {
         Vector3 across = right.position - left.position;
         EXPECT_NEAR(across.Magnitude(), 0.2f, 1e-5f) << "segment " << s;
         Vector3 tangent = points[s + 1] - points[s > 0 ? s - 1 : 0];
-        EXPECT_NEAR(Vector3::Dot(across, kCamera.position - points[s]), 0, 1e-5f) << "square to the line of sight";
+        EXPECT_NEAR(Vector3::Dot(across, kCamera.position - points[s]), 0, 1e-5f)
+            << "square to the line of sight";
         EXPECT_NEAR(Vector3::Dot(across, tangent), 0, 1e-5f) << "square to the rope";
         EXPECT_NEAR(((left.position + right.position) * 0.5f - points[s]).Magnitude(), 0, 1e-5f);
         EXPECT_EQ(left.uv.y, 0);
@@ -40,9 +41,11 @@ TEST(RopeStripTest, SurvivesDegenerateRopes) {
     AppendRopeStrip(out, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}, 0.1f, Color::White(), kCamera);
     ASSERT_EQ(out.size(), 12u);
     for (const FlatVertex& v : out) {
-        EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z));
+        EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) &&
+                    std::isfinite(v.position.z));
     }
-    EXPECT_NEAR((out[1].position - out[0].position).Magnitude(), 0.1f, 1e-5f) << "falls back to the camera's right";
+    EXPECT_NEAR((out[1].position - out[0].position).Magnitude(), 0.1f, 1e-5f)
+        << "falls back to the camera's right";
 }
 
 TEST(BillboardTest, SquaresFaceTheCameraFarthestFirst) {
@@ -66,8 +69,8 @@ TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
         {{0, 0}, {10, 10}, Color::White(), nullptr},
         {{0, 0}, {10, 10}, Color::White(), nullptr},
         {{0, 0}, {10, 10}, Color::White(), atlas},
-        {{0, 0}, {0, 10}, Color::White(), sprite},     // no area: left out, and it must not split the run
-        {{0, 0}, {10, 10}, Color::Clear(), sprite},    // invisible: left out too
+        {{0, 0}, {0, 10}, Color::White(), sprite},   // no area: left out, and it must not split the run
+        {{0, 0}, {10, 10}, Color::Clear(), sprite},  // invisible: left out too
         {{0, 0}, {10, 10}, Color::White(), atlas},
         {{0, 0}, {10, 10}, Color::White(), nullptr},
     };

@@ -89,6 +89,7 @@ TEST_P(ClosedPrimitiveTest, HasNoHoles) {
 auto ShapeName = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveGeometryTest, ::testing::ValuesIn(kShapes), ShapeName);
 // The quad (last) is open by design.
-INSTANTIATE_TEST_SUITE_P(Primitives, ClosedPrimitiveTest, ::testing::ValuesIn(kShapes, kShapes + 5), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Primitives, ClosedPrimitiveTest, ::testing::ValuesIn(kShapes, kShapes + 5),
+                         ShapeName);
 
 }  // namespace
