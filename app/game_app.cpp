@@ -75,11 +75,16 @@ void GameApp::Start() {
     } else {
         Engine::SceneManager::LoadScene(0);
     }
+    // The script's hook goes first, so that its lines act before the bot in every frame; the bot
+    // then gives the script time on each result screen and popup before pressing on.
+    if (!options.scriptFile.empty()) ScriptRunner::Install(options.scriptFile);
     if (options.bot) {
         Scripts::Game::Bot::AutoplayBot::Install();
         if (options.levels) Scripts::Game::Bot::AutoplayBot::SetLevelLimit(*options.levels);
+        if (!options.scriptFile.empty())
+            Scripts::Game::Bot::AutoplayBot::SetModalPatience(
+                Scripts::Game::Bot::AutoplayBot::ScriptPatienceSeconds);
     }
-    if (!options.scriptFile.empty()) ScriptRunner::Install(options.scriptFile);
 }
 
 int GameApp::Run() {
@@ -110,6 +115,7 @@ int GameApp::Run() {
         }
     }
     Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
+    if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
     if (!options.screenshotFile.empty()) {
         std::string error;
         if (!display->SaveScreenshot(options.screenshotFile, error))

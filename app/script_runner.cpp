@@ -10,17 +10,25 @@
 #include "engine/core/trace.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
-#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_query.h"
+#include "engine/ui/graphic.h"
 
 namespace Vantle::App {
 namespace {
+
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
 struct RunnerState {
     std::vector<ScriptRunner::Action> actions;
     std::size_t next = 0;
     int hook = -1;
     std::string file;
+    std::string failure;
+    long long staySerial = 0;    // counts the game's state changes
+    double stayStart = 0;        // unscaled time the current state began
+    long long awaitedStay = -1;  // the first stay a state-timed line may run in (-1: not up yet)
 };
 
 RunnerState& S() {
@@ -39,6 +47,56 @@ float Number(const std::string& text, const std::string& file, int line, const c
         Fail(file, line, std::string(field) + ": '" + text + "' is not a number");
     return value;
 }
+
+std::optional<ScriptRunner::GameState> StateNamed(const std::string& name) {
+    using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+    for (GameState s : {GameState::None, GameState::Menu, GameState::PreGame, GameState::Game,
+                        GameState::LevelComplete, GameState::LevelFailed})
+        if (Tolvar::Scripts::Systems::GameStateSystem::ToString(s) == name) return s;
+    return std::nullopt;
+}
+
+/// The "when" of a line: SECONDS, STATE+SECONDS or STATE alone (its first moment).
+void ParseWhen(const std::string& text, ScriptRunner::Action& a, const std::string& file) {
+    const auto plus = text.find('+');
+    const std::string head = text.substr(0, plus);
+    if (auto state = StateNamed(head)) {
+        a.since = state;
+        a.time = plus == std::string::npos ? 0 : Number(text.substr(plus + 1), file, a.line, "time");
+        return;
+    }
+    if (plus != std::string::npos && plus > 0)
+        Fail(file, a.line, "time: '" + head + "' is not a game state (Menu, Game, LevelComplete, ...)");
+    a.time = Number(text, file, a.line, "time");
+}
+
+void CheckArguments(const ScriptRunner::Action& a, const std::string& file) {
+    if (a.verb == "tap") {
+        if (a.arguments.size() != 2) Fail(file, a.line, "tap: give x and y in screen pixels");
+        Number(a.arguments[0], file, a.line, "tap x");
+        Number(a.arguments[1], file, a.line, "tap y");
+    } else if (a.verb == "press") {
+        if (a.arguments.empty()) Fail(file, a.line, "press: give the button's object name or handler");
+    } else if (a.verb != "background" && a.verb != "foreground") {
+        Fail(file, a.line, "action: '" + a.verb + "' is not one of tap, press, background, foreground");
+    }
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += (i ? " " : "") + words[i];
+    return out;
+}
+
+/// The trailing whole number of a press ("OnStarButtonClick 5"), or 0.
+int PickNumber(const std::vector<std::string>& words) {
+    if (words.size() < 2) return 0;
+    const std::string& last = words.back();
+    int n = 0;
+    auto r = std::from_chars(last.data(), last.data() + last.size(), n);
+    return r.ec == std::errc() && r.ptr == last.data() + last.size() && n > 0 ? n : 0;
+}
+
 }  // namespace
 
 std::vector<ScriptRunner::Action> ScriptRunner::Parse(const std::string& text, const std::string& file) {
@@ -51,24 +109,21 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(const std::string& text, c
         ++line;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
-        std::string time;
-        if (!(words >> time)) continue;
+        std::string when;
+        if (!(words >> when)) continue;
         Action a;
         a.line = line;
-        a.time = Number(time, file, line, "time");
-        if (a.time < last) Fail(file, line, "time: actions must come in time order");
-        last = a.time;
+        ParseWhen(when, a, file);
+        if (a.since) {
+            last = 0;  // after a line timed from a state, a plain time only waits for its turn
+        } else {
+            // Lines run in file order, so a time before the previous one could never be kept.
+            if (a.time < last) Fail(file, line, "time: actions must come in time order");
+            last = a.time;
+        }
         if (!(words >> a.verb)) Fail(file, line, "action: missing after the time");
         for (std::string w; words >> w;) a.arguments.push_back(w);
-        if (a.verb == "tap") {
-            if (a.arguments.size() != 2) Fail(file, line, "tap: give x and y in screen pixels");
-            Number(a.arguments[0], file, line, "tap x");
-            Number(a.arguments[1], file, line, "tap y");
-        } else if (a.verb == "press") {
-            if (a.arguments.empty()) Fail(file, line, "press: give the button's object name");
-        } else if (a.verb != "background" && a.verb != "foreground") {
-            Fail(file, line, "action: '" + a.verb + "' is not one of tap, press, background, foreground");
-        }
+        CheckArguments(a, file);
         actions.push_back(std::move(a));
     }
     return actions;
@@ -83,12 +138,22 @@ void ScriptRunner::Install(const std::string& file) {
     s.actions = Parse(text.str(), file);
     s.next = 0;
     s.file = file;
-    if (s.hook < 0) s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "script", &Frame);
+    s.failure.clear();
+    s.staySerial = 0;
+    s.stayStart = 0;  // the state at install has held since the start of the run
+    s.awaitedStay = -1;
+    if (s.hook < 0) {
+        s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "script", &Frame);
+        GameStateManager::OnGameStateChange += &OnStateChange;
+    }
 }
 
 void ScriptRunner::Uninstall() {
     RunnerState& s = S();
-    if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
+    if (s.hook >= 0) {
+        Engine::GameLoop::RemoveHook(s.hook);
+        GameStateManager::OnGameStateChange -= &OnStateChange;
+    }
     s = RunnerState{};
 }
 
@@ -96,10 +161,31 @@ std::size_t ScriptRunner::Pending() {
     return S().actions.size() - S().next;
 }
 
+const std::string& ScriptRunner::Failure() {
+    return S().failure;
+}
+
+void ScriptRunner::OnStateChange(GameState) {
+    ++S().staySerial;
+    S().stayStart = Engine::Time::UnscaledTime();
+}
+
 void ScriptRunner::Frame() {
     RunnerState& s = S();
-    while (s.next < s.actions.size() && s.actions[s.next].time <= Engine::Time::UnscaledTime())
+    while (s.failure.empty() && s.next < s.actions.size() && Due(s.actions[s.next])) {
+        s.awaitedStay = -1;
         Run(s.actions[s.next++]);
+    }
+}
+
+bool ScriptRunner::Due(const Action& a) {
+    RunnerState& s = S();
+    const double now = Engine::Time::UnscaledTime();
+    if (!a.since) return a.time <= now;
+    const bool inState = GameStateManager::CurrentState() == *a.since;
+    // The line counts from the stay it finds when it comes up, or else from the next one.
+    if (s.awaitedStay < 0) s.awaitedStay = inState ? s.staySerial : s.staySerial + 1;
+    return inState && s.staySerial >= s.awaitedStay && now - s.stayStart >= a.time;
 }
 
 void ScriptRunner::Run(const Action& a) {
@@ -114,17 +200,33 @@ void ScriptRunner::Run(const Action& a) {
         Engine::Application::NotifyPause(false);
         Engine::Application::NotifyFocus(true);
     } else if (a.verb == "press") {
-        std::string name;
-        for (const auto& w : a.arguments) name += (name.empty() ? "" : " ") + w;
-        Engine::GameObject* object = Engine::GameObject::Find(name);
-        Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-        if (!button) {
-            Engine::Log::Warning("script " + S().file + ", line " + std::to_string(a.line) +
-                                 ": no active button '" + name + "' to press");
-            return;
-        }
-        button->Click();
+        Press(a);
     }
+}
+
+void ScriptRunner::Press(const Action& a) {
+    RunnerState& s = S();
+    // "Star 5" may be an object's whole name; otherwise the trailing number picks among several.
+    std::string name = Joined(a.arguments, a.arguments.size());
+    int n = 0;
+    Engine::Button* button = Engine::ButtonQuery::Find(name);
+    if (!button && (n = PickNumber(a.arguments)) > 0) {
+        name = Joined(a.arguments, a.arguments.size() - 1);
+        button = Engine::ButtonQuery::Find(name, n);
+    }
+    const std::string where = "script " + s.file + ", line " + std::to_string(a.line) + ": ";
+    const std::string label = "'" + name + "'" + (n > 0 ? " " + std::to_string(n) : "");
+    if (!button) {
+        s.failure = where + "no active button " + label + " to press";
+    } else {
+        Engine::Graphic* hit = nullptr;
+        if (Engine::ButtonQuery::Tap(*button, &hit) != button)
+            s.failure = where + "button " + label + " is covered by '" + (hit ? hit->Name() : "?") +
+                        "' and did not take the tap";
+    }
+    if (s.failure.empty()) return;
+    Engine::Log::Error(s.failure);
+    Engine::Application::RequestQuit();
 }
 
 }  // namespace Vantle::App

@@ -1,22 +1,35 @@
 #pragma once
-// Timed actions for automated runs, one per line:
+// Timed actions for automated runs, one per line (the README gives the whole grammar):
 //
-//   # seconds  action      arguments
-//   1.5        tap         270 480        screen pixels, origin bottom-left
-//   2.0        press       Play Button    the active button of that object name
-//   3.0        background                 the application loses focus and pauses
-//   9.0        foreground                 and comes back
+//   # when               action      arguments
+//   1.5                  tap         270 480        screen pixels, origin bottom-left
+//   2.0                  press       Play Button    the active button of that object name
+//   3                    press       OnShopButtonClick      or of the handler it calls
+//   LevelComplete+1.5    press       OnGetX2ButtonClick     1.5 s into a stay in that state
+//   LevelComplete+1      press       OnStarButtonClick 5    the button handing 5 to its handler
+//   20                   background                 the application loses focus and pauses
+//   29                   foreground                 and comes back
 //
-// Times are seconds of unscaled game time since start; blank lines and '#' comments are skipped.
+// A plain time is seconds of unscaled game time since start; STATE+SECONDS is seconds of unscaled
+// time since the game entered STATE. Lines run once each, in file order: a line comes up when the one
+// before it has run. Blank lines and '#' comments are skipped.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "framework/core/game_state_manager.h"
 
 namespace Vantle::App {
 
 class ScriptRunner {
 public:
+    using GameState = Tolvar::Scripts::Systems::GameStateSystem::GameState;
+
     struct Action {
+        /// Seconds since the start, or since entering `since` when it is set.
         double time = 0;
+        /// The state whose stay the time counts from; empty for times since the start.
+        std::optional<GameState> since;
         std::string verb;
         std::vector<std::string> arguments;
         int line = 0;
@@ -29,10 +42,15 @@ public:
     static void Uninstall();
     /// Actions not yet run.
     static std::size_t Pending();
+    /// Why the script stopped the run (a press that found no button), or empty.
+    static const std::string& Failure();
 
 private:
     static void Frame();
+    static bool Due(const Action& action);
     static void Run(const Action& action);
+    static void Press(const Action& action);
+    static void OnStateChange(GameState state);
 };
 
 }  // namespace Vantle::App

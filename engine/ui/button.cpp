@@ -8,7 +8,9 @@
 namespace Vantle::Engine {
 
 void ButtonCall::Describe(TypeBuilder<ButtonCall>& t) {
-    t.Field("target", &ButtonCall::target).Field("method", &ButtonCall::method);
+    t.Field("target", &ButtonCall::target)
+        .Field("method", &ButtonCall::method)
+        .Field("argument", &ButtonCall::argument);
 }
 
 void Button::Describe(TypeBuilder<Button>& t) {
@@ -32,7 +34,7 @@ void Button::Click() {
     const std::string name = Name();
     for (const ButtonCall& call : run) {
         if (Component* target = call.target.Get())
-            ButtonActions::Invoke(*target, call.method);
+            ButtonActions::Invoke(*target, call.method, call.argument);
         else
             Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
         if (!self) return;  // a call took the button away (a scene load): nothing of it may be touched

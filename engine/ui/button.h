@@ -16,6 +16,8 @@ class TypeBuilder;
 struct ButtonCall {
     Ref<Component> target;
     std::string method;
+    /// Handed to a method that takes a whole number (ignored by the others).
+    int argument = 0;
 
     static void Describe(TypeBuilder<ButtonCall>& t);
 };

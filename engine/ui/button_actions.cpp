@@ -10,22 +10,33 @@ namespace {
 
 using Key = std::pair<std::string, std::string>;
 
-std::map<Key, std::function<void(Component&)>, std::less<>>& Table() {
-    static std::map<Key, std::function<void(Component&)>, std::less<>> table;
+struct Entry {
+    bool takesArgument = false;
+    std::function<void(Component&, int)> call;
+};
+
+std::map<Key, Entry, std::less<>>& Table() {
+    static std::map<Key, Entry, std::less<>> table;
     return table;
 }
 
 }  // namespace
 
-void ButtonActions::Insert(std::string typeName, std::string name, std::function<void(Component&)> call) {
-    Table()[{std::move(typeName), std::move(name)}] = std::move(call);
+void ButtonActions::Insert(std::string typeName, std::string name, bool takesArgument,
+                           std::function<void(Component&, int)> call) {
+    Table()[{std::move(typeName), std::move(name)}] = Entry{takesArgument, std::move(call)};
+}
+
+bool ButtonActions::TakesArgument(std::string_view typeName, std::string_view name) {
+    auto it = Table().find(Key{std::string(typeName), std::string(name)});
+    return it != Table().end() && it->second.takesArgument;
 }
 
 bool ButtonActions::Has(std::string_view typeName, std::string_view name) {
     return Table().contains(Key{std::string(typeName), std::string(name)});
 }
 
-bool ButtonActions::Invoke(Component& target, std::string_view name) {
+bool ButtonActions::Invoke(Component& target, std::string_view name, int argument) {
     auto it = Table().find(Key{std::string(target.TypeName()), std::string(name)});
     if (it == Table().end()) {
         Log::Error("Button on '" + target.Name() + "' calls " + std::string(target.TypeName()) + "." +
@@ -33,7 +44,7 @@ bool ButtonActions::Invoke(Component& target, std::string_view name) {
                    std::string(target.TypeName()) + ">(\"" + std::string(name) + "\", ...) at start-up.");
         return false;
     }
-    it->second(target);
+    it->second.call(target, argument);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/bot/autoplay_bot.h"
 
+#include "game/bot/modal_screens.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -14,9 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_input.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/core/game_state_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
@@ -237,38 +237,15 @@ Engine::GameObject* Interface() {
     return Engine::GameObject::Find("Game UI");
 }
 
-/// The active button named `name` under an object named `parent` in the interface, or null.
-Engine::Button* FindButton(Engine::GameObject& root, const std::string& parent, const std::string& name) {
-    std::vector<Engine::Button*> buttons;
-    root.GetComponentsInChildren(buttons);
-    for (Engine::Button* b : buttons) {
-        const Engine::GameObject* up = b->gameObject().Parent();
-        if (b->Name() == name && up && up->Name() == parent && b->IsInteractable()) return b;
-    }
-    return nullptr;
-}
-
-/// Taps the middle of a button as a finger would; true when the button took the tap.
-bool PressButton(const std::string& parent, const std::string& name) {
-    Engine::GameObject* ui = Interface();
-    Engine::Button* button = ui ? FindButton(*ui, parent, name) : nullptr;
-    if (!button) return false;
-    auto* rect = button->GetComponent<Engine::RectTransform>();
-    if (!rect) return false;
-    const auto area = rect->ScreenRect();
-    Engine::Graphic* hit = Engine::CanvasInput::Tap({area.x + area.width / 2, area.y + area.height / 2});
-    return hit != nullptr;
-}
-
 void InMenu() {
     BotState& s = S();
     if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kSettleFrames) return;
     if (Interface()) {
-        // The menu's Play button; until the menu is up (the loading cover, the touch blocker) it
-        // is tried again each frame.
-        if (GameStateManager::CurrentState() == GameState::Menu && PressButton("Main Menu", "Play Button") &&
-            GameStateManager::CurrentState() == GameState::Game)
-            s.playedScene = s.sceneSerial;
+        // Play, or the popup in its way; until the menu is up (the loading cover, the touch blocker)
+        // it is tried again each frame.
+        const GameState state = GameStateManager::CurrentState();
+        if (state == GameState::Menu) ModalScreens::PressOn(ModalScreens::Current(state));
+        if (GameStateManager::CurrentState() == GameState::Game) s.playedScene = s.sceneSerial;
         return;
     }
     // A scene without an interface: what the Play button does.
@@ -319,12 +296,9 @@ void AfterLevel(bool won) {
         if (!Interface()) ReplaceResultScreens(won);
     }
     if (!Interface() || (won && s.levelsCompleted == s.levelLimit)) return;
-    // The result screens: decline the revive offer, then leave by Next or Restart.
-    if (won) {
-        PressButton("Main Panel", "Next Button");
-    } else if (!PressButton("Revive Panel", "No Thanks Button")) {
-        PressButton("Main Panel", "Restart Button");
-    }
+    // The result screens: close the rate-us popup, decline the revive offer, leave by Next or Restart.
+    const GameState state = GameStateManager::CurrentState();
+    ModalScreens::PressOn(ModalScreens::Current(state));
 }
 
 /// What the result screens' buttons do, for a scene without an interface.
@@ -364,6 +338,7 @@ void AutoplayBot::Install() {
     BotState& s = S();
     if (s.hook >= 0) return;
     s = BotState{};
+    ModalScreens::Reset();
     s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "autoplay bot", &Frame);
     Engine::SceneManager::sceneLoaded += &OnSceneLoaded;
     s.sceneSerial = 1;  // the scene already loaded counts as the first
@@ -374,10 +349,14 @@ void AutoplayBot::Uninstall() {
     if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
     Engine::SceneManager::sceneLoaded -= &OnSceneLoaded;
     s = BotState{};
+    ModalScreens::Reset();
 }
 
 bool AutoplayBot::Installed() {
     return S().hook >= 0;
+}
+void AutoplayBot::SetModalPatience(double seconds) {
+    ModalScreens::SetPatience(seconds);
 }
 void AutoplayBot::SetLevelLimit(int levels) {
     S().levelLimit = levels;

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of headless runs, tests and benchmarks. It plays through the same doors as a
-// person: taps at screen points (through the camera, into the rope shooting). Where a screen does not
-// exist yet it does what that screen's button would do.
+// person: taps at screen points (through the camera, into the rope shooting) and presses the
+// buttons of every screen that waits between levels (`ModalScreens`). In a scene without an
+// interface it does what the screens' buttons would do.
 
 namespace Vantle::Scripts::Game::Bot {
 
@@ -17,6 +18,11 @@ public:
     /// Stops moving on after `levels` completed levels: the last result is recorded, the next level is
     /// not loaded.
     static void SetLevelLimit(int levels);
+    /// Seconds the bot leaves a script beside it on each screen or popup before it presses on.
+    static constexpr double ScriptPatienceSeconds = 3;
+    /// Waits `seconds` of unscaled time on every menu, result screen and popup before pressing on
+    /// (0 by default), so that a script running beside the bot acts there first.
+    static void SetModalPatience(double seconds);
 
     /// Levels completed since `Install`.
     static int LevelsCompleted();

@@ -23,6 +23,22 @@ TEST(ScriptRunnerTest, ReadsTimedActionsAndSkipsComments) {
     EXPECT_EQ(actions[3].line, 6);
 }
 
+TEST(ScriptRunnerTest, LinesMayCountFromAStateAndComeInFileOrder) {
+    auto actions = ScriptRunner::Parse(
+        "2 press OnShopButtonClick\n"
+        "LevelComplete+1.5 press OnGetX2ButtonClick\n"
+        "1 press OnStarButtonClick 5\n"  // after a state line an earlier plain time only waits its turn
+        "LevelFailed press OnRestartButtonClick\n",
+        "states.script");
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_FALSE(actions[0].since.has_value());
+    EXPECT_EQ(actions[1].since, ScriptRunner::GameState::LevelComplete);
+    EXPECT_DOUBLE_EQ(actions[1].time, 1.5);
+    EXPECT_EQ(actions[2].arguments, (std::vector<std::string>{"OnStarButtonClick", "5"}));
+    EXPECT_EQ(actions[3].since, ScriptRunner::GameState::LevelFailed);
+    EXPECT_DOUBLE_EQ(actions[3].time, 0);
+}
+
 TEST(ScriptRunnerTest, BadLinesNameTheFileTheLineAndTheField) {
     struct Case {
         const char* text;
@@ -35,6 +51,8 @@ TEST(ScriptRunnerTest, BadLinesNameTheFileTheLineAndTheField) {
         {"1 jump", "action"},
         {"2 background\n1 foreground", "time order"},
         {"1 press", "press"},
+        {"Victory+1 press Next", "not a game state"},
+        {"LevelComplete+soon press Next", "time"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,0 +1,72 @@
+// Scripts in real headless runs: lines timed from a state, presses by handler name, and a press that
+// finds no button ending the run with an error that names it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/game_app.h"
+#include "engine/loop/game_loop.h"
+#include "engine/time/time.h"
+#include "framework/core/game_state_manager.h"
+
+namespace {
+
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    ScriptRunTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("vantle-script-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        options.headless = true;
+        options.seed = 5;
+        options.frames = 60 * 20;
+        options.dataDir = dir.string();
+    }
+    ~ScriptRunTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Script(const std::string& text) {
+        const auto file = dir / "run.script";
+        std::ofstream(file) << text;
+        options.scriptFile = file.string();
+    }
+
+    std::filesystem::path dir;
+    Vantle::App::CommandLine options;
+};
+
+TEST_F(ScriptRunTest, APressTimedFromTheMenuStartsTheLevelThroughItsHandler) {
+    Script("Menu+1.5 press OnPlayButtonClick\n");
+    options.untilState = "Game";
+    double menuSince = -1, gameAt = -1;
+    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Tweens, "watch", [&] {
+        const double now = Vantle::Engine::Time::UnscaledTime();
+        if (GameStateManager::CurrentState() == GameState::Menu && menuSince < 0) menuSince = now;
+        if (GameStateManager::CurrentState() == GameState::Game && gameAt < 0) gameAt = now;
+    });
+    Vantle::App::GameApp app(options);
+    EXPECT_EQ(app.Run(), 0);
+    ASSERT_GE(gameAt, 0) << "the press never started the level";
+    EXPECT_NEAR(gameAt - menuSince, 1.5, 2.0 / 60);
+}
+
+TEST_F(ScriptRunTest, APressThatFindsNoButtonEndsTheRunNamingIt) {
+    Script("# nothing answers to this\n1 press OnNoSuchButtonClick 2\n");
+    Vantle::App::GameApp app(options);
+    try {
+        app.Run();
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("line 2"), std::string::npos) << what;
+        EXPECT_NE(what.find("'OnNoSuchButtonClick' 2"), std::string::npos) << what;
+    }
+}
+
+}  // namespace
