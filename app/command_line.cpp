@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/build_info.h"
+#include "app/content_locator.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,9 +21,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult result;
     CommandLine& o = result.options;
     CLI::App app{"Vantle: tap to shoot ropes that tie enemies to hazards.", "vantle"};
-    app.set_version_flag("--version", std::string("vantle ") + VANTLE_VERSION);
+    app.set_version_flag("--version", VersionText());
     app.add_flag("--headless", o.headless, "No window, GPU or audio device; frames of exactly 1/60 s");
     app.add_option("--data-dir", o.dataDir, "Save file, logs and trace (default: the user's data folder)");
+    app.add_option("--content", o.contentDir,
+                   "Folder holding the game's Resources/ (default: $VANTLE_CONTENT, else beside the "
+                   "executable, else ../share/vantle from it)");
     std::uint64_t seed = 0;
     auto* seedOption =
         app.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
@@ -50,7 +56,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     } catch (const CLI::CallForVersion&) {
         result.exitCode = 0;
-        result.message = std::string("vantle ") + VANTLE_VERSION + "\n";
+        result.message = VersionText() + "\n";
         return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;
@@ -103,6 +109,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             "vantle: --screenshot needs a rendered frame: leave out --headless (use "
             "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" +
             app.help();
+        return result;
+    }
+    if (!o.contentDir.empty() && !IsContentFolder(o.contentDir)) {
+        result.exitCode = 2;
+        result.message = "vantle: --content: '" + o.contentDir +
+                         "' is not a content folder (it must hold Resources/)\n" + app.help();
         return result;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

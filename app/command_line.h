@@ -11,6 +11,8 @@ namespace Vantle::App {
 struct CommandLine {
     bool headless = false;
     std::string dataDir;
+    /// The folder holding the content's "Resources/" (`--content`); empty: found at start.
+    std::string contentDir;
     std::optional<std::uint64_t> seed;
     std::optional<Engine::DateTime> clock;
     std::optional<long long> frames;

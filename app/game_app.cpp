@@ -1,11 +1,14 @@
 #include "app/game_app.h"
 
+#include "app/content_locator.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
 
+#include "app/content_locator.h"
 #include "app/run_trace.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_output.h"
@@ -46,6 +49,8 @@ void GameApp::RequestStop() {
 
 void GameApp::Start() {
     stopRequested = false;
+    // Content first: a game without it cannot start, and a data folder made for nothing helps no one.
+    Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
     std::filesystem::create_directories(options.dataDir);
     Engine::Log::Initialize();
     Engine::Log::AddFile((std::filesystem::path(options.dataDir) / "vantle.log").string());

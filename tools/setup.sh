@@ -13,6 +13,7 @@ packages=(
   libtweeny-dev
   libimgui-dev
   libstb-dev fonts-dejavu-core
+  help2man dpkg-dev
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

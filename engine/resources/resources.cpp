@@ -18,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path DefaultRoot() {
-    return fs::path(VANTLE_CONTENT_DIR) / "Resources";
+/// The root that `Reset` goes back to: the application's content folder, named once at start.
+fs::path& DefaultRoot() {
+    static fs::path root;
+    return root;
 }
 
 struct State {
@@ -87,6 +89,11 @@ void LoadJson(const fs::path& path, const std::string& file, std::string_view re
 
 }  // namespace
 
+void Resources::SetDefaultRoot(std::filesystem::path folder) {
+    DefaultRoot() = folder;
+    S().root = std::move(folder);
+}
+
 void Resources::SetRoot(std::filesystem::path folder) {
     S().root = std::move(folder);
 }
@@ -114,8 +121,10 @@ const Resources::Entry* Resources::LoadEntry(std::string_view resourcePath, bool
         if (warnIfMissing) {
             std::string tried;
             for (const auto& ext : extensions) tried += (tried.empty() ? "" : ", ") + ext;
-            Log::Warning("Resources: no asset at \"" + std::string(resourcePath) + "\" (no " + tried +
-                         " file of that name under " + s.root.string() + ")");
+            Log::Warning("Resources: no asset at \"" + std::string(resourcePath) + "\" (" +
+                         (s.root.empty() ? std::string("no content folder has been named")
+                                         : "no " + tried + " file of that name under " + s.root.string()) +
+                         ")");
         }
         return nullptr;
     }

@@ -34,6 +34,9 @@ public:
 
     /// The folder resource paths start from (default: the content folder's "Resources").
     static void SetRoot(std::filesystem::path folder);
+    /// Names the content's resource folder for the whole process (the application does it once at
+    /// start, from where it found its content); `Reset` returns to it. Empty until then.
+    static void SetDefaultRoot(std::filesystem::path folder);
     static const std::filesystem::path& Root();
 
     /// The asset at `path` as a `T`: a data asset, `GameObject` for a template's root, or a component

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and plays level 1 from another folder: the installed game
+# finds its content under the prefix, holds no path of the source tree, and ships its desktop files.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/vantle share/vantle/Resources share/applications/vantle.desktop \
+         share/icons/hicolor/48x48/apps/vantle.png share/icons/hicolor/256x256/apps/vantle.png; do
+  [ -e "$prefix/$f" ] || { echo "install_test: $f is not installed" >&2; exit 1; }
+done
+if command -v help2man >/dev/null; then
+  [ -e "$prefix/share/man/man6/vantle.6" ] || { echo "install_test: no man page" >&2; exit 1; }
+fi
+if grep -a -q -F "$source" "$prefix/bin/vantle"; then
+  echo "install_test: the installed binary holds the source path $source" >&2
+  exit 1
+fi
+cd "$prefix"
+env -u VANTLE_CONTENT "$prefix/bin/vantle" --version
+env -u VANTLE_CONTENT SDL_AUDIODRIVER=dummy "$prefix/bin/vantle" --headless --bot --levels 1 \
+  --data-dir "$prefix/data"
+echo "install_test: level 1 won from $prefix"
