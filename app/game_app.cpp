@@ -15,8 +15,9 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/reset_registry.h"
 #include "engine/core/trace.h"
-#include "engine/loop/engine_reset.h"
+#include "engine/core/world.h"
 #include "engine/loop/game_loop.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -37,10 +38,17 @@ namespace {
 std::atomic<bool> stopRequested{false};
 }
 
-GameApp::GameApp(CommandLine o) : options(std::move(o)) {}
+GameApp::GameApp(CommandLine o) : options(std::move(o)), world(std::make_unique<Engine::World>()) {
+    Engine::GameLoop::Settings settings;
+    settings.simulatedClock = options.headless;
+    loop = std::make_unique<Engine::GameLoop>(settings);
+}
 
 GameApp::~GameApp() {
     if (started) Shutdown();
+    display.reset();
+    loop.reset();
+    world.reset();
 }
 
 void GameApp::RequestStop() {
@@ -49,6 +57,7 @@ void GameApp::RequestStop() {
 
 void GameApp::Start() {
     stopRequested = false;
+    if (!world) world = std::make_unique<Engine::World>();  // a second run of the same app
     // Content first: a game without it cannot start, and a data folder made for nothing helps no one.
     Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
     std::filesystem::create_directories(options.dataDir);
@@ -70,7 +79,7 @@ void GameApp::Start() {
         if (!display)
             throw std::runtime_error("cannot open the game window: " + error +
                                      " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
-        display->Install();
+        display->Install(*loop);
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
@@ -82,9 +91,9 @@ void GameApp::Start() {
     }
     // The script's hook goes first, so that its lines act before the bot in every frame; the bot
     // then gives the script time on each result screen and popup before pressing on.
-    if (!options.scriptFile.empty()) ScriptRunner::Install(options.scriptFile);
+    if (!options.scriptFile.empty()) ScriptRunner::Install(*loop, options.scriptFile);
     if (options.bot) {
-        Scripts::Game::Bot::AutoplayBot::Install();
+        Scripts::Game::Bot::AutoplayBot::Install(*loop);
         if (options.levels) Scripts::Game::Bot::AutoplayBot::SetLevelLimit(*options.levels);
         if (!options.scriptFile.empty())
             Scripts::Game::Bot::AutoplayBot::SetModalPatience(
@@ -94,9 +103,6 @@ void GameApp::Start() {
 
 int GameApp::Run() {
     Start();
-    Engine::GameLoop::Settings settings;
-    settings.simulatedClock = options.headless;
-    Engine::GameLoop loop(settings);
     const long long maxFrames = options.frames.value_or(-1);
     auto frameStart = std::chrono::steady_clock::now();
     auto done = [this] {
@@ -110,7 +116,7 @@ int GameApp::Run() {
         return options.levels && Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= *options.levels;
     };
     for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
-        loop.Frame();
+        loop->Frame();
         if (!options.headless && options.paced && Engine::Application::TargetFrameRate() > 0) {
             // Pace to the target frame rate; headless runs go as fast as they can.
             auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
@@ -130,15 +136,15 @@ int GameApp::Run() {
 }
 
 void GameApp::Shutdown() {
-    // Components unregister from the managers first, then the managers forget their state.
+    // Components unregister from the managers first (the world's end destroys every object and
+    // closes the sound device), then the managers forget their state.
     Scripts::Game::Bot::AutoplayBot::Uninstall();
     ScriptRunner::Uninstall();
-    Engine::ResetEngineState();
-    display.reset();
-    Scripts::Game::ResetManagers();
     RunTrace::Detach();
+    display.reset();
+    world.reset();
+    Engine::ResetRegistry::ResetAll();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Close();
-    Engine::AudioOutput::Close();
     Engine::Trace::Close();
     started = false;
 }

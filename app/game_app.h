@@ -5,12 +5,16 @@
 
 namespace Vantle::Engine {
 class Display;
-}
+class GameLoop;
+class World;
+}  // namespace Vantle::Engine
 
 namespace Vantle::App {
 
 /// One run of the game: sets up the data folder, logs, trace and clocks from the command line, runs
-/// the framework's bootstrap, loads the game scene and plays frames until asked to stop.
+/// the framework's bootstrap, loads the game scene and plays frames until asked to stop. The run owns
+/// the engine's world and its game loop from construction on; ending the run ends both and resets
+/// the framework's and the game's static facades.
 class GameApp {
 public:
     explicit GameApp(CommandLine options);
@@ -25,12 +29,16 @@ public:
     static void RequestStop();
     /// The window and renderer of a window run (null when headless or before `Run`).
     Engine::Display* GetDisplay() const { return display.get(); }
+    /// The loop that plays the frames; hooks added before `Run` take part from the first frame.
+    Engine::GameLoop& Loop() { return *loop; }
 
 private:
     void Start();
     void Shutdown();
 
     CommandLine options;
+    std::unique_ptr<Engine::World> world;
+    std::unique_ptr<Engine::GameLoop> loop;
     std::unique_ptr<Engine::Display> display;
     bool started = false;
 };

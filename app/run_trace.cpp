@@ -52,7 +52,7 @@ void RunTrace::Attach() {
     PlayEvents::EnemyKilled += &OnKill;
     PlayEvents::RopeShot += &OnRopeShot;
     PlayEvents::RopeConnected += &OnRopeConnected;
-    Engine::SceneManager::sceneLoaded += &OnScene;
+    Engine::SceneManager::SceneLoaded() += &OnScene;
 }
 
 void RunTrace::Detach() {
@@ -61,7 +61,7 @@ void RunTrace::Detach() {
     PlayEvents::EnemyKilled -= &OnKill;
     PlayEvents::RopeShot -= &OnRopeShot;
     PlayEvents::RopeConnected -= &OnRopeConnected;
-    Engine::SceneManager::sceneLoaded -= &OnScene;
+    Engine::SceneManager::SceneLoaded() -= &OnScene;
 }
 
 }  // namespace Vantle::App

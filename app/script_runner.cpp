@@ -23,6 +23,7 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 struct RunnerState {
     std::vector<ScriptRunner::Action> actions;
     std::size_t next = 0;
+    Engine::GameLoop* loop = nullptr;
     int hook = -1;
     std::string file;
     std::string failure;
@@ -129,7 +130,7 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(const std::string& text, c
     return actions;
 }
 
-void ScriptRunner::Install(const std::string& file) {
+void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("script " + file + ": cannot be read");
     std::stringstream text;
@@ -143,7 +144,8 @@ void ScriptRunner::Install(const std::string& file) {
     s.stayStart = 0;  // the state at install has held since the start of the run
     s.awaitedStay = -1;
     if (s.hook < 0) {
-        s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "script", &Frame);
+        s.loop = &loop;
+        s.hook = loop.AddHook(Engine::FramePhase::Input, "script", &Frame);
         GameStateManager::OnGameStateChange += &OnStateChange;
     }
 }
@@ -151,7 +153,7 @@ void ScriptRunner::Install(const std::string& file) {
 void ScriptRunner::Uninstall() {
     RunnerState& s = S();
     if (s.hook >= 0) {
-        Engine::GameLoop::RemoveHook(s.hook);
+        s.loop->RemoveHook(s.hook);
         GameStateManager::OnGameStateChange -= &OnStateChange;
     }
     s = RunnerState{};

@@ -19,6 +19,10 @@
 
 #include "framework/core/game_state_manager.h"
 
+namespace Vantle::Engine {
+class GameLoop;
+}
+
 namespace Vantle::App {
 
 class ScriptRunner {
@@ -38,7 +42,7 @@ public:
     /// Reads a script file. Throws std::runtime_error naming the file, line and field on bad input.
     static std::vector<Action> Parse(const std::string& text, const std::string& file);
     /// Reads the file and starts running it from the next frame on.
-    static void Install(const std::string& file);
+    static void Install(Engine::GameLoop& loop, const std::string& file);
     static void Uninstall();
     /// Actions not yet run.
     static std::size_t Pending();

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/loop/game_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
@@ -33,11 +35,12 @@ protected:
     }
 };
 
+// Each measurement plays in an engine world of its own.
+std::optional<World> world;
+
 void ResetAll() {
-    TweenManager::Reset();
-    SceneManager::Reset();
-    Sequences::Reset();
-    GameLoop::ClearHooks();
+    world.reset();
+    world.emplace();
     Time::Loop::Reset(DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
 }
 

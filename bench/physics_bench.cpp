@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/loop/game_loop.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/builders/ragdoll_builder.h"
@@ -44,10 +46,12 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Each measurement runs in an engine world of its own.
+std::optional<World> world;
+
 void Clear() {
-    SceneManager::Reset();
-    RopeWorld::Reset();
-    PhysicsWorld::Reset();
+    world.reset();
+    world.emplace();
 }
 
 // Ground, 30 boxes in rows and 10 ragdolls dropped over them, kept awake.

@@ -31,20 +31,20 @@ int main() {
     Vantle::App::GameApp* running = nullptr;
     auto last = std::chrono::steady_clock::now();
     bool first = true;
-    // At the start of each frame: the time since the previous frame began, and what it drew.
-    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Input, "render bench", [&] {
-        auto now = std::chrono::steady_clock::now();
-        if (!first) {
-            frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            if (auto* display = running->GetDisplay())
-                drawCalls.push_back(display->Renderer().Stats().drawCalls);
-        }
-        first = false;
-        last = now;
-    });
     {
         Vantle::App::GameApp app(options);
         running = &app;
+        // At the start of each frame: the time since the previous frame began, and what it drew.
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "render bench", [&] {
+            auto now = std::chrono::steady_clock::now();
+            if (!first) {
+                frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                if (auto* display = running->GetDisplay())
+                    drawCalls.push_back(display->Renderer().Stats().drawCalls);
+            }
+            first = false;
+            last = now;
+        });
         try {
             app.Run();
         } catch (const std::exception& e) {

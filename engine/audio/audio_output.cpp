@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace Vantle::Engine {
@@ -25,7 +26,10 @@ struct Voice {
     bool paused = false;
 };
 
-struct OutputState {
+// The world's end stops every voice and closes the device.
+struct OutputState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Audio;
+    void Teardown() override { AudioOutput::Close(); }
     bool device = false;
     std::map<const AudioClip*, Converted> chunks;
     std::map<int, Voice> voices;
@@ -34,8 +38,7 @@ struct OutputState {
 };
 
 OutputState& S() {
-    static OutputState s;
-    return s;
+    return World::Current().Get<OutputState>();
 }
 
 SDL_AudioFormat ToSdl(SampleFormat f) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -12,11 +13,17 @@ namespace Vantle::Engine {
 namespace {
 
 // Cameras in the order they were enabled; `Main` takes the first tagged one.
-std::vector<Ref<Camera>>& EnabledCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+struct CamerasState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Cameras;
+    std::vector<Ref<Camera>> enabled;
+    Ref<Camera> cachedMain;
+};
+CamerasState& Cameras() {
+    return World::Current().Get<CamerasState>();
 }
-Ref<Camera> cachedMain;
+std::vector<Ref<Camera>>& EnabledCameras() {
+    return Cameras().enabled;
+}
 
 bool IsMainCandidate(const Camera* c) {
     return c && c->IsActiveAndEnabled() && !c->IsDestroying() && c->CompareTag(Camera::MainCameraTag);
@@ -25,6 +32,7 @@ bool IsMainCandidate(const Camera* c) {
 }  // namespace
 
 Camera* Camera::Main() {
+    Ref<Camera>& cachedMain = Cameras().cachedMain;
     if (Camera* c = cachedMain.Get(); IsMainCandidate(c)) return c;
     cachedMain = nullptr;
     for (const Ref<Camera>& ref : EnabledCameras())
@@ -33,11 +41,6 @@ Camera* Camera::Main() {
             return c;
         }
     return nullptr;
-}
-
-void Camera::ResetStatics() {
-    EnabledCameras().clear();
-    cachedMain = nullptr;
 }
 
 void Camera::OnEnable() {

@@ -22,8 +22,6 @@ public:
     /// The first enabled camera, active in hierarchy, tagged "MainCamera" (in the order cameras were
     /// enabled), or null. Cached while that camera stays valid.
     static Camera* Main();
-    /// Forgets every camera (shutdown and tests).
-    static void ResetStatics();
 
     /// Vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView; }

@@ -1,10 +1,17 @@
 #include "engine/core/random.h"
 
+#include "engine/core/world.h"
+
 namespace Vantle::Engine {
+namespace {
+struct RandomState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Random;
+    std::mt19937_64 generator{0x5eed};
+};
+}  // namespace
 
 std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 generator{0x5eed};
-    return generator;
+    return World::Current().Get<RandomState>().generator;
 }
 
 void Random::InitState(std::uint64_t seed) {

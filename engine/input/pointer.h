@@ -3,7 +3,6 @@
 // window's events, the bot, a script) queues them here with the frame they belong to; game code
 // asks once per frame whether the pointer went down in this frame, and where.
 #include <cstdint>
-#include <deque>
 
 #include "engine/core/delegate.h"
 #include "engine/math/vector3.h"
@@ -32,15 +31,12 @@ public:
     static std::size_t PendingCount();
     /// Reports that the primary pointer was lifted at `screen` (same pixels as presses); raises
     /// `released` at once, since nothing needs to wait for a frame to know a finger went up.
-    static void Release(Vector2 screen) { released(screen); }
+    static void Release(Vector2 screen) { Released()(screen); }
     /// Raised for every release of the primary pointer (the developer tools' corner gesture).
-    static inline Delegate<void(Vector2)> released;
-    /// Forgets every press and every release listener (shutdown and tests).
-    static void Reset();
+    static Delegate<void(Vector2)>& Released();
 
 private:
     static void DropPast();
-    static inline std::deque<PointerPress> presses;
 };
 
 }  // namespace Vantle::Engine

@@ -11,24 +11,11 @@
 #include "engine/tween/tween_manager.h"
 
 namespace Vantle::Engine {
-namespace {
-struct Hook {
-    int id;
-    FramePhase phase;
-    std::string name;
-    std::function<void()> fn;
-};
-std::vector<Hook>& Hooks() {
-    static std::vector<Hook> hooks;
-    return hooks;
-}
-int nextHookId = 1;
 
 // Calls `fn` on every live component of the list taken when the phase began: objects created during
 // the phase wait for the next one, and anything disabled or destroyed during it is skipped.
 template <typename F>
-void ForEachLive(F&& fn) {
-    static std::vector<Component*> snapshot;
+void GameLoop::ForEachLive(F&& fn) {
     std::vector<Component*> local;
     local.swap(snapshot);  // reuse the buffer; a nested phase (none today) would get a fresh one
     local.assign(SceneGraph::LiveComponents().begin(), SceneGraph::LiveComponents().end());
@@ -40,7 +27,7 @@ void ForEachLive(F&& fn) {
     local.swap(snapshot);
 }
 
-void RunStarts() {
+void GameLoop::RunStarts() {
     ForEachLive([](Component& c) {
         if (!Lifecycle::Started(c)) {
             Lifecycle::MarkStarted(c);
@@ -48,30 +35,25 @@ void RunStarts() {
         }
     });
 }
-}  // namespace
 
 GameLoop::GameLoop(Settings s) : settings(s), startedAt(std::chrono::steady_clock::now()) {}
 
 int GameLoop::AddHook(FramePhase phase, std::string name, std::function<void()> hook) {
     int id = nextHookId++;
-    Hooks().push_back({id, phase, std::move(name), std::move(hook)});
+    hooks.push_back({id, phase, std::move(name), std::move(hook)});
     return id;
 }
 
 void GameLoop::RemoveHook(int id) {
-    std::erase_if(Hooks(), [id](const Hook& h) { return h.id == id; });
-}
-
-void GameLoop::ClearHooks() {
-    Hooks().clear();
+    std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void GameLoop::RunHooks(FramePhase phase) {
     // Index loop: a hook may add hooks (they run from the next frame on, being appended).
-    std::size_t count = Hooks().size();
-    for (std::size_t i = 0; i < count && i < Hooks().size(); ++i)
-        if (Hooks()[i].phase == phase) {
-            auto fn = Hooks()[i].fn;  // a hook may remove itself
+    std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count && i < hooks.size(); ++i)
+        if (hooks[i].phase == phase) {
+            auto fn = hooks[i].fn;  // a hook may remove itself
             fn();
         }
 }

@@ -6,6 +6,8 @@
 
 namespace Vantle::Engine {
 
+class Component;
+
 /// The points in a frame where engine systems (input, physics, rope, tweens, rendering) plug in.
 enum class FramePhase {
     Input,         // start of the frame, before fixed steps
@@ -34,11 +36,10 @@ public:
     explicit GameLoop(Settings settings);
     GameLoop() : GameLoop(Settings{}) {}
 
-    /// Adds a system hook to a phase; hooks of a phase run in the order added. Returns an id.
-    static int AddHook(FramePhase phase, std::string name, std::function<void()> hook);
-    static void RemoveHook(int id);
-    /// Removes every hook (shutdown and tests).
-    static void ClearHooks();
+    /// Adds a system hook to a phase of this loop's frames; hooks of a phase run in the order added.
+    /// Returns an id for `RemoveHook`.
+    int AddHook(FramePhase phase, std::string name, std::function<void()> hook);
+    void RemoveHook(int id);
 
     /// Runs one frame.
     void Frame();
@@ -50,10 +51,23 @@ public:
     const Settings& GetSettings() const { return settings; }
 
 private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::string name;
+        std::function<void()> fn;
+    };
+
     void FixedSteps(float scaledDelta);
-    static void RunHooks(FramePhase phase);
+    void RunHooks(FramePhase phase);
+    template <typename F>
+    void ForEachLive(F&& fn);
+    void RunStarts();
 
     Settings settings;
+    std::vector<Hook> hooks;
+    int nextHookId = 1;
+    std::vector<Component*> snapshot;  // reused by each phase's walk over the live components
     double simulatedRealtime = 0;
     double fixedAccumulator = 0;
     std::chrono::steady_clock::time_point startedAt;

@@ -16,7 +16,8 @@
 namespace Vantle::Engine {
 namespace {
 
-struct Settings {
+struct Settings : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::PhysicsSettings;
     Vector3 gravity{0, -9.81f, 0};
     std::array<std::uint32_t, 32> masks = [] {
         std::array<std::uint32_t, 32> m{};
@@ -25,8 +26,7 @@ struct Settings {
     }();
 };
 Settings& Current() {
-    static Settings settings;
-    return settings;
+    return World::Current().Get<Settings>();
 }
 
 Collider* HitCollider(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* info) {
@@ -175,10 +175,6 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 std::uint32_t Physics::CollisionMask(int layer) {
     return Current().masks[layer & 31];
-}
-
-void Physics::ResetSettings() {
-    Current() = Settings{};
 }
 
 }  // namespace Vantle::Engine

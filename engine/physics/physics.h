@@ -42,8 +42,6 @@ public:
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     /// The layers that layer `layer` collides with, as a bit mask.
     static std::uint32_t CollisionMask(int layer);
-    /// Back to the defaults: default gravity, every layer colliding with every layer.
-    static void ResetSettings();
 };
 
 }  // namespace Vantle::Engine

@@ -34,8 +34,7 @@ void RemoveOwnObject(ColliderState& cs) {
 }  // namespace
 
 WorldData& Data() {
-    static WorldData data;
-    return data;
+    return World::Current().Get<WorldData>();
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
@@ -76,8 +75,8 @@ void PhysicsWorld::DispatchContacts() {
     Data().contacts.Dispatch();
 }
 
-void PhysicsWorld::Reset() {
-    WorldData& d = Data();
+void WorldData::Teardown() {
+    WorldData& d = *this;
     for (Joint* j : d.joints) {
         DropConstraint(j->State());
         j->State().registered = false;

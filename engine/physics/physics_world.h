@@ -20,8 +20,6 @@ public:
     static void Step(float dt);
     /// Calls `OnCollisionEnter` and `OnTriggerEnter` for the contacts the last step found.
     static void DispatchContacts();
-    /// Destroys the Bullet world and forgets every registration (tests, shutdown).
-    static void Reset();
 
     /// The Bullet world, created on first use.
     static btDiscreteDynamicsWorld& Bullet();

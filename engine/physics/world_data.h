@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/physics/contact_events.h"
 #include "engine/physics/layer_filter.h"
 
@@ -17,7 +18,11 @@ class Collider;
 class Joint;
 class Rigidbody;
 
-struct WorldData {
+/// The physics part of the engine world. Ending it takes every body, collider and joint out of
+/// Bullet before Bullet's world goes.
+struct WorldData : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Physics;
+    void Teardown() override;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
@@ -35,7 +40,7 @@ struct WorldData {
     ContactEvents contacts;
 };
 
-/// The one world's state.
+/// The current world's physics state.
 WorldData& Data();
 
 /// Pushes moved transforms and kinematic targets to Bullet (before the step).

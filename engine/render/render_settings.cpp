@@ -1,12 +1,14 @@
 #include "engine/render/render_settings.h"
 
+#include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 
 namespace Vantle::Engine {
 namespace {
 
-// All of the scene's look in one place, so that `Reset` cannot miss a field.
-struct State {
+// All of the scene's look in one place; a new world starts from these defaults.
+struct State : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::RenderSettings;
     std::shared_ptr<Material> skyMaterial;
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
@@ -21,8 +23,7 @@ struct State {
     Color ambientColor{0.21f, 0.23f, 0.26f, 1};
 };
 State& S() {
-    static State state;
-    return state;
+    return World::Current().Get<State>();
 }
 
 constexpr Color kDefaultSkyTop{0.32f, 0.55f, 0.86f, 1};
@@ -107,10 +108,6 @@ Color RenderSettings::AmbientColor() {
 }
 void RenderSettings::SetAmbientColor(Color color) {
     S().ambientColor = color;
-}
-
-void RenderSettings::Reset() {
-    S() = State{};
 }
 
 }  // namespace Vantle::Engine

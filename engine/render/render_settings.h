@@ -18,7 +18,7 @@ enum class FogMode {
 };
 
 /// The look of the scene as a whole: sky, fog, the one directional light and the ambient light. Set by
-/// the level when its location loads; read by the renderer each frame. `Reset` restores the defaults.
+/// the level when its location loads; read by the renderer each frame. A new world starts from the defaults.
 class RenderSettings {
 public:
     /// The colour properties of a sky material: the gradient from the zenith to the horizon.
@@ -57,9 +57,6 @@ public:
     /// The light that reaches every surface from all around.
     static Color AmbientColor();
     static void SetAmbientColor(Color color);
-
-    /// Restores every default (shutdown and tests).
-    static void Reset();
 };
 
 }  // namespace Vantle::Engine

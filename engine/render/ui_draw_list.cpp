@@ -2,19 +2,23 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
+
 namespace Vantle::Engine {
 
+namespace {
+struct UiDrawListState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::UiDrawList;
+    UiDrawList list;
+};
+}  // namespace
+
 UiDrawList& UiDrawList::Main() {
-    static UiDrawList list;
-    return list;
+    return World::Current().Get<UiDrawListState>().list;
 }
 
 std::vector<const Texture*> UiDrawList::TakeChangedTextures() {
     return std::exchange(changedTextures, {});
-}
-
-void UiDrawList::Reset() {
-    Main() = UiDrawList{};
 }
 
 }  // namespace Vantle::Engine

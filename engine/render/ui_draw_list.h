@@ -47,9 +47,6 @@ public:
     /// The textures marked since the renderer last took them; the renderer empties it.
     std::vector<const Texture*> TakeChangedTextures();
 
-    /// Empties the main list and its marks (shutdown and tests).
-    static void Reset();
-
 private:
     std::vector<UiQuad> quads;
     std::vector<const Texture*> changedTextures;

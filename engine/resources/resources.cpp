@@ -1,4 +1,5 @@
 #include "engine/resources/resources.h"
+#include "engine/core/world.h"
 
 #include <algorithm>
 #include <map>
@@ -24,7 +25,8 @@ fs::path& DefaultRoot() {
     return root;
 }
 
-struct State {
+struct State : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Resources;
     fs::path root = DefaultRoot();
     std::map<std::string, Resources::Entry, std::less<>> cache;
     std::vector<std::pair<std::string, Resources::FileLoader>> loaders = {
@@ -36,8 +38,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    return World::Current().Get<State>();
 }
 
 bool IsKnownExtension(const std::string& ext) {
@@ -181,11 +182,6 @@ void Resources::Unload(std::string_view path) {
 
 void Resources::Clear() {
     S().cache.clear();
-}
-
-void Resources::Reset() {
-    Clear();
-    S().root = DefaultRoot();
 }
 
 void Resources::AddLoader(std::string extension, FileLoader loader) {

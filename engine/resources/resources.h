@@ -58,8 +58,6 @@ public:
     static void Unload(std::string_view path);
     /// Drops every cached asset.
     static void Clear();
-    /// Drops every cached asset and restores the default root (process shutdown and tests).
-    static void Reset();
     /// Adds a reader for files ending in `extension` (".png"); later extensions are tried after the
     /// built-in ones.
     static void AddLoader(std::string extension, FileLoader loader);

@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 #include "engine/physics/physics_world.h"
 #include "engine/rope/rope.h"
 
 namespace Vantle::Engine {
 namespace {
-struct State {
+struct State : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Rope;
     std::vector<Rope*> ropes;
     int solverId = 0;
+    void Teardown() override {
+        if (solverId) PhysicsWorld::RemoveBeforeSimulate(solverId);
+        solverId = 0;
+        ropes.clear();
+    }
 };
 State& Data() {
-    static State state;
-    return state;
+    return World::Current().Get<State>();
 }
 
 void BeforeSimulate(float dt) {
@@ -39,12 +46,6 @@ void RopeWorld::Unregister(Rope& rope) {
 
 void RopeWorld::AfterStep() {
     for (Rope* rope : Data().ropes) rope->AfterSimulate();
-}
-
-void RopeWorld::Reset() {
-    State& s = Data();
-    if (s.solverId) PhysicsWorld::RemoveBeforeSimulate(s.solverId);
-    s = State{};
 }
 
 const std::vector<Rope*>& RopeWorld::Ropes() {

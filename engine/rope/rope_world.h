@@ -11,8 +11,6 @@ class RopeWorld {
 public:
     /// The rope step of the fixed step, after the physics step.
     static void AfterStep();
-    /// Forgets every rope (tests, shutdown).
-    static void Reset();
 
     static void Register(Rope& rope);
     static void Unregister(Rope& rope);

@@ -3,22 +3,34 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 
 namespace Vantle::Engine {
 namespace {
-struct SceneState {
+struct SceneState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Scenes;
     std::vector<SceneDefinition> buildList;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> survivors;
     int pendingLoad = -1;
     bool inFrame = false;
+    Delegate<void(Scene&)> sceneLoaded;
+
+    // Every scene goes with the world, survivors included, each object with its OnDestroy.
+    void Teardown() override {
+        for (auto* scene : {active.get(), survivors.get()})
+            if (scene) SceneGraph::DestroyRoots(*scene);
+        SceneGraph::ProcessDestroyed();
+        active.reset();
+        survivors.reset();
+        SceneGraph::Changed();
+    }
 };
 
 SceneState& S() {
-    static SceneState s;
-    return s;
+    return World::Current().Get<SceneState>();
 }
 
 }  // namespace
@@ -73,11 +85,7 @@ void SceneManager::ProcessPendingLoad() {
     // The old scene's objects go first, with their OnDisable and OnDestroy, then the new scene is built.
     if (s.active) {
         Scene& old = *s.active;
-        while (!old.roots.empty()) {
-            std::unique_ptr<GameObject> root = std::move(old.roots.back());
-            old.roots.pop_back();
-            SceneGraph::DestroyTree(std::move(root));
-        }
+        SceneGraph::DestroyRoots(old);
         SceneGraph::ProcessDestroyed();
     }
     const SceneDefinition& def = s.buildList[index];
@@ -87,11 +95,7 @@ void SceneManager::ProcessPendingLoad() {
         def.build(scene);
     } catch (...) {
         // A scene that failed to build is not left half-made: its objects go, and the error goes on.
-        while (!scene.roots.empty()) {
-            std::unique_ptr<GameObject> root = std::move(scene.roots.back());
-            scene.roots.pop_back();
-            SceneGraph::DestroyTree(std::move(root));
-        }
+        SceneGraph::DestroyRoots(scene);
         s.active.reset();
         throw;
     }
@@ -100,26 +104,11 @@ void SceneManager::ProcessPendingLoad() {
     for (const auto& r : scene.roots) roots.push_back(r.get());
     for (GameObject* r : roots) SceneGraph::Reconcile(*r);
     Log::Info("Scene '" + def.name + "' loaded");
-    sceneLoaded(scene);
+    s.sceneLoaded(scene);
 }
 
-void SceneManager::Reset() {
-    auto& s = S();
-    for (auto* scene : {s.active.get(), s.survivors.get()}) {
-        if (!scene) continue;
-        while (!scene->roots.empty()) {
-            std::unique_ptr<GameObject> root = std::move(scene->roots.back());
-            scene->roots.pop_back();
-            SceneGraph::DestroyTree(std::move(root));
-        }
-    }
-    SceneGraph::ProcessDestroyed();
-    s.active.reset();
-    s.survivors.reset();
-    s.pendingLoad = -1;
-    s.inFrame = false;
-    sceneLoaded.Clear();
-    SceneGraph::Changed();
+Delegate<void(Scene&)>& SceneManager::SceneLoaded() {
+    return S().sceneLoaded;
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -55,14 +55,12 @@ public:
     /// The scene of objects that survive scene loads.
     static Scene& DontDestroyOnLoadScene();
     /// Raised after a scene was built and its objects awakened.
-    static inline Delegate<void(Scene&)> sceneLoaded;
+    static Delegate<void(Scene&)>& SceneLoaded();
 
     /// Runs a load asked for during the frame; called by the game loop at the end of each frame.
     static void ProcessPendingLoad();
     /// Set by the game loop while a frame runs: loads then wait for the end of the frame.
     static void SetInFrame(bool inFrame);
-    /// Destroys every scene and object, survivors included (process shutdown and tests).
-    static void Reset();
 };
 
 /// Keeps `object` (a root, or the root of its tree) alive across scene loads.

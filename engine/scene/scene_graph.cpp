@@ -4,12 +4,28 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/scene/instantiate_ids.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/transform.h"
 
 namespace Vantle::Engine {
 namespace {
+
+// Destructions queued for the end of the frame, and the cached list of live components.
+struct SceneGraphState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::SceneGraph;
+    std::vector<ObjectId> pendingObjects;
+    std::vector<ObjectId> pendingComponents;
+    std::uint64_t version = 1;
+    std::uint64_t cachedVersion = 0;
+    std::vector<Component*> live;
+    int traversalDepth = 0;
+};
+
+SceneGraphState& G() {
+    return World::Current().Get<SceneGraphState>();
+}
 
 bool LiveAndActive(const GameObject& o) {
     return o.GetScene() && o.GetScene()->IsLoaded() && o.ActiveInHierarchy();
@@ -109,7 +125,7 @@ void SceneGraph::QueueDestroy(GameObject& object) {
     }
     // The whole subtree is marked now: none of it gets further frame hooks this frame.
     ForEachInTree(object, [](GameObject& g) { g.destroying = true; });
-    pendingObjects.push_back(object.Id());
+    G().pendingObjects.push_back(object.Id());
 }
 
 void SceneGraph::QueueDestroy(Component& component) {
@@ -119,7 +135,7 @@ void SceneGraph::QueueDestroy(Component& component) {
         return;
     }
     component.destroying = true;
-    pendingComponents.push_back(component.Id());
+    G().pendingComponents.push_back(component.Id());
 }
 
 void SceneGraph::RunDestroyHooks(GameObject& root) {
@@ -166,15 +182,16 @@ void SceneGraph::DestroyComponentNow(Component& c) {
 }
 
 void SceneGraph::ProcessDestroyed() {
-    if (traversalDepth > 0) return;
+    auto& g = G();
+    if (g.traversalDepth > 0) return;
     // Hooks may destroy more; keep going until both queues are empty.
-    while (!pendingComponents.empty() || !pendingObjects.empty()) {
-        auto comps = std::move(pendingComponents);
-        pendingComponents.clear();
+    while (!g.pendingComponents.empty() || !g.pendingObjects.empty()) {
+        auto comps = std::move(g.pendingComponents);
+        g.pendingComponents.clear();
         for (ObjectId id : comps)
             if (auto* c = static_cast<Component*>(ObjectRegistry::Find(id))) DestroyComponentNow(*c);
-        auto objs = std::move(pendingObjects);
-        pendingObjects.clear();
+        auto objs = std::move(g.pendingObjects);
+        g.pendingObjects.clear();
         for (ObjectId id : objs) {
             auto* o = static_cast<GameObject*>(ObjectRegistry::Find(id));
             if (!o || !o->scene) continue;
@@ -190,17 +207,33 @@ void SceneGraph::DestroyNow(GameObject& object) {
     ProcessDestroyed();  // waits for the end of the traversal if one runs
 }
 
+SceneGraph::TraversalGuard::TraversalGuard() {
+    ++G().traversalDepth;
+}
 SceneGraph::TraversalGuard::~TraversalGuard() {
-    --traversalDepth;
+    --G().traversalDepth;
+}
+
+void SceneGraph::Changed() {
+    ++G().version;
 }
 
 const std::vector<Component*>& SceneGraph::LiveComponents() {
-    if (cachedVersion == version) return live;
-    live.clear();
+    auto& g = G();
+    if (g.cachedVersion == g.version) return g.live;
+    g.live.clear();
     for (Scene* s : {&SceneManager::DontDestroyOnLoadScene(), &SceneManager::GetActiveScene()})
-        for (const auto& r : s->roots) Collect(*r, live);
-    cachedVersion = version;
-    return live;
+        for (const auto& r : s->roots) Collect(*r, g.live);
+    g.cachedVersion = g.version;
+    return g.live;
+}
+
+void SceneGraph::DestroyRoots(Scene& scene) {
+    while (!scene.roots.empty()) {
+        std::unique_ptr<GameObject> root = std::move(scene.roots.back());
+        scene.roots.pop_back();
+        DestroyTree(std::move(root));
+    }
 }
 
 void SceneGraph::Collect(const GameObject& o, std::vector<Component*>& out) {

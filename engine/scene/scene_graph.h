@@ -27,11 +27,11 @@ public:
     /// order, depth first, each object's components in order. Rebuilt only after a change.
     static const std::vector<Component*>& LiveComponents();
     /// Marks the cached list stale.
-    static void Changed() { ++version; }
+    static void Changed();
 
     /// Guards a traversal: destructions asked for during it wait until it ends.
     struct TraversalGuard {
-        TraversalGuard() { ++traversalDepth; }
+        TraversalGuard();
         ~TraversalGuard();
     };
 
@@ -46,6 +46,8 @@ public:
 
     /// Destroys the whole tree of `object` now, running OnDisable and OnDestroy.
     static void DestroyTree(std::unique_ptr<GameObject> object);
+    /// Destroys every root of `scene` now, last root first (scene loads and the end of a world).
+    static void DestroyRoots(Scene& scene);
 
 private:
     friend class SceneManager;
@@ -53,13 +55,6 @@ private:
     static void DestroyComponentNow(Component& component);
     static void RunDestroyHooks(GameObject& object);
     static void Collect(const GameObject& object, std::vector<Component*>& out);
-
-    static inline std::vector<ObjectId> pendingObjects;
-    static inline std::vector<ObjectId> pendingComponents;
-    static inline std::uint64_t version = 1;
-    static inline std::uint64_t cachedVersion = 0;
-    static inline std::vector<Component*> live;
-    static inline int traversalDepth = 0;
 };
 
 /// Copies of templates. The copy of an inactive template is created inactive.

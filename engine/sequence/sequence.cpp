@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace Vantle::Engine {
@@ -83,12 +84,30 @@ Detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {std::move(w)};
 }
 
+// Every running sequence of the world; the world's end ends them all.
+struct Sequences::State : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Sequences;
+    std::vector<Entry> entries;
+    std::uint64_t nextId = 1;
+    int passDepth = 0;
+
+    void Teardown() override {
+        for (Entry& e : entries)
+            if (!e.running) Finish(e);
+        std::erase_if(entries, [](const Entry& e) { return !e.running; });
+    }
+};
+
+Sequences::State& Sequences::S() {
+    return World::Current().Get<State>();
+}
+
 SequenceHandle Sequences::Start(Sequence sequence, ObjectId owner) {
     Sequence::Handle h = sequence.Release();
     if (!h) return {};
-    std::uint64_t id = nextId++;
-    entries.push_back({id, h, owner});
-    Resume(entries.size() - 1);
+    std::uint64_t id = S().nextId++;
+    S().entries.push_back({id, h, owner});
+    Resume(S().entries.size() - 1);
     return SequenceHandle(id);
 }
 
@@ -123,12 +142,12 @@ bool Sequences::Ready(const SequenceWait& w, bool physicsPass) {
 }
 
 void Sequences::Resume(std::size_t index) {
-    std::uint64_t id = entries[index].id;
-    Sequence::Handle target = Innermost(entries[index].top);
-    entries[index].running = true;
+    std::uint64_t id = S().entries[index].id;
+    Sequence::Handle target = Innermost(S().entries[index].top);
+    S().entries[index].running = true;
     target.resume();
     // Entries may have grown during the resume; the index of this one has not changed.
-    Entry& e = entries[index];
+    Entry& e = S().entries[index];
     e.running = false;
     if (e.id == id && (e.stopped || e.top.done())) Finish(e);
 }
@@ -140,36 +159,36 @@ void Sequences::Finish(Entry& e) {
 }
 
 void Sequences::ResumeFrame() {
-    ++passDepth;
-    std::size_t count = entries.size();  // sequences started during the pass wait for the next one
+    ++S().passDepth;
+    std::size_t count = S().entries.size();  // sequences started during the pass wait for the next one
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries[i].stopped || entries[i].running) continue;
-        if (Ready(Innermost(entries[i].top).promise().wait, false)) Resume(i);
+        if (S().entries[i].stopped || S().entries[i].running) continue;
+        if (Ready(Innermost(S().entries[i].top).promise().wait, false)) Resume(i);
     }
-    --passDepth;
+    --S().passDepth;
     Compact();
 }
 
 void Sequences::ResumePhysicsStep() {
-    ++passDepth;
-    std::size_t count = entries.size();
+    ++S().passDepth;
+    std::size_t count = S().entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries[i].stopped || entries[i].running) continue;
-        if (Ready(Innermost(entries[i].top).promise().wait, true)) Resume(i);
+        if (S().entries[i].stopped || S().entries[i].running) continue;
+        if (Ready(Innermost(S().entries[i].top).promise().wait, true)) Resume(i);
     }
-    --passDepth;
+    --S().passDepth;
     Compact();
 }
 
 void Sequences::Compact() {
-    if (passDepth > 0) return;
-    for (const Entry& e : entries)
+    if (S().passDepth > 0) return;
+    for (const Entry& e : S().entries)
         if (e.running) return;  // a sequence further up the stack still uses its index
-    std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+    std::erase_if(S().entries, [](const Entry& e) { return e.stopped; });
 }
 
 void Sequences::Stop(std::uint64_t id) {
-    for (Entry& e : entries) {
+    for (Entry& e : S().entries) {
         if (e.id != id || e.stopped) continue;
         e.stopped = true;
         if (!e.running) Finish(e);  // a running one is destroyed when its resume returns
@@ -178,7 +197,7 @@ void Sequences::Stop(std::uint64_t id) {
 }
 
 void Sequences::StopOwner(ObjectId owner) {
-    for (Entry& e : entries) {
+    for (Entry& e : S().entries) {
         if (e.owner != owner || e.stopped) continue;
         e.stopped = true;
         if (!e.running) Finish(e);
@@ -186,21 +205,14 @@ void Sequences::StopOwner(ObjectId owner) {
 }
 
 bool Sequences::IsRunning(std::uint64_t id) {
-    for (const Entry& e : entries)
+    for (const Entry& e : S().entries)
         if (e.id == id) return !e.stopped;
     return false;
 }
 
 std::size_t Sequences::RunningCount() {
     return static_cast<std::size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
-}
-
-void Sequences::Reset() {
-    for (Entry& e : entries)
-        if (!e.running) Finish(e);
-    std::erase_if(entries, [](const Entry& e) { return !e.running; });
-    nextId = 1;
+        std::count_if(S().entries.begin(), S().entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 }  // namespace Vantle::Engine

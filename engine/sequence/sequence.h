@@ -140,8 +140,6 @@ public:
     static void StopOwner(ObjectId owner);
     static bool IsRunning(std::uint64_t id);
     static std::size_t RunningCount();
-    /// Ends all sequences (shutdown and tests).
-    static void Reset();
 
 private:
     friend class Sequence;
@@ -157,10 +155,8 @@ private:
     static void Resume(std::size_t index);
     static void Finish(Entry& entry);
     static void Compact();
-
-    static inline std::vector<Entry> entries;
-    static inline std::uint64_t nextId = 1;
-    static inline int passDepth = 0;
+    struct State;
+    static State& S();
 };
 
 }  // namespace Vantle::Engine

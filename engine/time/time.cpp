@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace Vantle::Engine {
 namespace {
 constexpr float kFixedStep = 0.02f;
 
-struct TimeState {
+struct TimeState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Time;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     double gameTime = 0, unscaledTime = 0, realtime = 0;
     std::int64_t frameCount = 0;
@@ -16,8 +19,7 @@ struct TimeState {
 };
 
 TimeState& S() {
-    static TimeState s;
-    return s;
+    return World::Current().Get<TimeState>();
 }
 }  // namespace
 
@@ -77,8 +79,14 @@ void Time::Loop::EndFixedSteps() {
 }
 
 void Time::Loop::Reset(DateTime startDate) {
-    S() = TimeState{};
-    S().dateAtStart = startDate;
+    TimeState& s = S();
+    s.deltaTime = s.unscaledDeltaTime = 0;
+    s.timeScale = 1;
+    s.gameTime = s.unscaledTime = s.realtime = 0;
+    s.frameCount = 0;
+    s.inFixed = false;
+    s.frameDeltaScaled = 0;
+    s.dateAtStart = startDate;
 }
 
 }  // namespace Vantle::Engine

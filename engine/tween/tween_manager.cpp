@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -16,7 +17,9 @@ struct Slot {
     std::uint64_t serial = 0;
 };
 
-struct State {
+struct State : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Tweens;
+    void Teardown() override;
     std::vector<Slot> slots;  // every tween alive, those inside sequences too
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::unique_ptr<Tween>> running;  // top level, in the order made
@@ -24,8 +27,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return World::Current().Get<State>();
 }
 
 // Never reset, so that a handle kept across a reset cannot name a later tween.
@@ -169,8 +171,9 @@ void TweenManager::Update() {
     std::erase_if(s.running, [](const std::unique_ptr<Tween>& t) { return !t || t->Dead(); });
 }
 
-void TweenManager::Reset() {
-    State& s = S();
+// Every tween goes with the world, without callbacks.
+void State::Teardown() {
+    State& s = *this;
     // Moved out first: destroying a tween calls Forget on the state being cleared.
     auto running = std::move(s.running);
     auto fresh = std::move(s.fresh);

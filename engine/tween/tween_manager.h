@@ -68,8 +68,6 @@ public:
     /// Advances every tween by this frame's time. Called by the game loop after the frame's
     /// sequences.
     static void Update();
-    /// Drops every tween without callbacks (shutdown and tests).
-    static void Reset();
 
 private:
     friend class Tween;

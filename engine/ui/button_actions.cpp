@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace Vantle::Engine {
 namespace {
@@ -15,9 +16,13 @@ struct Entry {
     std::function<void(Component&, int)> call;
 };
 
+struct ButtonActionsState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::ButtonActions;
+    std::map<Key, Entry, std::less<>> table;
+};
+
 std::map<Key, Entry, std::less<>>& Table() {
-    static std::map<Key, Entry, std::less<>> table;
-    return table;
+    return World::Current().Get<ButtonActionsState>().table;
 }
 
 }  // namespace
@@ -46,10 +51,6 @@ bool ButtonActions::Invoke(Component& target, std::string_view name, int argumen
     }
     it->second.call(target, argument);
     return true;
-}
-
-void ButtonActions::Reset() {
-    Table().clear();
 }
 
 }  // namespace Vantle::Engine

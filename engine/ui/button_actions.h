@@ -34,8 +34,6 @@ public:
     /// Calls the method `name` on `target` (with `argument` when it takes one); false (with an error
     /// naming the fix) when none is registered.
     static bool Invoke(Component& target, std::string_view name, int argument = 0);
-    /// Forgets every registration (tests).
-    static void Reset();
 
 private:
     static void Insert(std::string typeName, std::string name, bool takesArgument,

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_input.h"
 
+#include "engine/core/world.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -8,9 +9,13 @@
 namespace Vantle::Engine {
 namespace {
 
+struct CanvasInputState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::CanvasInput;
+    Ref<Button> pressed;
+};
+
 Ref<Button>& PressedButton() {
-    static Ref<Button> pressed;
-    return pressed;
+    return World::Current().Get<CanvasInputState>().pressed;
 }
 
 }  // namespace
@@ -50,10 +55,6 @@ Graphic* CanvasInput::Tap(Vector2 screenPoint) {
 
 Button* CanvasInput::Pressed() {
     return PressedButton().Get();
-}
-
-void CanvasInput::Reset() {
-    PressedButton() = nullptr;
 }
 
 }  // namespace Vantle::Engine

@@ -21,8 +21,6 @@ public:
     static Graphic* Tap(Vector2 screenPoint);
     /// The button a finger holds now, or null.
     static Button* Pressed();
-    /// Forgets a press in progress (shutdown and tests).
-    static void Reset();
 
 private:
     static Button* ButtonAt(Graphic* hit);

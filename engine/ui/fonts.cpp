@@ -5,13 +5,18 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace Vantle::Engine {
 namespace {
 
+struct FontsState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Fonts;
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+};
+
 std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
-    static std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
-    return fonts;
+    return World::Current().Get<FontsState>().fonts;
 }
 
 }  // namespace
@@ -33,10 +38,6 @@ const Font& Fonts::Get(std::string_view name) {
     auto& slot = fonts[std::string(name)];
     slot = std::make_unique<Font>(file);
     return *slot;
-}
-
-void Fonts::Reset() {
-    Loaded().clear();
 }
 
 }  // namespace Vantle::Engine

@@ -16,8 +16,6 @@ public:
     static const Font& Get(std::string_view name);
     /// Where the font files are looked for.
     static std::filesystem::path Folder();
-    /// Drops every loaded font and atlas (shutdown; the renderer must forget their pictures too).
-    static void Reset();
 };
 
 }  // namespace Vantle::Engine

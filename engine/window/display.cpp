@@ -35,17 +35,19 @@ Display::~Display() {
     renderer.reset();
 }
 
-void Display::Install() {
-    if (inputHook < 0)
-        inputHook = GameLoop::AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
-    if (renderHook < 0)
-        renderHook = GameLoop::AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
+void Display::Install(GameLoop& gameLoop) {
+    if (loop) return;
+    loop = &gameLoop;
+    inputHook = loop->AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
+    renderHook = loop->AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
 }
 
 void Display::Uninstall() {
-    if (inputHook >= 0) GameLoop::RemoveHook(inputHook);
-    if (renderHook >= 0) GameLoop::RemoveHook(renderHook);
+    if (!loop) return;
+    loop->RemoveHook(inputHook);
+    loop->RemoveHook(renderHook);
     inputHook = renderHook = -1;
+    loop = nullptr;
 }
 
 void Display::RenderFrame() {

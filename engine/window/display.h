@@ -8,6 +8,8 @@
 
 namespace Vantle::Engine {
 
+class GameLoop;
+
 /// The game seen in a window: the window, its renderer, and the frame hooks that join them to the game
 /// loop (events in the input phase; drawing, presenting and swapping in the render phase). Presses of the
 /// primary pointer (the mouse's left button, or the first finger down) go to `Pointer` for the frame
@@ -23,8 +25,9 @@ public:
     /// Removes its hooks.
     ~Display();
 
-    /// Adds the input and render hooks to `GameLoop` (once; again does nothing).
-    void Install();
+    /// Adds the input and render hooks to `loop`, which must outlive the display or see it
+    /// uninstalled first (once; again does nothing).
+    void Install(GameLoop& loop);
     /// Removes them.
     void Uninstall();
     /// Draws the scene from the main camera with the interface's draw list, and shows it.
@@ -42,6 +45,7 @@ private:
 
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<ForwardRenderer> renderer;
+    GameLoop* loop = nullptr;
     int inputHook = -1;
     int renderHook = -1;
     bool primaryDown = false;

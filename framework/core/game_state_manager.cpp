@@ -1,5 +1,7 @@
 #include "framework/core/game_state_manager.h"
 
+#include "engine/core/reset_registry.h"
+
 namespace Tolvar::Scripts::Systems::GameStateSystem {
 
 std::string_view ToString(GameState state) {
@@ -30,5 +32,10 @@ void GameStateManager::Reset() {
     currentState = GameState::None;
     OnGameStateChange = GameStateChangeDelegate::DoNothing();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::GameStateSystem

@@ -1,7 +1,6 @@
 #include "game/bootstrap/launch_methods.h"
 
 #include "framework/core/audio/audio_manager.h"
-#include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/graphics/graphics_manager.h"
 #include "framework/core/input/input_manager.h"
@@ -13,9 +12,6 @@
 #include "framework/services/advertising/advertising_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
 #include "game/session/game_data_manager.h"
-#include "game/session/game_manager.h"
-#include "game/session/play_events.h"
-#include "game/ui/ui_reset.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -59,14 +55,6 @@ std::vector<LaunchMethod> LaunchMethods() {
          {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
          &AdvertisingSystem::AdvertisingManager::Initialize},
     };
-}
-
-void ResetManagers() {
-    Tolvar::Scripts::ResetFramework();
-    Managers::GameDataManager::Reset();
-    Managers::GameManager::Reset();
-    PlayEvents::Reset();
-    UI::ResetUI();
 }
 
 }  // namespace Vantle::Scripts::Game

@@ -9,7 +9,4 @@ namespace Vantle::Scripts::Game {
 /// The bootstrap orders them; this list only says what exists and what each needs first.
 std::vector<Tolvar::Scripts::LaunchMethod> LaunchMethods();
 
-/// Resets the static state of every manager, framework and game (process shutdown and tests).
-void ResetManagers();
-
 }  // namespace Vantle::Scripts::Game

@@ -45,6 +45,7 @@ constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
 
 struct BotState {
+    Engine::GameLoop* loop = nullptr;
     int hook = -1;
     int levelsCompleted = 0;
     int levelsFailed = 0;
@@ -334,20 +335,21 @@ void Frame() {
 
 }  // namespace
 
-void AutoplayBot::Install() {
+void AutoplayBot::Install(Engine::GameLoop& loop) {
     BotState& s = S();
     if (s.hook >= 0) return;
     s = BotState{};
     ModalScreens::Reset();
-    s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "autoplay bot", &Frame);
-    Engine::SceneManager::sceneLoaded += &OnSceneLoaded;
+    s.loop = &loop;
+    s.hook = loop.AddHook(Engine::FramePhase::Input, "autoplay bot", &Frame);
+    Engine::SceneManager::SceneLoaded() += &OnSceneLoaded;
     s.sceneSerial = 1;  // the scene already loaded counts as the first
 }
 
 void AutoplayBot::Uninstall() {
     BotState& s = S();
-    if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
-    Engine::SceneManager::sceneLoaded -= &OnSceneLoaded;
+    if (s.hook >= 0) s.loop->RemoveHook(s.hook);
+    Engine::SceneManager::SceneLoaded() -= &OnSceneLoaded;
     s = BotState{};
     ModalScreens::Reset();
 }

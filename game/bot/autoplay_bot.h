@@ -4,6 +4,10 @@
 // buttons of every screen that waits between levels (`ModalScreens`). In a scene without an
 // interface it does what the screens' buttons would do.
 
+namespace Vantle::Engine {
+class GameLoop;
+}
+
 namespace Vantle::Scripts::Game::Bot {
 
 /// Plays the game: presses Play, ties each living enemy to a "Deadly" hazard near it (and each armed
@@ -12,7 +16,7 @@ namespace Vantle::Scripts::Game::Bot {
 class AutoplayBot {
 public:
     /// Starts playing from the next frame on (adds the bot's frame hook). Installing twice does nothing.
-    static void Install();
+    static void Install(Engine::GameLoop& loop);
     static void Uninstall();
     static bool Installed();
     /// Stops moving on after `levels` completed levels: the last result is recorded, the next level is

@@ -1,6 +1,7 @@
 #include "game/obstacles/vfx_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/core/reset_registry.h"
 #include "engine/resources/type_builder.h"
 #include "engine/tween/tween_manager.h"
 
@@ -79,5 +80,10 @@ Engine::Vector3 VfxManager::FireworkPosition(const Engine::Transform& platform) 
         position = position + platform.Right() * Engine::Random::Range(-6.0f, -2.0f);
     return position + platform.Forward() * Engine::Random::Range(3.0f, 12.0f);
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
+}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

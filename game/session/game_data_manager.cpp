@@ -1,6 +1,7 @@
 #include "game/session/game_data_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -193,5 +194,10 @@ void GameDataManager::Reset() {
     UnlockEpicSkinAction.Clear();
     GameDataHooks::Reset();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
+}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

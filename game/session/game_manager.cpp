@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/resources/content_error.h"
 #include "engine/resources/type_builder.h"
@@ -182,5 +183,10 @@ Engine::Sequence GameManager::FireworksSounds() {
     co_await Engine::WaitSeconds(1);
     AudioManager::PlaySfx(GameDataManager::FireworksAudio());
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("GameManager", &GameManager::Reset);
+}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -2,6 +2,7 @@
 // Calls the level session makes into the special analytics. The analytics manager adds its
 // handlers when it starts; until then the calls go to handlers that do nothing.
 #include "engine/core/delegate.h"
+#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -25,5 +26,9 @@ struct LevelSessionHooks {
         SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
     }
 };
+
+/// Joins the reset registry wherever these hooks are used.
+[[maybe_unused]] inline const bool levelSessionHooksResetJoined =
+    Engine::ResetRegistry::Join("LevelSessionHooks", &LevelSessionHooks::Reset);
 
 }  // namespace Vantle::Scripts::Game::Managers

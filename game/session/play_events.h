@@ -2,6 +2,7 @@
 // What happens in play, told to whoever watches a run: the trace of headless runs, the bot, tools.
 // Nothing in the game depends on a listener being there.
 #include "engine/core/delegate.h"
+#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -19,5 +20,9 @@ struct PlayEvents {
         EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
     }
 };
+
+/// Joins the reset registry wherever these hooks are used.
+[[maybe_unused]] inline const bool playEventsResetJoined =
+    Engine::ResetRegistry::Join("PlayEvents", &PlayEvents::Reset);
 
 }  // namespace Vantle::Scripts::Game

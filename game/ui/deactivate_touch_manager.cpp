@@ -1,6 +1,7 @@
 #include "game/ui/deactivate_touch_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/resources/type_builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
@@ -34,5 +35,10 @@ void DeactivateTouchManager::ActivateTouch() {
 bool DeactivateTouchManager::IsTouchDeactivated() {
     return deactivateTouch && deactivateTouch->ActiveInHierarchy();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
+    "DeactivateTouchManager", [] { DeactivateTouchManager::deactivateTouch = nullptr; });
+}  // namespace
 
 }  // namespace Vantle::Scripts::UI

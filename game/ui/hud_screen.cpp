@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/reset_registry.h"
 #include "engine/math/color.h"
 #include "engine/resources/type_builder.h"
 #include "engine/ui/image.h"
@@ -120,5 +121,10 @@ void HudScreen::UpdateHpPanel(float healthPercent) {
                 if (image) Engine::UiTweens::Alpha(*image, 0, HpDuration).SetEase(Engine::Ease::InOutSine);
         });
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("HudScreen", &HudScreen::ResetHooks);
+}  // namespace
 
 }  // namespace Vantle::Scripts::UI

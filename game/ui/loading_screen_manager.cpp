@@ -1,5 +1,6 @@
 #include "game/ui/loading_screen_manager.h"
 
+#include "engine/core/reset_registry.h"
 #include "engine/resources/type_builder.h"
 #include "framework/services/advertising/advertising_manager.h"
 
@@ -38,5 +39,10 @@ void LoadingScreenManager::ConsentReceived() {
     AdvertisingManager::ConsentReceived -= ConsentHandler(this);
     gameObject().SetActive(false);
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
+    "LoadingScreenManager", [] { LoadingScreenManager::isDisabled = false; });
+}  // namespace
 
 }  // namespace Vantle::Scripts::UI

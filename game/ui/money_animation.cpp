@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/core/reset_registry.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
@@ -93,5 +94,10 @@ void MoneyAnimation::ShowNewAmount(int newMoneyCount) {
         });
     currentMoneyText->SetText(std::to_string(newMoneyCount));
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
+}  // namespace
 
 }  // namespace Vantle::Scripts::UI

@@ -2,6 +2,7 @@
 // Calls the result screens make into services that register themselves (the analytics catalogue
 // sends the level finish event from here). Until one does, the calls reach a do-nothing handler.
 #include "engine/core/delegate.h"
+#include "engine/core/reset_registry.h"
 #include "game/ui/level_finish_info.h"
 
 namespace Vantle::Scripts::UI {
@@ -15,5 +16,9 @@ struct ResultScreenHooks {
     /// Back to the do-nothing handler (shutdown and tests).
     static void Reset() { LevelFinish = Engine::Delegate<void(const LevelFinishInfo&)>::DoNothing(); }
 };
+
+/// Joins the reset registry wherever these hooks are used.
+[[maybe_unused]] inline const bool resultScreenHooksResetJoined =
+    Engine::ResetRegistry::Join("ResultScreenHooks", &ResultScreenHooks::Reset);
 
 }  // namespace Vantle::Scripts::UI

@@ -1,5 +1,7 @@
 #include "platform/console/developer_console.h"
 
+#include "engine/core/reset_registry.h"
+
 #include <algorithm>
 
 namespace Vantle::Platform {
@@ -65,5 +67,10 @@ void DeveloperConsole::Reset() {
     variables.clear();
     visible = false;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
+}  // namespace
 
 }  // namespace Vantle::Platform

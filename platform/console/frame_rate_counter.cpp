@@ -1,5 +1,7 @@
 #include "platform/console/frame_rate_counter.h"
 
+#include "engine/core/reset_registry.h"
+
 #include <algorithm>
 
 namespace Vantle::Platform {
@@ -43,5 +45,10 @@ void FrameRateCounter::Reset() {
     next = 0;
     count = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
+}  // namespace
 
 }  // namespace Vantle::Platform

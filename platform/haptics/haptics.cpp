@@ -1,5 +1,7 @@
 #include "platform/haptics/haptics.h"
 
+#include "engine/core/reset_registry.h"
+
 namespace Vantle::Platform {
 namespace {
 std::vector<std::string>& Log() {
@@ -23,5 +25,9 @@ void Haptics::Reset() {
     Log().clear();
     onPlay = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
+}  // namespace
 
 }  // namespace Vantle::Platform

@@ -39,14 +39,14 @@ TEST(ConsoleResetTest, ResetGameEndsTheRunAndLeavesAnEmptySaveFile) {
     options.dataDir = dir.string();
     constexpr long long ResetFrame = 600;  // ten seconds of play: money, level and flags are saved by then
     long long lastFrame = 0;
-    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Input, "reset", [&] {
-        lastFrame = Vantle::Engine::Time::FrameCount();
-        if (lastFrame == ResetFrame)
-            Vantle::Platform::DeveloperConsole::RunAction("Reset Game (Restart Required)");
-    });
     const auto file = dir / std::string(Vantle::Platform::SaveFile::FileName);
     {
         Vantle::App::GameApp app(options);
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "reset", [&] {
+            lastFrame = Vantle::Engine::Time::FrameCount();
+            if (lastFrame == ResetFrame)
+                Vantle::Platform::DeveloperConsole::RunAction("Reset Game (Restart Required)");
+        });
         EXPECT_EQ(app.Run(), 0);
         EXPECT_EQ(lastFrame, ResetFrame) << "the run must end with the frame that asked to quit";
     }

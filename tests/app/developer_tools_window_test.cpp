@@ -42,32 +42,32 @@ TEST(DeveloperToolsWindowTest, ATopRightDoubleClickOpensTheConsoleOverTheGame) {
     bool attached = false, closedBefore = true, openAfter = false;
     bool counting = false;
     int downs = 0, downsOverConsole = -1, downsElsewhere = -1;
-    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Tweens, "tools", [&] {
-        const auto frame = Vantle::Engine::Time::FrameCount();
-        if (frame == 10) {
-            attached = Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::OverlayAttached();
-            closedBefore = !Vantle::Platform::DeveloperConsole::IsVisible();
-            // Window points from the top left; the default window is 540 x 960.
-            PushClick(535, 5);
-            PushClick(535, 5);
-        } else if (frame == 12) {
-            openAfter = Vantle::Platform::DeveloperConsole::IsVisible();
-            downs = 0;  // the corner clicks reached the game, as they should
-        } else if (frame == 15) {
-            PushClick(200, 200);  // on the console window (Dear ImGui's default place, near the top left)
-        } else if (frame == 18) {
-            downsOverConsole = downs;
-        } else if (frame == 21) {
-            PushClick(300, 900);
-        } else if (frame == 24) {
-            downsElsewhere = downs - downsOverConsole;
-            Vantle::App::GameApp::RequestStop();
-        }
-    });
     try {
         Vantle::App::GameApp app(options);
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Tweens, "tools", [&] {
+            const auto frame = Vantle::Engine::Time::FrameCount();
+            if (frame == 10) {
+                attached = Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::OverlayAttached();
+                closedBefore = !Vantle::Platform::DeveloperConsole::IsVisible();
+                // Window points from the top left; the default window is 540 x 960.
+                PushClick(535, 5);
+                PushClick(535, 5);
+            } else if (frame == 12) {
+                openAfter = Vantle::Platform::DeveloperConsole::IsVisible();
+                downs = 0;  // the corner clicks reached the game, as they should
+            } else if (frame == 15) {
+                PushClick(200, 200);  // on the console window (Dear ImGui's default place, near the top left)
+            } else if (frame == 18) {
+                downsOverConsole = downs;
+            } else if (frame == 21) {
+                PushClick(300, 900);
+            } else if (frame == 24) {
+                downsElsewhere = downs - downsOverConsole;
+                Vantle::App::GameApp::RequestStop();
+            }
+        });
         // The display is made when the run starts; the first frame's hook finds it.
-        Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Input, "window", [&] {
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "window", [&] {
             if (counting || !app.GetDisplay()) return;
             counting = true;
             app.GetDisplay()->Window().onPointer += [&](const Vantle::Engine::PointerEvent& e) {

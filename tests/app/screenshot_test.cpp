@@ -45,15 +45,15 @@ Shot Play(int level, const std::function<bool()>& ready, int delay, const std::s
     options.screenshotFile = (std::filesystem::path(VANTLE_TEST_OUTPUT_DIR) / file).string();
     Shot shot;
     long long readyAt = -1;
-    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Input, "shot", [&] {
-        // One level only: the bot stays on its result screen instead of leaving for the next level.
-        Vantle::Scripts::Game::Bot::AutoplayBot::SetLevelLimit(1);
-        if (readyAt < 0 && ready()) readyAt = Vantle::Engine::Time::FrameCount();
-        if (readyAt >= 0 && Vantle::Engine::Time::FrameCount() >= readyAt + delay)
-            Vantle::App::GameApp::RequestStop();
-    });
     try {
         Vantle::App::GameApp app(options);
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "shot", [&] {
+            // One level only: the bot stays on its result screen instead of leaving for the next level.
+            Vantle::Scripts::Game::Bot::AutoplayBot::SetLevelLimit(1);
+            if (readyAt < 0 && ready()) readyAt = Vantle::Engine::Time::FrameCount();
+            if (readyAt >= 0 && Vantle::Engine::Time::FrameCount() >= readyAt + delay)
+                Vantle::App::GameApp::RequestStop();
+        });
         app.Run();
         if (readyAt < 0) {
             shot.why = "the moment to take the picture never came";

@@ -45,12 +45,12 @@ TEST_F(ScriptRunTest, APressTimedFromTheMenuStartsTheLevelThroughItsHandler) {
     Script("Menu+1.5 press OnPlayButtonClick\n");
     options.untilState = "Game";
     double menuSince = -1, gameAt = -1;
-    Vantle::Engine::GameLoop::AddHook(Vantle::Engine::FramePhase::Tweens, "watch", [&] {
+    Vantle::App::GameApp app(options);
+    app.Loop().AddHook(Vantle::Engine::FramePhase::Tweens, "watch", [&] {
         const double now = Vantle::Engine::Time::UnscaledTime();
         if (GameStateManager::CurrentState() == GameState::Menu && menuSince < 0) menuSince = now;
         if (GameStateManager::CurrentState() == GameState::Game && gameAt < 0) gameAt = now;
     });
-    Vantle::App::GameApp app(options);
     EXPECT_EQ(app.Run(), 0);
     ASSERT_GE(gameAt, 0) << "the press never started the level";
     EXPECT_NEAR(gameAt - menuSince, 1.5, 2.0 / 60);

@@ -1,13 +1,24 @@
 #include "tests/support/engine_fixture.h"
 
+#include <memory>
+
 #include "engine/core/random.h"
-#include "engine/loop/engine_reset.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 
 namespace Vantle::Testing {
+namespace {
+
+std::unique_ptr<Engine::World>& TestWorld() {
+    static std::unique_ptr<Engine::World> world;
+    return world;
+}
+
+}  // namespace
 
 void ResetEngine() {
-    Engine::ResetEngineState();
+    TestWorld().reset();
+    TestWorld() = std::make_unique<Engine::World>();
     Engine::Time::Loop::Reset(Engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     Engine::Random::InitState(1);
 }
@@ -16,7 +27,7 @@ EngineTest::EngineTest() {
     ResetEngine();
 }
 EngineTest::~EngineTest() {
-    ResetEngine();
+    TestWorld().reset();
 }
 
 }  // namespace Vantle::Testing

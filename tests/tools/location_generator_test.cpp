@@ -29,7 +29,6 @@ protected:
         fs::create_directories(folder);
     }
     ~LocationGeneratorTest() override {
-        Engine::Resources::Reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/debugging/debugging_manager.h"
 
@@ -40,5 +41,10 @@ void TolvarCore::Reset() {
     launchOrder.clear();
     initialized = false;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("TolvarCore", &TolvarCore::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reset_registry.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
 #include "framework/core/offline/offline_manager.h"
@@ -39,5 +40,10 @@ void GameCurrencyManager::Reset() {
     currencyMultiplier = 1;
     OnGameCurrencyChange = GameCurrencyChangeDelegate::DoNothing();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("GameCurrencyManager", &GameCurrencyManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::GameCurrencySystem

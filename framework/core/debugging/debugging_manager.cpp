@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/window/window.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
@@ -50,10 +51,13 @@ void DebuggingManager::Reset() {
     overlay.reset();
     behaviour = nullptr;
     DebuggingManagerBehaviour::OnToggleInterfaceRequested = Vantle::Engine::Delegate<void()>::DoNothing();
-    Vantle::Platform::DeveloperConsole::Reset();
-    Vantle::Platform::FrameRateCounter::Reset();
     isInitialized = false;
     logsEnabled = false;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("DebuggingManager", &DebuggingManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

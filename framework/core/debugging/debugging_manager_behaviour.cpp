@@ -17,12 +17,12 @@ void DebuggingManagerBehaviour::Awake() {
 }
 
 void DebuggingManagerBehaviour::OnEnable() {
-    Vantle::Engine::Pointer::released +=
+    Vantle::Engine::Pointer::Released() +=
         Released::HandlerType::Method(this, &DebuggingManagerBehaviour::OnPointerReleased);
 }
 
 void DebuggingManagerBehaviour::OnDisable() {
-    Vantle::Engine::Pointer::released -=
+    Vantle::Engine::Pointer::Released() -=
         Released::HandlerType::Method(this, &DebuggingManagerBehaviour::OnPointerReleased);
 }
 

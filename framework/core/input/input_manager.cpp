@@ -1,5 +1,6 @@
 #include "framework/core/input/input_manager.h"
 
+#include "engine/core/reset_registry.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 
 namespace Tolvar::Scripts::Systems::InputSystem {
@@ -12,5 +13,10 @@ void InputManager::Initialize() {
 void InputManager::Reset() {
     multiTouchEnabled = false;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("InputManager", &InputManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::InputSystem

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
@@ -62,5 +63,10 @@ void OfflineManager::Reset() {
     OnReturnToOnline = OfflineDelegate::DoNothing();
     OnOfflineThresholdPassed = OfflineDelegate::DoNothing();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("OfflineManager", &OfflineManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::OfflineSystem

@@ -8,13 +8,13 @@ using Vantle::Engine::Application;
 using FocusHandler = Vantle::Engine::Delegate<void(bool)>::HandlerType;
 
 void OfflineManagerBehaviour::OnEnable() {
-    Application::focusChanged += FocusHandler::Method(this, &OfflineManagerBehaviour::OnFocus);
-    Application::pauseChanged += FocusHandler::Method(this, &OfflineManagerBehaviour::OnPause);
+    Application::FocusChanged() += FocusHandler::Method(this, &OfflineManagerBehaviour::OnFocus);
+    Application::PauseChanged() += FocusHandler::Method(this, &OfflineManagerBehaviour::OnPause);
 }
 
 void OfflineManagerBehaviour::OnDisable() {
-    Application::focusChanged -= FocusHandler::Method(this, &OfflineManagerBehaviour::OnFocus);
-    Application::pauseChanged -= FocusHandler::Method(this, &OfflineManagerBehaviour::OnPause);
+    Application::FocusChanged() -= FocusHandler::Method(this, &OfflineManagerBehaviour::OnFocus);
+    Application::PauseChanged() -= FocusHandler::Method(this, &OfflineManagerBehaviour::OnPause);
 }
 
 void OfflineManagerBehaviour::OnFocus(bool hasFocus) {

@@ -1,5 +1,6 @@
 #include "framework/core/pubsub/pub_sub_manager.h"
 
+#include "engine/core/reset_registry.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 
 namespace Tolvar::Scripts::Systems::PubSubSystem {
@@ -13,5 +14,10 @@ void PubSubManager::Reset() {
     parameterless.clear();
     sequencesManager = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("PubSubManager", &PubSubManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::PubSubSystem

@@ -1,5 +1,6 @@
 #include "framework/core/score/score_manager.h"
 
+#include "engine/core/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 
@@ -25,5 +26,10 @@ void ScoreManager::SetScore(int value) {
 void ScoreManager::Reset() {
     score = highscore = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("ScoreManager", &ScoreManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::ScoreSystem

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 #include "platform/haptics/haptics.h"
@@ -55,5 +56,10 @@ void VibrationManager::Reset() {
     canVibrate = true;
     OnVibrationStateChange = VibrationStateChangeDelegate::DoNothing();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("VibrationManager", &VibrationManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::VibrationSystem

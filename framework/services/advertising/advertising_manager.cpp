@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/time/time.h"
 
 namespace Tolvar::Scripts::Systems::AdvertisingSystem {
@@ -61,5 +62,10 @@ void AdvertisingManager::Reset() {
     currentTimeScale = 1;
     ConsentReceived = Vantle::Engine::Delegate<void()>::DoNothing();
 }
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("AdvertisingManager", &AdvertisingManager::Reset);
+}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AdvertisingSystem

@@ -79,7 +79,7 @@ TEST_F(RendererTest, SkyGradientComesFromTheSkyMaterial) {
     EXPECT_EQ(RenderSettings::SkyTopColor(), kBlue)
         << "an unset gradient colour falls back to the main colour";
 
-    RenderSettings::Reset();
+    Vantle::Testing::ResetEngine();  // a new world starts from the defaults
     EXPECT_EQ(RenderSettings::SkyMaterial(), nullptr);
     EXPECT_EQ(RenderSettings::SkyTopColor(), defaultTop);
     EXPECT_NE(RenderSettings::FogColor(), kRed);

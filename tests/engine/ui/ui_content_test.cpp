@@ -33,7 +33,6 @@ protected:
         TypeRegistry::Add<ScreenProbe>();
         ButtonActions::Add<ScreenProbe>("OnPlayButtonClick", &ScreenProbe::OnPlayButtonClick);
     }
-    ~UiContentTest() override { ButtonActions::Reset(); }
 };
 
 TEST_F(UiContentTest, AScreenTemplateLaysOutAndItsButtonCallsTheScreen) {

@@ -40,17 +40,11 @@ protected:
     void SetUp() override {
         // How CI runs: Mesa behind SDL's offscreen driver, no X server.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        UiDrawList::Reset();
-        Pointer::Reset();
         std::string error;
         display = Display::Create(WindowSettings{}, ForwardRendererSettings{}, error);
         if (!display) GTEST_SKIP() << "no GL context under the offscreen driver: " << error;
     }
-    void TearDown() override {
-        display.reset();
-        UiDrawList::Reset();
-        Pointer::Reset();
-    }
+    void TearDown() override { display.reset(); }
 
     Camera* MakeCamera(Vector3 at) {
         GameObject* object = GameObject::Create("Main Camera");
@@ -206,7 +200,7 @@ TEST_F(DisplayTest, MouseAndTouchBecomeThePointerFromTheBottomLeft) {
 
 TEST_F(DisplayTest, MinimisingPausesAndRestoringResumes) {
     std::vector<bool> pauses;
-    Application::pauseChanged += [&](bool paused) { pauses.push_back(paused); };
+    Application::PauseChanged() += [&](bool paused) { pauses.push_back(paused); };
     for (Uint8 kind : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
                        SDL_WINDOWEVENT_FOCUS_LOST}) {
         SDL_Event e{};

@@ -3,11 +3,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 #include "engine/input/pointer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
-#include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/debugging/debugging_manager.h"
 #include "framework/core/debugging/debugging_manager_behaviour.h"
@@ -99,7 +99,7 @@ TEST_F(DebuggingManagerTest, ADoubleTapFiresItsCornersActionOnlyWithinFourHundre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Tolvar::Scripts::ResetFramework();
+        Vantle::Engine::ResetRegistry::ResetAll();
         Vantle::Testing::ResetEngine();
         Launch(true);
         interfaceToggles = 0;

@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
+#include "engine/core/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/audio/audio_manager.h"
-#include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/graphics/graphics_manager.h"
@@ -34,11 +34,15 @@ protected:
     /// A restart of the process: the managers forget everything, the save file stays.
     void Relaunch() {
         ResetEngineKeepingTime();
-        Tolvar::Scripts::ResetFramework();
+        Vantle::Engine::ResetRegistry::ResetAll();
         Restart();
         Launch();
     }
-    void ResetEngineKeepingTime() { Vantle::Engine::SceneManager::Reset(); }
+    void ResetEngineKeepingTime() {
+        const auto now = Vantle::Engine::Time::Now();
+        Vantle::Testing::ResetEngine();
+        Vantle::Engine::Time::SetNow(now);
+    }
 };
 
 TEST_F(FacadesTest, MoneyNeverGoesNegativeAndGainsAreMultipliedOnly) {

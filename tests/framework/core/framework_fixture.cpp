@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "engine/core/reset_registry.h"
 #include "engine/resources/engine_types.h"
-#include "framework/core/bootstrap/framework_reset.h"
 #include "framework/core/bootstrap/register_framework_types.h"
 #include "framework/core/save/save_manager.h"
 #include "platform/haptics/haptics.h"
@@ -18,14 +18,14 @@ FrameworkTest::FrameworkTest() {
     std::filesystem::create_directories(dataDir);
     Engine::RegisterEngineTypes();
     Tolvar::Scripts::RegisterFrameworkTypes();
-    Tolvar::Scripts::ResetFramework();
+    Vantle::Engine::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
     SaveManager::Open(dataDir.string());
 }
 
 FrameworkTest::~FrameworkTest() {
     ResetEngine();  // components unregister before the managers forget their state
-    Tolvar::Scripts::ResetFramework();
+    Vantle::Engine::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
     SaveManager::Close();
     std::error_code ec;

@@ -1,6 +1,5 @@
 #include "tests/game/player/player_fixture.h"
 
-#include "engine/input/pointer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_graph.h"
@@ -14,12 +13,10 @@ using Scripts::Game::Controllers::Player::DefaultRopeTemplate;
 using Scripts::Game::Managers::GameDataManager;
 
 PlayerTest::PlayerTest() : ropeTemplate(DefaultRopeTemplate::Create()) {
-    Engine::Pointer::Reset();
     GameDataManager::Reset();
 }
 
 PlayerTest::~PlayerTest() {
-    Engine::Pointer::Reset();
     GameDataManager::Reset();
 }
 

@@ -195,7 +195,7 @@ TEST_F(GameDataManagerTest, HazardTutorialsAreSavedAndReported) {
 TEST_F(GameDataManagerTest, TheDebugLevelJumpSavesTheLevelAndReloadsTheScene) {
     Launch();
     int loads = 0;
-    Vantle::Engine::SceneManager::sceneLoaded += [&](Vantle::Engine::Scene&) { ++loads; };
+    Vantle::Engine::SceneManager::SceneLoaded() += [&](Vantle::Engine::Scene&) { ++loads; };
     Vantle::Engine::TweenManager::DelayedCall(5, [] {});
 
     PubSubManager::Publish(LevelSetEvent{40});

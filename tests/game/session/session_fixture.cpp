@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "framework/core/bootstrap/framework_reset.h"
 #include "game/bootstrap/register_types.h"
 #include "game/session/game_data_manager.h"
 
@@ -30,7 +30,7 @@ void SessionTest::Launch() {
 
 void SessionTest::Relaunch() {
     GameDataManager::Reset();
-    Tolvar::Scripts::ResetFramework();
+    Vantle::Engine::ResetRegistry::ResetAll();
     Engine::Resources::Clear();
     Restart();
     Launch();

@@ -8,6 +8,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/type_builder.h"
 #include "engine/resources/type_registry.h"
@@ -59,7 +60,7 @@ std::string LocationJson(int enemies, bool boss) {
 
 ScreensTest::ScreensTest() {
     Engine::Application::SetResolution(540, 960, false);
-    Scripts::Game::ResetManagers();
+    Vantle::Engine::ResetRegistry::ResetAll();
     Scripts::Game::RegisterTypes();
     Engine::TypeRegistry::Add<TestEnemy>();
     const fs::path root = dataDir / "Resources";
@@ -84,8 +85,7 @@ ScreensTest::ScreensTest() {
 
 ScreensTest::~ScreensTest() {
     ResetEngine();
-    Scripts::Game::ResetManagers();
-    Engine::ButtonActions::Reset();
+    Vantle::Engine::ResetRegistry::ResetAll();
     Engine::Resources::Clear();
     Engine::Resources::SetRoot(fs::path(VANTLE_CONTENT_DIR) / "Resources");
 }
@@ -105,11 +105,11 @@ void ScreensTest::Press(const std::string& path) {
     ASSERT_TRUE(button->IsInteractable()) << path << " is not shown";
     // Inside a frame, as a finger's tap arrives: a scene load it asks for waits for the frame's end.
     Engine::Ref<Engine::Button> target = button;
-    const int hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "press", [target] {
+    const int hook = loop.AddHook(Engine::FramePhase::Input, "press", [target] {
         if (target) target->Click();
     });
     loop.Frame();
-    Engine::GameLoop::RemoveHook(hook);
+    loop.RemoveHook(hook);
 }
 
 void ScreensTest::Kill(int enemies, int bosses) {

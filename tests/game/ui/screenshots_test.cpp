@@ -30,16 +30,12 @@ class ScreenshotsTest : public ScreensTest {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Engine::UiDrawList::Reset();
         std::string error;
         display = Engine::Display::Create(Engine::WindowSettings{}, Engine::ForwardRendererSettings{}, error);
         if (!display) GTEST_SKIP() << "no GL context under the offscreen driver: " << error;
-        display->Install();
+        display->Install(loop);
     }
-    void TearDown() override {
-        display.reset();
-        Engine::UiDrawList::Reset();
-    }
+    void TearDown() override { display.reset(); }
 
     /// Writes the last frame to `name` in the build folder and reads it back.
     std::unique_ptr<Engine::Texture> Shot(const std::string& name) {
