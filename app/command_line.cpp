@@ -42,7 +42,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Write the last rendered frame as PNG to FILE (window runs)");
     int level = 0;
     auto* levelOption = app.add_option("--level", level, "Jump to level N before start");
-    app.add_flag("--bot", o.bot, "The built-in player: presses Play, ties enemies to hazards, moves on");
+    auto* botFlag =
+        app.add_flag("--bot", o.bot, "The built-in player: presses Play, ties enemies to hazards, moves on");
+    app.add_flag("--tapper", o.tapper,
+                 "A player who does not aim: moves on past screens like --bot, taps random points in play")
+        ->excludes(botFlag);
     app.add_option("--script", o.scriptFile, "Timed actions from FILE: taps, background, foreground");
     app.add_option("--until", o.untilState,
                    "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");

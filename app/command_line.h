@@ -20,6 +20,8 @@ struct CommandLine {
     std::string screenshotFile;
     std::optional<int> level;
     bool bot = false;
+    /// The random tapper plays instead of the bot (`--tapper`).
+    bool tapper = false;
     std::string scriptFile;
     /// Stop when the game state becomes this one ("LevelComplete" ...).
     std::string untilState;

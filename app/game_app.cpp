@@ -2,9 +2,11 @@
 
 #include "app/content_locator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -31,6 +33,7 @@
 #include "game/bootstrap/launch_methods.h"
 #include "game/bootstrap/register_types.h"
 #include "game/bot/autoplay_bot.h"
+#include "game/bot/random_tapper.h"
 #include "game/session/game_data_manager.h"
 
 namespace Vantle::App {
@@ -99,6 +102,12 @@ void GameApp::Start() {
             Scripts::Game::Bot::AutoplayBot::SetModalPatience(
                 Scripts::Game::Bot::AutoplayBot::ScriptPatienceSeconds);
     }
+    if (options.tapper) {
+        // Its taps come from the run's seed, so a seeded run taps the same way every time.
+        Scripts::Game::Bot::RandomTapper::Install(
+            static_cast<std::uint64_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
+        if (options.levels) Scripts::Game::Bot::RandomTapper::SetLevelLimit(*options.levels);
+    }
 }
 
 int GameApp::Run() {
@@ -113,7 +122,9 @@ int GameApp::Run() {
             ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) ==
                 options.untilState)
             return true;
-        return options.levels && Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= *options.levels;
+        return options.levels &&
+               std::max(Scripts::Game::Bot::AutoplayBot::LevelsCompleted(),
+                        Scripts::Game::Bot::RandomTapper::LevelsCompleted()) >= *options.levels;
     };
     for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
         loop->Frame();
@@ -139,6 +150,7 @@ void GameApp::Shutdown() {
     // Components unregister from the managers first (the world's end destroys every object and
     // closes the sound device), then the managers forget their state.
     Scripts::Game::Bot::AutoplayBot::Uninstall();
+    Scripts::Game::Bot::RandomTapper::Uninstall();
     ScriptRunner::Uninstall();
     RunTrace::Detach();
     display.reset();

@@ -38,6 +38,9 @@ void OnKill(bool isBoss) {
 void OnRopeShot(int end) {
     Engine::Trace::Write("rope_shot", {{"end", end}});
 }
+void OnPlayerDefeated(const char* cause) {
+    Engine::Trace::Write("player_defeated", {{"cause", cause}});
+}
 void OnRopeConnected() {
     Engine::Trace::Write("rope_connected");
 }
@@ -52,6 +55,7 @@ void RunTrace::Attach() {
     PlayEvents::EnemyKilled += &OnKill;
     PlayEvents::RopeShot += &OnRopeShot;
     PlayEvents::RopeConnected += &OnRopeConnected;
+    PlayEvents::PlayerDefeated += &OnPlayerDefeated;
     Engine::SceneManager::SceneLoaded() += &OnScene;
 }
 
@@ -61,6 +65,7 @@ void RunTrace::Detach() {
     PlayEvents::EnemyKilled -= &OnKill;
     PlayEvents::RopeShot -= &OnRopeShot;
     PlayEvents::RopeConnected -= &OnRopeConnected;
+    PlayEvents::PlayerDefeated -= &OnPlayerDefeated;
     Engine::SceneManager::SceneLoaded() -= &OnScene;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
 #include "engine/physics/collider.h"
@@ -118,6 +119,7 @@ bool Tap(Vector3 world) {
     Engine::Vector2 point;
     if (!ScreenPoint(world, point)) return false;
     if (Engine::CanvasInput::Tap(point)) return false;
+    Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/enemies/enemy_attack.h"
 
 #include "framework/core/game_state_manager.h"
+#include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -11,6 +12,7 @@ void EnemyAttack::LevelFailed() {
     // Several attackers may land blows in one failed level; only the first counts.
     if (GameStateManager::CurrentState() == GameState::LevelFailed) return;
     attack();
+    PlayEvents::PlayerDefeated("EnemyAttack");
     GameStateManager::SetCurrentState(GameState::LevelFailed);
 }
 

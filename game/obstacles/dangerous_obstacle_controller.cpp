@@ -5,6 +5,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/obstacles/vfx_manager.h"
 #include "game/session/game_manager.h"
+#include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
@@ -108,8 +109,9 @@ void DangerousObstacleController::Revive() {
 }
 
 void DangerousObstacleController::LevelFailed() {
-    if (GameStateManager::CurrentState() != GameState::LevelFailed)
-        GameStateManager::SetCurrentState(GameState::LevelFailed);
+    if (GameStateManager::CurrentState() == GameState::LevelFailed) return;
+    PlayEvents::PlayerDefeated("DangerousObstacle");
+    GameStateManager::SetCurrentState(GameState::LevelFailed);
 }
 
 void DangerousObstacleController::GameStateChange(GameState gameState) {

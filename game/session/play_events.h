@@ -13,11 +13,16 @@ struct PlayEvents {
     static inline Engine::Delegate<void()> RopeConnected = Engine::Delegate<void()>::DoNothing();
     /// An enemy died (true for a boss).
     static inline Engine::Delegate<void(bool)> EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
+    /// The character was beaten and the level is lost; the cause is one word ("EnemyAttack",
+    /// "DangerousObstacle", ...).
+    static inline Engine::Delegate<void(const char*)> PlayerDefeated =
+        Engine::Delegate<void(const char*)>::DoNothing();
 
     static void Reset() {
         RopeShot = Engine::Delegate<void(int)>::DoNothing();
         RopeConnected = Engine::Delegate<void()>::DoNothing();
         EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
+        PlayerDefeated = Engine::Delegate<void(const char*)>::DoNothing();
     }
 };
 

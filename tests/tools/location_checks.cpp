@@ -54,8 +54,64 @@ const Collider* FirstHit(Vector3 from, Vector3 to, const std::set<const Collider
     return nullptr;
 }
 
+// A collider by the object the location placed it with ("Spikes 2", not its "Trap" inside).
 std::string Name(const Collider* c) {
-    return c ? c->gameObject().Name() : "nothing";
+    if (!c) return "nothing";
+    const Engine::Transform* t = &c->transform();
+    while (t->Parent() && !t->Parent()->gameObject().GetComponent<Scripts::Game::Managers::PlatformManager>())
+        t = t->Parent();
+    return t->gameObject().Name();
+}
+
+// The character's walk: its path points in order over all platforms. A walk to a "Move" or
+// "Enemies" point needs ground under every step of it; a "Jump" point is reached through the air,
+// no further than the character jumps. Nothing "Deadly" may stand where the character walks.
+constexpr float MaxJump = 6, MaxJumpRise = 1.25f, StepLength = 0.25f, BodyRadius = 0.45f, BodyHeight = 1.8f;
+
+void CheckWalk(const Scripts::Game::Managers::LocationManager& location, std::vector<std::string>& problems) {
+    std::vector<const Collider*> deadly;
+    for (const Collider* c : location.gameObject().GetComponentsInChildren<Collider>())
+        if (c->gameObject().CompareTag("Deadly")) deadly.push_back(c);
+    const Scripts::Game::PathPoint* previous = nullptr;
+    for (const auto& platform : location.Platforms()) {
+        for (const auto& ref : platform->PathPoints()) {
+            const Scripts::Game::PathPoint* point = ref.Get();
+            const std::string where = platform->gameObject().Name() + "/" + point->gameObject().Name() + ": ";
+            const Vector3 to = point->transform().Position();
+            if (!FirstHit(to + Vector3{0, 0.5f, 0}, to - Vector3{0, 1, 0}, {}))
+                problems.push_back(where + "no ground under the path point");
+            if (!previous) {
+                previous = point;
+                continue;
+            }
+            const Vector3 from = previous->transform().Position();
+            const Vector3 flat{to.x - from.x, 0, to.z - from.z};
+            const bool jump = point->PathPointType() == PathPointType::Jump;
+            if (jump && (flat.Magnitude() > MaxJump || to.y - from.y > MaxJumpRise))
+                problems.push_back(where + "a jump of " + std::to_string(flat.Magnitude()) +
+                                   " units across and " + std::to_string(to.y - from.y) +
+                                   " up is beyond the character");
+            const int steps = std::max(1, static_cast<int>(flat.Magnitude() / StepLength));
+            for (int i = 0; i <= steps; ++i) {
+                const Vector3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+                if (!jump && !FirstHit(at + Vector3{0, 0.5f, 0}, at - Vector3{0, 1, 0}, {})) {
+                    problems.push_back(where + "the walk to it leaves the ground");
+                    break;
+                }
+                const Engine::Aabb body =
+                    Engine::Aabb::FromMinMax(at + Vector3{-BodyRadius, 0.1f, -BodyRadius},
+                                             at + Vector3{BodyRadius, BodyHeight, BodyRadius});
+                const auto hit = std::find_if(deadly.begin(), deadly.end(), [&](const Collider* c) {
+                    return c->Bounds().Intersects(body);
+                });
+                if (hit != deadly.end()) {
+                    problems.push_back(where + "the way to it runs through the hazard " + Name(*hit));
+                    break;
+                }
+            }
+            previous = point;
+        }
+    }
 }
 
 }  // namespace
@@ -88,6 +144,10 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
 
         const auto& enemies = platform->Enemies();
         check.enemies += static_cast<int>(enemies.size());
+        auto& kinds = check.enemyKinds.emplace_back();
+        for (const auto& ref : enemies)
+            if (const auto* component = dynamic_cast<const Engine::Component*>(ref.Get()))
+                kinds.emplace_back(component->TypeName());
         if (!enemies.empty() && !fight) check.problems.push_back(where + "has enemies but no Enemies point");
         for (const auto& ref : enemies) {
             const Enemy enemy = Describe(*ref);
@@ -127,6 +187,7 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
             }
         }
     }
+    CheckWalk(location, check.problems);
     for (PathPointType kind : {PathPointType::Move, PathPointType::Jump, PathPointType::Enemies})
         if (!kinds.count(kind))
             check.problems.push_back("has no path point of kind " + std::to_string(static_cast<int>(kind)));

@@ -13,6 +13,8 @@ namespace Vantle::Testing {
 struct LocationCheck {
     int platforms = 0;
     int enemies = 0;
+    /// Per platform, the component type of each enemy ("EnemyController", ...), in hierarchy order.
+    std::vector<std::vector<std::string>> enemyKinds;
     /// One line per fault, naming the platform and the object.
     std::vector<std::string> problems;
 };

@@ -102,6 +102,25 @@ TEST_F(LocationGeneratorTest, ABrokenTemplateIsReportedByFileAndField) {
     }
 }
 
+// The checks themselves: a location broken by hand in the ways a tuner might is caught, by name.
+TEST_F(LocationGeneratorTest, TheChecksCatchAHazardOnTheWalkAndAJumpTooFar) {
+    fs::copy(ContentResources(), folder, fs::copy_options::recursive);
+    TemplateLibrary templates(folder);
+    LevelRule rule = DesignRules()[2];
+    rule.platforms[1].gapBefore = 6;
+    Json location = LocationBuilder(templates).Build(rule);
+    for (Json& child : location["children"][0]["children"])
+        if (child.value("template", "") == "Hazards/Spikes") child["transform"]["position"] = {0, 0, 2};
+    WriteFile("Locations/Location 3", location.dump());
+    Engine::Resources::SetRoot(folder);
+    const auto* instance = Instantiate(3);
+    ASSERT_NE(instance, nullptr);
+    std::string problems;
+    for (const std::string& problem : CheckLocation(*instance).problems) problems += problem + "\n";
+    EXPECT_NE(problems.find("runs through the hazard Spikes"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("beyond the character"), std::string::npos) << problems;
+}
+
 TEST_F(LocationGeneratorTest, RulesTheLayoutCannotHonourAreRefused) {
     fs::copy(ContentResources(), folder, fs::copy_options::recursive);
     TemplateLibrary templates(folder);

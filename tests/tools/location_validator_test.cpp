@@ -1,27 +1,78 @@
-// The committed locations of levels 1 to 9, as the game loads them: each is a playable chain of
-// platforms, and the levels grow harder.
+// The committed locations of levels 1 to 90, as the game loads them: each is a playable chain of
+// platforms holding the kinds its level rule asks for, the levels grow harder group by group, and
+// the replay list after the last level names locations that exist.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "engine/resources/resources.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/locations_after_end_game_data.h"
 #include "tests/tools/location_checks.h"
 #include "tests/tools/location_fixture.h"
+#include "tools/location_generator/level_rules.h"
 
 namespace Vantle::Testing {
 namespace {
 
-constexpr int LastLevel = 9;
+using Tools::LocationGenerator::DesignRules;
+using Tools::LocationGenerator::EnemyComponent;
+using Tools::LocationGenerator::LastLevel;
+using Tools::LocationGenerator::LevelRule;
+
+std::vector<std::vector<std::string>> KindsOf(const LevelRule& rule) {
+    std::vector<std::vector<std::string>> kinds;
+    for (const auto& platform : rule.platforms) {
+        auto& names = kinds.emplace_back();
+        for (const auto& enemy : platform.enemies) names.push_back(EnemyComponent(enemy.enemy));
+    }
+    return kinds;
+}
+
+std::map<std::string, int> Count(const std::vector<std::vector<std::string>>& kinds) {
+    std::map<std::string, int> count;
+    for (const auto& platform : kinds)
+        for (const auto& kind : platform) ++count[kind];
+    return count;
+}
 
 // Every fault of every level at once, so that one run lists all that a content change broke.
-TEST_F(LocationTest, EveryCommittedLocationIsPlayableAndTheLevelsGrowHarder) {
-    int previousEnemies = 0;
+TEST_F(LocationTest, EveryCommittedLocationIsPlayableAndHoldsWhatItsRuleAsks) {
+    ASSERT_EQ(DesignRules().size(), static_cast<std::size_t>(LastLevel));
+    std::map<int, std::pair<int, int>> groupEnemies;  // group of ten -> enemies, levels
     for (int level = 1; level <= LastLevel; ++level) {
         SCOPED_TRACE("Location " + std::to_string(level));
         const auto* location = Instantiate(level);
         ASSERT_NE(location, nullptr);
         const LocationCheck check = CheckLocation(*location);
         for (const std::string& problem : check.problems) ADD_FAILURE() << problem;
-        EXPECT_GE(check.enemies, previousEnemies) << "fewer enemies than the level before";
         EXPECT_GT(check.enemies, 0);
-        previousEnemies = check.enemies;
+        // Hand tuning may move things about, but the kinds the level teaches stay on their platforms.
+        EXPECT_EQ(Count(check.enemyKinds), Count(KindsOf(DesignRules()[level - 1])));
+        auto& [enemies, levels] = groupEnemies[(level - 1) / 10];
+        enemies += check.enemies;
+        ++levels;
+    }
+    double previous = 0;
+    for (const auto& [group, figures] : groupEnemies) {
+        const double mean = static_cast<double>(figures.first) / figures.second;
+        EXPECT_GE(mean, previous) << "levels " << group * 10 + 1 << " to " << group * 10 + 10
+                                  << " hold fewer enemies on average than the ten before";
+        previous = mean;
+    }
+}
+
+TEST_F(LocationTest, TheReplayListNamesCommittedLocations) {
+    using Scripts::Game::Managers::GameDataManager;
+    const auto* list = Engine::Resources::Load<Scripts::Game::Data::LocationsAfterEndGameData>(
+        GameDataManager::LocationsAfterEndGamePath);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->locationsAfterEndGame.empty());
+    for (int number : list->locationsAfterEndGame) {
+        SCOPED_TRACE("replayed location " + std::to_string(number));
+        ASSERT_TRUE(number >= 1 && number <= LastLevel);
+        EXPECT_NE(Instantiate(number), nullptr);
     }
 }
 

@@ -23,7 +23,7 @@ PlatformRule Finish(float gapBefore, float height = 0) {
 // fights on 3, saws on 3, a third platform of fights on 4, the rolling obstacle on 5, crushers on 6,
 // a fourth fight on 7, and from 8 on every platform is crowded. Every level has at least one gap to
 // jump, and the enemy count never falls from one level to the next.
-std::vector<LevelRule> MakeRules() {
+std::vector<LevelRule> FirstLevels() {
     return {
         {1, "Port", {Fight({{S, Spikes}}), Fight({}, 2.5f), Finish(0)}},
         {2, "Port", {Fight({{H, Spikes}}), Fight({}, 2), Finish(0)}},
@@ -68,7 +68,12 @@ int LevelRule::EnemyCount() const {
 }
 
 const std::vector<LevelRule>& DesignRules() {
-    static const std::vector<LevelRule> rules = MakeRules();
+    static const std::vector<LevelRule> rules = [] {
+        std::vector<LevelRule> all = FirstLevels();
+        for (int level = static_cast<int>(all.size()) + 1; level <= LastLevel; ++level)
+            all.push_back(LadderRule(level));
+        return all;
+    }();
     return rules;
 }
 
@@ -85,7 +90,23 @@ std::string HazardTemplate(HazardKind kind) {
 }
 
 std::string EnemyTemplate(EnemyKind kind) {
-    return kind == EnemyKind::Standing ? "Enemies/Standing Humanoid" : "Enemies/Humanoid";
+    switch (kind) {
+        case EnemyKind::Humanoid:
+            return "Enemies/Humanoid";
+        case EnemyKind::Standing:
+            return "Enemies/Standing Humanoid";
+    }
+    return "Enemies/Humanoid";
+}
+
+std::string EnemyComponent(EnemyKind kind) {
+    switch (kind) {
+        case EnemyKind::Humanoid:
+            return "EnemyController";
+        case EnemyKind::Standing:
+            return "StaticEnemyController";
+    }
+    return "EnemyController";
 }
 
 }  // namespace Vantle::Tools::LocationGenerator

@@ -43,12 +43,22 @@ struct LevelRule {
     int EnemyCount() const;
 };
 
-/// The rules of levels 1 to 9, in level order.
+/// The number of authored levels (and locations).
+inline constexpr int LastLevel = 90;
+
+/// The rules of levels 1 to `LastLevel`, in level order: the first nine written out by hand, the rest
+/// laid out by `LadderRule`.
 const std::vector<LevelRule>& DesignRules();
+
+/// The rule of level `level` (10 to `LastLevel`) as the ladder lays it out from the level's group of
+/// ten and its place in it.
+LevelRule LadderRule(int level);
 
 /// The template path ("Hazards/Spikes") of a hazard kind.
 std::string HazardTemplate(HazardKind kind);
 /// The template path ("Enemies/Humanoid") of an enemy kind.
 std::string EnemyTemplate(EnemyKind kind);
+/// The enemy component of a kind's template ("EnemyController"), as the game finds it.
+std::string EnemyComponent(EnemyKind kind);
 
 }  // namespace Vantle::Tools::LocationGenerator

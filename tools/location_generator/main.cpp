@@ -1,4 +1,4 @@
-// Writes the location templates of levels 1 to 9 from the design rules:
+// Writes the location templates of levels 1 to 90 from the design rules:
 //   location_generator [--resources DIR] [--level N ...] [--overwrite]
 // A location already in the resource folder is left alone (it may have been tuned by hand) unless
 // --overwrite is given.
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::vector<int> levels;
     bool overwrite = false;
     app.add_option("--resources", resources, "the resource folder to read templates from and write to");
-    app.add_option("--level", levels, "levels to write (default: all)")->check(CLI::Range(1, 9));
+    app.add_option("--level", levels, "levels to write (default: all)")->check(CLI::Range(1, LastLevel));
     app.add_flag("--overwrite", overwrite, "replace locations that exist");
     CLI11_PARSE(app, argc, argv);
 

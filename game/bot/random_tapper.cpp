@@ -1,0 +1,104 @@
+#include "game/bot/random_tapper.h"
+
+#include <random>
+
+#include "engine/camera/camera.h"
+#include "engine/core/trace.h"
+#include "engine/input/pointer.h"
+#include "engine/loop/game_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas_input.h"
+#include "framework/core/game_state_manager.h"
+#include "game/bot/modal_screens.h"
+
+namespace Vantle::Scripts::Game::Bot {
+namespace {
+
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
+constexpr int kSettleFrames = 10;  // frames after a scene load before pressing on
+
+struct TapperState {
+    int hook = -1;
+    int levelsCompleted = 0;
+    int levelLimit = -1;
+    long long sceneSerial = 0;
+    long long finishedScene = -1;
+    long long sceneLoadedFrame = 0;
+    double nextTap = 0;
+    std::mt19937_64 dice;
+};
+
+TapperState& S() {
+    static TapperState s;
+    return s;
+}
+
+void OnSceneLoaded(Engine::Scene&) {
+    ++S().sceneSerial;
+    S().sceneLoadedFrame = Engine::Time::FrameCount();
+}
+
+float Uniform(float min, float max) {
+    return std::uniform_real_distribution<float>(min, max)(S().dice);
+}
+
+void TapSomewhere() {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    // Anywhere a thumb reaches in portrait play: the whole width, all but the top and bottom strips.
+    const float w = static_cast<float>(camera->PixelWidth()), h = static_cast<float>(camera->PixelHeight());
+    const Engine::Vector2 point{Uniform(0, w), Uniform(0.1f * h, 0.9f * h)};
+    Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    if (!Engine::CanvasInput::Tap(point)) Engine::Pointer::Press(point, Engine::Time::FrameCount());
+}
+
+void Frame() {
+    TapperState& s = S();
+    if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kSettleFrames) return;
+    const GameState state = GameStateManager::CurrentState();
+    if (state == GameState::Game) {
+        if (Engine::Time::GameTime() < s.nextTap) return;
+        TapSomewhere();
+        s.nextTap = Engine::Time::GameTime() + Uniform(RandomTapper::MinPause, RandomTapper::MaxPause);
+        return;
+    }
+    if (state == GameState::LevelComplete && s.finishedScene != s.sceneSerial) {
+        s.finishedScene = s.sceneSerial;
+        ++s.levelsCompleted;
+    }
+    if (s.levelLimit >= 0 && s.levelsCompleted >= s.levelLimit) return;
+    ModalScreens::PressOn(ModalScreens::Current(state));
+}
+
+}  // namespace
+
+void RandomTapper::Install(std::uint64_t seed) {
+    TapperState& s = S();
+    if (s.hook >= 0) return;
+    s = TapperState{};
+    s.dice.seed(seed);
+    ModalScreens::Reset();
+    s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "random tapper", &Frame);
+    Engine::SceneManager::SceneLoaded() += &OnSceneLoaded;
+}
+
+void RandomTapper::Uninstall() {
+    TapperState& s = S();
+    if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
+    Engine::SceneManager::SceneLoaded() -= &OnSceneLoaded;
+    s = TapperState{};
+    ModalScreens::Reset();
+}
+
+void RandomTapper::SetLevelLimit(int levels) {
+    S().levelLimit = levels;
+}
+
+int RandomTapper::LevelsCompleted() {
+    return S().levelsCompleted;
+}
+
+}  // namespace Vantle::Scripts::Game::Bot

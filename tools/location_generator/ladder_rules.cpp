@@ -1,0 +1,149 @@
+// How levels 10 to 90 climb. The levels come in groups of ten (1-10, 11-20, ... 81-90), the groups
+// the menu's dots count. Within a group the fights grow from a few enemies on two platforms to a
+// crowd on four; each group starts a little harder than the one before started and ends harder than
+// it ended; the tenth level of a group puts a boss on the second-to-last platform. A kind new to the
+// ladder comes at a level of its own: that level's first fight holds it alone, later levels mix it
+// in with everything before it.
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "tools/location_generator/level_rules.h"
+
+namespace Vantle::Tools::LocationGenerator {
+namespace {
+
+// splitmix64: the same numbers on every compiler and standard library (std's distributions are not),
+// so the same rules always write the same files.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    /// 0 to n - 1.
+    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+    bool Chance(double p) { return static_cast<double>(Next() >> 11) * 0x1.0p-53 < p; }
+
+private:
+    std::uint64_t state;
+};
+
+/// A kind that joins the ladder at `level`: an enemy kind, or a hazard kind to tie enemies to.
+struct Introduction {
+    int level;
+    bool isEnemy;
+    EnemyKind enemy;
+    HazardKind hazard;
+};
+
+// Humanoids, standing humanoids, spikes, saws and crushers are all met in the first nine levels.
+// New kinds are listed here in the order the ladder brings them in.
+const std::vector<Introduction>& Introductions() {
+    static const std::vector<Introduction> list = {};
+    return list;
+}
+
+struct Palette {
+    std::vector<EnemyKind> enemies{EnemyKind::Humanoid, EnemyKind::Standing};
+    std::vector<HazardKind> hazards{HazardKind::Spikes, HazardKind::Saw, HazardKind::Crusher};
+    const Introduction* fresh = nullptr;  // the kind this level introduces, if any
+};
+
+Palette PaletteFor(int level) {
+    Palette palette;
+    for (const Introduction& intro : Introductions()) {
+        if (intro.level > level) continue;
+        if (intro.level == level) palette.fresh = &intro;
+        if (intro.isEnemy)
+            palette.enemies.push_back(intro.enemy);
+        else
+            palette.hazards.push_back(intro.hazard);
+    }
+    return palette;
+}
+
+// Which location type a level plays in: three looks in turn within each group (the places change
+// every three levels), each group starting one look further on.
+std::string LocationTypeFor(int group, int place) {
+    static const char* const types[] = {"Port", "City", "Airport"};
+    return types[(group + std::min(place / 3, 2)) % 3];
+}
+
+// Enemies of a level's regular fights: 5 at the start of the second group, rising by about five
+// within a group and by one every two groups, to at most 12 (four platforms of three).
+int EnemiesFor(int group, int place) {
+    return std::min(12, 5 + group / 2 + place * 5 / 8);
+}
+
+EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare) {
+    EnemyRule rule;
+    // Walkers come at the character and must be tied before they reach it: the harder kind.
+    const bool walker = dice.Chance(walkerShare);
+    rule.enemy = walker ? EnemyKind::Humanoid : EnemyKind::Standing;
+    if (palette.enemies.size() > 2 && dice.Chance(0.35))
+        rule.enemy = palette.enemies[2 + dice.Below(static_cast<int>(palette.enemies.size()) - 2)];
+    rule.hazard = palette.hazards[dice.Below(static_cast<int>(palette.hazards.size()))];
+    return rule;
+}
+
+}  // namespace
+
+LevelRule LadderRule(int level) {
+    if (level < 10 || level > LastLevel)
+        throw std::invalid_argument("level " + std::to_string(level) + ": the ladder lays out levels 10 to " +
+                                    std::to_string(LastLevel));
+    const int group = (level - 1) / 10, place = (level - 1) % 10;
+    const bool bossLevel = place == 9;
+    Dice dice(static_cast<std::uint64_t>(level));
+    const Palette palette = PaletteFor(level);
+
+    LevelRule rule;
+    rule.level = level;
+    rule.locationType = LocationTypeFor(group, place);
+
+    // A boss level keeps its regular fights shorter: the boss is the fight.
+    int enemies = EnemiesFor(group, place) - (bossLevel ? 3 : 0);
+    int fights = enemies <= 5 ? 2 : enemies <= 8 ? 3 : 4;
+    if (bossLevel) fights = std::min(fights, 3);
+    const double walkerShare = std::min(0.85, 0.45 + 0.05 * group + 0.02 * place);
+    const double obstacleChance = std::min(0.5, 0.15 + 0.05 * group);
+
+    float height = 0;
+    for (int f = 0; f < fights; ++f) {
+        PlatformRule platform;
+        const int share = enemies / (fights - f);
+        enemies -= share;
+        if (f == 0 && palette.fresh) {
+            // The new kind, alone: one enemy of it (or humanoids tied to it), nothing else to read.
+            const Introduction& intro = *palette.fresh;
+            for (int i = 0; i < std::min(share, 2); ++i)
+                platform.enemies.push_back(
+                    {intro.isEnemy ? intro.enemy : EnemyKind::Standing,
+                     intro.isEnemy ? HazardKind::Spikes : intro.hazard});
+            enemies += share - static_cast<int>(platform.enemies.size());
+        } else {
+            for (int i = 0; i < share; ++i) platform.enemies.push_back(PickEnemy(dice, palette, walkerShare));
+            platform.dangerousObstacle = f > 0 && dice.Chance(obstacleChance);
+        }
+        if (f > 0) {
+            // Jumps grow more common up the ladder; a platform reached on foot stays level.
+            if (dice.Chance(0.5 + 0.04 * group)) {
+                platform.gapBefore = 2 + 0.25f * static_cast<float>(dice.Below(5));
+                height = std::clamp(height + 0.5f * static_cast<float>(dice.Below(3) - 1), -1.0f, 1.0f);
+            }
+            platform.height = height;
+        }
+        rule.platforms.push_back(std::move(platform));
+    }
+    PlatformRule finish;
+    finish.gapBefore = 2;
+    finish.height = height;
+    rule.platforms.push_back(std::move(finish));
+    return rule;
+}
+
+}  // namespace Vantle::Tools::LocationGenerator
