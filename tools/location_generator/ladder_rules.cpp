@@ -121,9 +121,8 @@ LevelRule LadderRule(int level) {
             // The new kind, alone: one enemy of it (or humanoids tied to it), nothing else to read.
             const Introduction& intro = *palette.fresh;
             for (int i = 0; i < std::min(share, 2); ++i)
-                platform.enemies.push_back(
-                    {intro.isEnemy ? intro.enemy : EnemyKind::Standing,
-                     intro.isEnemy ? HazardKind::Spikes : intro.hazard});
+                platform.enemies.push_back({intro.isEnemy ? intro.enemy : EnemyKind::Standing,
+                                            intro.isEnemy ? HazardKind::Spikes : intro.hazard});
             enemies += share - static_cast<int>(platform.enemies.size());
         } else {
             for (int i = 0; i < share; ++i) platform.enemies.push_back(PickEnemy(dice, palette, walkerShare));

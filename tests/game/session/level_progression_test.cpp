@@ -65,7 +65,8 @@ TEST_F(LevelProgressionTest, CompletingEveryLevelWalksTheLocationsAndThenTheAfte
 TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAndLetsThePreviousGo) {
     UseContent({{"LocationsAfterEndGame", AfterGame},
                 {"Locations/Location 1", LocationTemplate()},
-                {"Locations/Location 12", LocationTemplate()}});
+                {"Locations/Location 12", LocationTemplate()},
+                {"Locations/Location 10", R"({"name": "Location 10"})"}});
     Launch();
     LocationManager* first = GameDataManager::CurrentLocation();
     ASSERT_NE(first, nullptr);
@@ -77,7 +78,7 @@ TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAnd
     EXPECT_EQ(GameDataManager::CurrentLocation()->gameObject().Name(), "Location 12");
     EXPECT_FALSE(previous);
 
-    // A location that is not authored yet: no template, and the log says which one.
+    // A template that holds no location: none is loaded, and the log says which one.
     Vantle::Engine::Log::StartCapture();
     GameDataManager::LevelSet(10);
     auto log = Vantle::Engine::Log::StopCapture();
