@@ -105,7 +105,7 @@ void GameApp::Start() {
     if (options.tapper) {
         // Its taps come from the run's seed, so a seeded run taps the same way every time.
         Scripts::Game::Bot::RandomTapper::Install(
-            static_cast<std::uint64_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
+            *loop, static_cast<std::uint64_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
         if (options.levels) Scripts::Game::Bot::RandomTapper::SetLevelLimit(*options.levels);
     }
 }

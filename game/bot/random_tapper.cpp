@@ -21,6 +21,7 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 constexpr int kSettleFrames = 10;  // frames after a scene load before pressing on
 
 struct TapperState {
+    Engine::GameLoop* loop = nullptr;
     int hook = -1;
     int levelsCompleted = 0;
     int levelLimit = -1;
@@ -75,19 +76,20 @@ void Frame() {
 
 }  // namespace
 
-void RandomTapper::Install(std::uint64_t seed) {
+void RandomTapper::Install(Engine::GameLoop& loop, std::uint64_t seed) {
     TapperState& s = S();
     if (s.hook >= 0) return;
     s = TapperState{};
     s.dice.seed(seed);
     ModalScreens::Reset();
-    s.hook = Engine::GameLoop::AddHook(Engine::FramePhase::Input, "random tapper", &Frame);
+    s.loop = &loop;
+    s.hook = loop.AddHook(Engine::FramePhase::Input, "random tapper", &Frame);
     Engine::SceneManager::SceneLoaded() += &OnSceneLoaded;
 }
 
 void RandomTapper::Uninstall() {
     TapperState& s = S();
-    if (s.hook >= 0) Engine::GameLoop::RemoveHook(s.hook);
+    if (s.hook >= 0) s.loop->RemoveHook(s.hook);
     Engine::SceneManager::SceneLoaded() -= &OnSceneLoaded;
     s = TapperState{};
     ModalScreens::Reset();

@@ -5,12 +5,16 @@
 // the ladder climbs.
 #include <cstdint>
 
+namespace Vantle::Engine {
+class GameLoop;
+}
+
 namespace Vantle::Scripts::Game::Bot {
 
 class RandomTapper {
 public:
     /// Starts tapping from the next frame on, with taps drawn from `seed`. Installing twice does nothing.
-    static void Install(std::uint64_t seed);
+    static void Install(Engine::GameLoop& loop, std::uint64_t seed);
     static void Uninstall();
     /// Stops moving on after `levels` completed levels.
     static void SetLevelLimit(int levels);
