@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -35,11 +36,17 @@
 #include "game/bot/autoplay_bot.h"
 #include "game/bot/random_tapper.h"
 #include "game/session/game_data_manager.h"
+#include "platform/browser/web_browser.h"
 
 namespace Vantle::App {
 namespace {
 std::atomic<bool> stopRequested{false};
+
+bool OffscreenVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
+}  // namespace
 
 GameApp::GameApp(CommandLine o) : options(std::move(o)), world(std::make_unique<Engine::World>()) {
     Engine::GameLoop::Settings settings;
@@ -73,6 +80,10 @@ void GameApp::Start() {
     Scripts::Game::RegisterTypes();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
     Engine::AudioOutput::Open(options.headless);
+    // Only a person at a real window gets the system's browser: automated runs (headless, scripted,
+    // the bot, the offscreen driver) record the addresses they would open.
+    if (options.headless || options.bot || !options.scriptFile.empty() || OffscreenVideo())
+        Platform::WebBrowser::SetOpener(Platform::WebBrowser::Recording());
     RunTrace::Attach();
     started = true;
 

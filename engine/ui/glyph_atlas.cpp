@@ -10,8 +10,11 @@
 namespace Vantle::Engine {
 namespace {
 
-// Symbols beyond Latin-1 that interface texts use: bullet, ellipsis, euro, minus, multiplication.
-constexpr int Extras[] = {0x2022, 0x2026, 0x20AC, 0x2212, 0x00D7};
+// Symbols beyond Latin-1 that interface texts use: bullet, ellipsis, euro, minus, multiplication,
+// and the icons drawn as glyphs: house, triple tilde, restore arrow, play triangle, boxed cross,
+// black and white star, musical note, anchor, gear, aeroplane, check mark, cross.
+constexpr int Extras[] = {0x2022, 0x2026, 0x20AC, 0x2212, 0x00D7, 0x2302, 0x224B, 0x21BB, 0x25B6,
+                          0x2612, 0x2605, 0x2606, 0x266A, 0x2693, 0x2699, 0x2708, 0x2713, 0x2715};
 
 }  // namespace
 

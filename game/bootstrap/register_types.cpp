@@ -87,8 +87,20 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::MoneyAnimation>();
     Engine::TypeRegistry::Add<UI::LoadingScreenManager>();
     Engine::TypeRegistry::Add<UI::RestartScene>();
-    Engine::ButtonActions::Add<UI::MainMenuScreen>("OnPlayButtonClick",
-                                                   &UI::MainMenuScreen::OnPlayButtonClick);
+    using UI::MainMenuScreen;
+    Engine::ButtonActions::Add<MainMenuScreen>("OnPlayButtonClick", &MainMenuScreen::OnPlayButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnShopButtonClick", &MainMenuScreen::OnShopButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnSettingsButtonClick",
+                                               &MainMenuScreen::OnSettingsButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnToggleVibrationButtonClick",
+                                               &MainMenuScreen::OnToggleVibrationButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnToggleSoundButtonClick",
+                                               &MainMenuScreen::OnToggleSoundButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnPrivacyPolicyButtonClick",
+                                               &MainMenuScreen::OnPrivacyPolicyButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnNoAdsButtonClick", &MainMenuScreen::OnNoAdsButtonClick);
+    Engine::ButtonActions::Add<MainMenuScreen>("OnRestorePurchasesButtonClick",
+                                               &MainMenuScreen::OnRestorePurchasesButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick",
                                                         &UI::LevelCompleteScreen::OnNextButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick",

@@ -6,6 +6,7 @@
 #include "engine/resources/engine_types.h"
 #include "framework/core/bootstrap/register_framework_types.h"
 #include "framework/core/save/save_manager.h"
+#include "platform/browser/web_browser.h"
 #include "platform/haptics/haptics.h"
 
 namespace Vantle::Testing {
@@ -20,6 +21,9 @@ FrameworkTest::FrameworkTest() {
     Tolvar::Scripts::RegisterFrameworkTypes();
     Vantle::Engine::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
+    // No test ever starts the system's browser.
+    Platform::WebBrowser::Reset();
+    Platform::WebBrowser::SetOpener(Platform::WebBrowser::Recording());
     SaveManager::Open(dataDir.string());
 }
 
@@ -27,6 +31,8 @@ FrameworkTest::~FrameworkTest() {
     ResetEngine();  // components unregister before the managers forget their state
     Vantle::Engine::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
+    Platform::WebBrowser::Reset();
+    Platform::WebBrowser::SetOpener(Platform::WebBrowser::Recording());
     SaveManager::Close();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

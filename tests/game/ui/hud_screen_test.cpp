@@ -32,7 +32,7 @@ TEST_F(HudScreenTest, TheBossMarkerStandsAt160PastEightyFivePercentElseWhereTheB
         bar.SetSizeDelta({c.barWidth, bar.SizeDelta().y});
         auto& icon = Get<Engine::RectTransform>("HUD/Progress/Boss Icon");
         const float y = icon.AnchoredPosition().y;
-        Press("Main Menu/Play Button");
+        Press("Main Menu/Main Screen/Play Button");
         if (std::isnan(c.x)) {
             EXPECT_FALSE(Shown("HUD/Progress/Boss Icon")) << c.enemies;
             continue;
@@ -46,7 +46,7 @@ TEST_F(HudScreenTest, TheBossMarkerStandsAt160PastEightyFivePercentElseWhereTheB
 TEST_F(HudScreenTest, LevelLabelsAutoSizeFromLevel99On) {
     for (int level : {98, 99}) {
         LoadLevel(level, 3);
-        Press("Main Menu/Play Button");
+        Press("Main Menu/Main Screen/Play Button");
         auto& current = Get<Engine::Text>("HUD/Progress/Current Level/Number");
         auto& next = Get<Engine::Text>("HUD/Progress/Next Level/Number");
         EXPECT_EQ(current.String(), std::to_string(level));
@@ -61,7 +61,7 @@ TEST_F(HudScreenTest, LevelLabelsAutoSizeFromLevel99On) {
 
 TEST_F(HudScreenTest, TheBarFillsToTheShareOfKillsInHalfASecond) {
     LoadLevel(1, 4, true);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     auto& bar = Get<Engine::Image>("HUD/Progress/Bar");
     EXPECT_EQ(bar.FillAmount(), 0);
     Kill(2, 1);
@@ -74,7 +74,7 @@ TEST_F(HudScreenTest, TheBarFillsToTheShareOfKillsInHalfASecond) {
 
 TEST_F(HudScreenTest, TheBossPanelFadesInAndOutOnlyOnceTheBossIsDead) {
     LoadLevel(1, 4, true);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     EXPECT_FALSE(Shown("HUD/Health Point Panel"));
     HudScreen::ActivateHpPanelAction(true);
     auto& fill = Get<Engine::Image>("HUD/Health Point Panel/Fill");
@@ -104,7 +104,7 @@ TEST_F(HudScreenTest, TheBossPanelFadesInAndOutOnlyOnceTheBossIsDead) {
 
 TEST_F(HudScreenTest, TheHooksOfAGoneHudReachNobody) {
     LoadLevel(1, 4, true);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     LoadLevel(1, 4, true);  // the HUD of the new scene has not been created yet
     HudScreen::ActivateHpPanelAction(true);
     HudScreen::UpdateHpPanelAction(0.2f);

@@ -35,7 +35,7 @@ protected:
     /// Plays level 3 with `enemies` (a boss among them when `boss`), kills them all and wins.
     void Win(int enemies, bool boss) {
         LoadLevel(3, enemies, boss);
-        Press("Main Menu/Play Button");
+        Press("Main Menu/Main Screen/Play Button");
         Kill(enemies - (boss ? 1 : 0), boss ? 1 : 0);
         GameStateManager::SetCurrentState(GameState::LevelComplete);
     }

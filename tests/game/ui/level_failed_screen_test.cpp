@@ -36,7 +36,7 @@ protected:
     /// Level 2 with `enemies`, `killed` of them dead when the player is hit.
     void Fail(int enemies, int killed) {
         LoadLevel(2, enemies);
-        Press("Main Menu/Play Button");
+        Press("Main Menu/Main Screen/Play Button");
         Kill(killed);
         GameStateManager::SetCurrentState(GameState::LevelFailed);
     }

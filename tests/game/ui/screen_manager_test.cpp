@@ -53,7 +53,7 @@ TEST_F(ScreenManagerTest, TheCounterShowsTheMoneyAtCreationAndAfterEveryChange) 
 
 TEST_F(ScreenManagerTest, ASceneReloadedInTheMenuStillOpensAtTheMenu) {
     LoadLevel(1, 3);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     GameStateManager::SetCurrentState(GameState::Menu);
     LoadLevel(1, 3);  // the state is `Menu` already, so no change is announced
     EXPECT_TRUE(Shown("Main Menu"));
@@ -62,7 +62,7 @@ TEST_F(ScreenManagerTest, ASceneReloadedInTheMenuStillOpensAtTheMenu) {
 
 TEST_F(ScreenManagerTest, TheDebugToggleHidesTheInterfaceWithoutReopeningTheResultScreen) {
     LoadLevel(1, 3);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     Kill(2);
     int results = 0;
     ResultScreenHooks::LevelFinish += [&](const Scripts::UI::LevelFinishInfo&) { ++results; };

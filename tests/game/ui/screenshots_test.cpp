@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ScreenshotsTest, TheHudOfLevel3AfterOneKill) {
     LoadLevel(3, 4, true);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     Kill(1);
     RunSeconds(1);
     auto frame = Shot("hud_level_3_one_kill.png");
@@ -88,7 +88,7 @@ TEST_F(ScreenshotsTest, TheHudOfLevel3AfterOneKill) {
 
 TEST_F(ScreenshotsTest, TheLevelCompleteScreen) {
     LoadLevel(3, 4, true);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     Kill(3, 1);
     GameStateManager::SetCurrentState(GameState::LevelComplete);
     RunSeconds(1.5);  // the coins have landed
@@ -101,6 +101,22 @@ TEST_F(ScreenshotsTest, TheLevelCompleteScreen) {
     EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Main Panel/Reward"), Yellow), 0.4f);
     EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Main Panel/Next Button"), Green), 0.4f);
     EXPECT_GT(Share(*frame, ScreenRectOf("Money Panel/Coin Icon"), Yellow), 0.5f);
+}
+
+TEST_F(ScreenshotsTest, TheMenuWithTheSettingsDrawerOpen) {
+    LoadLevel(13, 2);
+    RunSeconds(0.6);
+    Press("Main Menu/Main Screen/Settings Button");
+    RunSeconds(0.6);
+    auto frame = Shot("menu_settings_open.png");
+    ASSERT_NE(frame, nullptr);
+    // Level 13: two green dots, the yellow current one, the blue switches of the open drawer.
+    EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Main Screen/Level Dots/Dot 2"), Green), 0.8f);
+    EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Main Screen/Level Dots/Dot 3"), Yellow), 0.8f);
+    EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Main Screen/Settings Panel/Sound Button"),
+                    {0x34 / 255.0f, 0x98 / 255.0f, 0xDB / 255.0f, 1}),
+              0.4f);
+    EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Main Screen/Play Button"), Green), 0.5f);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ using TouchAndLoadingTest = ScreensTest;
 TEST_F(TouchAndLoadingTest, TouchesAreBlockedForHalfARealSecondOfEveryScene) {
     LoadLevel(1, 3);
     Engine::Time::SetTimeScale(0);  // real time, not game time
-    const Engine::Vector2 play = Get<Engine::RectTransform>("Main Menu/Play Button").ScreenRect().Center();
+    const Engine::Vector2 play =
+        Get<Engine::RectTransform>("Main Menu/Main Screen/Play Button").ScreenRect().Center();
     Engine::CanvasInput::Tap(play);
     RunSeconds(0.45);
     Engine::CanvasInput::Tap(play);
@@ -84,7 +85,7 @@ TEST_F(TouchAndLoadingTest, ConsentHandledBeforeTheFirstSceneLeavesNoCover) {
 
 TEST_F(TouchAndLoadingTest, RestartReloadsTheSceneAtItsMenu) {
     LoadLevel(1, 3);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     const int builds = sceneBuilds;
     Engine::GameObject::Create("Restart")->AddComponent<Scripts::UI::RestartScene>()->Restart();
     EXPECT_EQ(sceneBuilds, builds + 1);
