@@ -14,6 +14,7 @@ packages=(
   libimgui-dev
   libstb-dev fonts-dejavu-core
   help2man dpkg-dev
+  gnuplot-nox
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

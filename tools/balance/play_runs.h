@@ -1,0 +1,27 @@
+#pragma once
+// Runs the game headless, one process per level and seed, as many at once as there are workers.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/balance/trace_summary.h"
+
+namespace Vantle::Tools::Balance {
+
+/// How the runs are made.
+struct PlaySettings {
+    std::filesystem::path vantle;
+    /// Folder for each run's data folder and trace; emptied runs are removed, failing ones kept.
+    std::filesystem::path workFolder;
+    /// Seconds of game time a run may take before it counts as a timeout.
+    double timeLimit = 120;
+    int workers = 1;
+};
+
+/// Plays each of `runs` (level, player and seed set) and fills in its result; `progress` is called
+/// after each run with the number done so far.
+void PlayAll(const PlaySettings& settings, std::vector<RunSummary>& runs,
+             const std::function<void(std::size_t done)>& progress);
+
+}  // namespace Vantle::Tools::Balance
