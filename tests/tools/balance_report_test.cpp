@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using namespace Tools::Balance;
 
 RunSummary Read(const std::string& trace) {
-    const fs::path file = fs::temp_directory_path() / ("vantle-balance-" + std::to_string(std::random_device{}()));
+    const fs::path file =
+        fs::temp_directory_path() / ("vantle-balance-" + std::to_string(std::random_device{}()));
     std::ofstream(file) << trace;
     RunSummary run;
     ReadTrace(file, run);
@@ -41,16 +42,30 @@ TEST(BalanceReport, ARunCountsItsFirstResultAndWhatLedToIt) {
     };
     const Case cases[] = {
         {"a win",
-         menu + R"({"event":"tap","time":1})" "\n" R"({"event":"tap","time":1.2})" "\n"
-                R"({"event":"rope_connected","time":1.4})" "\n" R"({"event":"kill","time":2})" "\n"
-                R"({"event":"level_result","result":"complete","time":10.5})" "\n",
+         menu + R"({"event":"tap","time":1})"
+                "\n"
+                R"({"event":"tap","time":1.2})"
+                "\n"
+                R"({"event":"rope_connected","time":1.4})"
+                "\n"
+                R"({"event":"kill","time":2})"
+                "\n"
+                R"({"event":"level_result","result":"complete","time":10.5})"
+                "\n",
          "win", "", 10, 2, 1, 1},
         {"a loss, then a won retry",
-         menu + R"({"event":"player_defeated","cause":"EnemyAttack","time":4})" "\n"
-                R"({"event":"level_result","result":"failed","time":4.5})" "\n"
-                R"({"event":"level_result","result":"complete","time":30})" "\n",
+         menu + R"({"event":"player_defeated","cause":"EnemyAttack","time":4})"
+                "\n"
+                R"({"event":"level_result","result":"failed","time":4.5})"
+                "\n"
+                R"({"event":"level_result","result":"complete","time":30})"
+                "\n",
          "loss", "EnemyAttack", 4, 0, 0, 0},
-        {"no result in time", menu + R"({"event":"tap","time":60.5})" "\n" "not json\n", "timeout", "Timeout", 60, 1, 0, 0},
+        {"no result in time",
+         menu + R"({"event":"tap","time":60.5})"
+                "\n"
+                "not json\n",
+         "timeout", "Timeout", 60, 1, 0, 0},
         {"an empty trace", "", "error", "Error", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

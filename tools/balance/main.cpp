@@ -6,13 +6,13 @@
 // time and the number of cores used. With --check it exits 1 when a goal is missed.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "tools/balance/play_runs.h"
 #include "tools/balance/report.h"
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (access(vantle.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "balance: the game %s cannot be run; build it or give --vantle\n", vantle.c_str());
+        std::fprintf(stderr, "balance: the game %s cannot be run; build it or give --vantle\n",
+                     vantle.c_str());
         return 2;
     }
 
@@ -92,15 +93,17 @@ int main(int argc, char** argv) {
         const auto levels = FiguresByLevel(runs);
         bool met = false;
         std::string text = Summary(levels, runs, goals, met);
-        const int errors = static_cast<int>(std::count_if(runs.begin(), runs.end(),
-                                                          [](const RunSummary& r) { return r.result == "error"; }));
-        if (errors) text += std::to_string(errors) + " runs failed to play; their folders are in " +
-                            (out / "runs").string() + "\n";
+        const int errors = static_cast<int>(
+            std::count_if(runs.begin(), runs.end(), [](const RunSummary& r) { return r.result == "error"; }));
+        if (errors)
+            text += std::to_string(errors) + " runs failed to play; their folders are in " +
+                    (out / "runs").string() + "\n";
         if (const std::string problem = DrawCurve(out / "balance.png", levels, goals); !problem.empty())
             text += problem + "\n";
         char timing[160];
-        std::snprintf(timing, sizeof timing, "%zu runs in %.1f s of wall time on %d cores (%u on the machine)\n",
-                      runs.size(), wall, jobs, std::thread::hardware_concurrency());
+        std::snprintf(timing, sizeof timing,
+                      "%zu runs in %.1f s of wall time on %d cores (%u on the machine)\n", runs.size(), wall,
+                      jobs, std::thread::hardware_concurrency());
         text += timing;
         std::ofstream(out / "summary.txt") << text;
         std::printf("%s", text.c_str());

@@ -84,14 +84,17 @@ std::string DrawCurve(const std::filesystem::path& png, const std::vector<LevelF
        << "set key outside bottom center horizontal\nset grid ytics\n"
        << "set style fill transparent solid 0.35 noborder\n"
        // The groups of ten the menu counts, and the goals.
-       << "do for [g=10:" << last << ":10] { set arrow from g+0.5, graph 0 to g+0.5, graph 1 nohead dt 3 lc rgb '#999999' }\n"
+       << "do for [g=10:" << last
+       << ":10] { set arrow from g+0.5, graph 0 to g+0.5, graph 1 nohead dt 3 lc rgb '#999999' }\n"
        << "set arrow from graph 0, first " << goals.botWinRate << " to graph 1, first " << goals.botWinRate
        << " nohead dt 2 lc rgb '#2e7d32'\n"
        << "set arrow from graph 0, second " << goals.maxMedianTime << " to graph 1, second "
        << goals.maxMedianTime << " nohead dt 2 lc rgb '#c62828'\n"
-       << "plot '" << data.string() << "' using 1:4 axes x1y2 with boxes lc rgb '#ef9a9a' title 'bot median time (s)', \\\n"
+       << "plot '" << data.string()
+       << "' using 1:4 axes x1y2 with boxes lc rgb '#ef9a9a' title 'bot median time (s)', \\\n"
        << "     '' using 1:2 with linespoints pt 7 ps 0.6 lw 2 lc rgb '#2e7d32' title 'bot win rate', \\\n"
-       << "     '' using 1:3 with linespoints pt 5 ps 0.5 lw 2 lc rgb '#1565c0' title 'random tapper win rate'\n";
+       << "     '' using 1:3 with linespoints pt 5 ps 0.5 lw 2 lc rgb '#1565c0' title 'random tapper win "
+          "rate'\n";
     gp.close();
     const std::string command = "gnuplot '" + script.string() + "' 2>&1";
     std::string output;
@@ -100,8 +103,8 @@ std::string DrawCurve(const std::filesystem::path& png, const std::vector<LevelF
         while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
         if (pclose(pipe) == 0) return "";
     }
-    return "gnuplot could not draw " + png.string() + " (is gnuplot-nox installed? tools/setup.sh installs it)" +
-           (output.empty() ? "" : ": " + output);
+    return "gnuplot could not draw " + png.string() +
+           " (is gnuplot-nox installed? tools/setup.sh installs it)" + (output.empty() ? "" : ": " + output);
 }
 
 std::string Summary(const std::vector<LevelFigures>& levels, const std::vector<RunSummary>& runs,
@@ -148,13 +151,14 @@ std::string Summary(const std::vector<LevelFigures>& levels, const std::vector<R
     out << '\n';
     const bool falls = anyTapper && tapperByGroup.size() > 1 && lastRate < first;
     if (anyTapper)
-        out << "The tapper's win rate falls from the first group to the last: " << (falls ? "yes" : "no") << '\n';
+        out << "The tapper's win rate falls from the first group to the last: " << (falls ? "yes" : "no")
+            << '\n';
     std::vector<double> medians;
     for (const LevelFigures& f : levels) medians.push_back(f.botMedianTime);
     if (!medians.empty()) {
         const double longest = *std::max_element(medians.begin(), medians.end());
-        out << "Bot median time per level: " << Fixed(Median(medians), 1) << " s (longest " << Fixed(longest, 1)
-            << " s)\n";
+        out << "Bot median time per level: " << Fixed(Median(medians), 1) << " s (longest "
+            << Fixed(longest, 1) << " s)\n";
     }
     goalsMet = weak.empty() && slow.empty() && (!anyTapper || tapperByGroup.size() < 2 || falls);
     return out.str();
