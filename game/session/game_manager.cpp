@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
-#include "engine/render/render_settings.h"
 #include "engine/resources/content_error.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
@@ -17,6 +16,7 @@
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
+#include "game/session/location_atmosphere.h"
 #include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Managers {
@@ -111,9 +111,7 @@ void GameManager::ApplyLocationLook(const LocationManager& instance) {
         locationType = Data::LocationType::Port;
         return;
     }
-    Engine::RenderSettings::SetSkyMaterial(
-        std::make_shared<Engine::Material>(locationData->skyBox.ToMaterial()));
-    Engine::RenderSettings::SetFogColor(locationData->fogColor);
+    Data::ApplyAtmosphere(*locationData);
     locationType = locationData->locationType;
 }
 

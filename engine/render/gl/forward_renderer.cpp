@@ -1,10 +1,12 @@
 #include "engine/render/gl/forward_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/camera/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/gl/shader_sources.h"
+#include "engine/render/gl/shadow_frustum.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/ui_draw_list.h"
@@ -44,6 +46,7 @@ int FogModeIndex() {
 ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     : settings(s),
       lit("lit", dialect, ShaderSources::LitVertex, ShaderSources::LitFragment),
+      shadowShader("shadow", dialect, ShaderSources::ShadowVertex, ShaderSources::ShadowFragment),
       flat("flat", dialect, ShaderSources::FlatVertex, ShaderSources::FlatFragment),
       sky("sky", dialect, ShaderSources::SkyVertex, ShaderSources::SkyFragment),
       uiShader("interface", dialect, ShaderSources::UiVertex, ShaderSources::UiFragment),
@@ -61,6 +64,10 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
         shader->Use();
         glUniform1i(shader->Uniform("uTexture"), 0);
     }
+    lit.Use();
+    glUniform1i(lit.Uniform("uShadowMap"), 1);
+    if (settings.shadows.enabled && settings.shadows.mapSize > 0)
+        shadowMap = std::make_unique<GlShadowMap>(settings.shadows.mapSize);
 }
 
 ForwardRenderer::~ForwardRenderer() {
@@ -69,12 +76,16 @@ ForwardRenderer::~ForwardRenderer() {
 
 void ForwardRenderer::Render(const Camera* camera, int width, int height, UiDrawList& ui) {
     stats = {};
+    shadowsDrawn = false;
+    if (camera) {
+        batches.Collect(SceneGraph::LiveComponents());
+        if (shadowMap) DrawShadows(*camera);
+    }
     target.Begin(width, height);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky();
     if (camera) {
-        batches.Collect(SceneGraph::LiveComponents());
         DrawMeshes(*camera);
         DrawFlat(*camera);
     }
@@ -84,6 +95,47 @@ void ForwardRenderer::Render(const Camera* camera, int width, int height, UiDraw
 
 void ForwardRenderer::Present(int windowWidth, int windowHeight) {
     target.Present(windowWidth, windowHeight);
+}
+
+void ForwardRenderer::DrawShadows(const Camera& camera) {
+    const float near = camera.NearClipPlane();
+    const float far = std::max(near + 0.1f, std::min(settings.shadows.distance, camera.FarClipPlane()));
+    ViewSlice slice;
+    for (int i = 0; i < 8; ++i)
+        slice[static_cast<std::size_t>(i)] = camera.ViewportToWorldPoint(
+            {static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), i < 4 ? near : far});
+    const Vector3 light = RenderSettings::LightDirection();
+    const ShadowFrustum frustum =
+        FitShadowFrustum(slice, light, shadowMap->Size(), settings.shadows.casterReach);
+    const Matrix4x4& clip = frustum.clip;
+    shadowTexelSize = frustum.texelSize;
+    // Clip space (-1..1) to the map's texture space (0..1), depth included.
+    Matrix4x4 toTexture = Matrix4x4::Identity();
+    for (int axis = 0; axis < 3; ++axis) {
+        toTexture.Set(axis, axis, 0.5f);
+        toTexture.Set(axis, 3, 0.5f);
+    }
+    shadowMatrix = toTexture * clip;
+
+    shadowMap->Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast (thin quads and open ends); the slope-scaled offset keeps lit faces clear of acne.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadowShader.Use();
+    SetMatrix(shadowShader.Uniform("uLightClip"), clip);
+    for (const auto& [key, instances] : batches.Meshes()) {
+        // See-through surfaces throw no shadow.
+        if (instances.empty() || key.blended) continue;
+        meshes[static_cast<std::size_t>(key.mesh)]->DrawInstances(instances);
+        ++stats.drawCalls;
+        ++stats.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsDrawn = true;
 }
 
 void ForwardRenderer::DrawSky() {
@@ -121,6 +173,25 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
     glUniform3f(lit.Uniform("uLightDirection"), light.x, light.y, light.z);
     SetRgb(lit.Uniform("uLightColor"), RenderSettings::LightColor(), RenderSettings::LightIntensity());
     SetRgb(lit.Uniform("uAmbient"), RenderSettings::AmbientColor());
+    const Color skyTop = RenderSettings::SkyTopColor(), horizon = RenderSettings::SkyBottomColor();
+    SetRgb(lit.Uniform("uSkyAmbient"), skyTop, settings.skyAmbient);
+    SetRgb(lit.Uniform("uGroundAmbient"), horizon, settings.groundAmbient);
+    SetRgb(lit.Uniform("uRimColor"), Color::Lerp(horizon, Color::White(), 0.35f), settings.rimStrength);
+    const Vector3 eye = camera.transform().Position();
+    glUniform3f(lit.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform1i(lit.Uniform("uShadows"), shadowsDrawn ? 1 : 0);
+    if (shadowsDrawn) {
+        const float texel = 1.0f / static_cast<float>(shadowMap->Size());
+        SetMatrix(lit.Uniform("uLightMatrix"), shadowMatrix);
+        glUniform1f(lit.Uniform("uShadowTexel"), texel);
+        glUniform1f(lit.Uniform("uShadowNormalOffset"),
+                    shadowTexelSize * settings.shadows.normalOffsetTexels);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap->Texture());
+    } else {
+        SetMatrix(lit.Uniform("uLightMatrix"), Matrix4x4::Identity());
+        glUniform1f(lit.Uniform("uShadowNormalOffset"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     for (const auto& [key, instances] : batches.Meshes()) {
         if (instances.empty()) continue;

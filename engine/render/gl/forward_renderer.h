@@ -8,6 +8,7 @@
 #include "engine/render/gl/gl_frame_target.h"
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_shader.h"
+#include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_stream_buffer.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/primitive_geometry.h"
@@ -20,6 +21,19 @@ namespace Vantle::Engine {
 class Camera;
 class UiDrawList;
 
+/// The directional light's shadows.
+struct ShadowSettings {
+    bool enabled = true;
+    /// Texels a side of the shadow map.
+    int mapSize = 2048;
+    /// How far along the camera's view shadows are drawn; beyond that fog and distance hide them.
+    float distance = 38;
+    /// How far beyond that part of the view (towards the light) things still throw shadows into it.
+    float casterReach = 30;
+    /// How far off a surface, in shadow-map texels, its lookups are made (against self-shadowing).
+    float normalOffsetTexels = 1.5f;
+};
+
 /// How the forward renderer draws what the scene does not say.
 struct ForwardRendererSettings {
     /// Multisampling of the frame (clamped to what the GL offers; 0 for none). Low-poly edges need it.
@@ -29,6 +43,13 @@ struct ForwardRendererSettings {
     float ropeWidth = 0.08f;
     Color ropeColor{0.96f, 0.84f, 0.30f, 1};
     PrimitiveDetail detail{};
+    ShadowSettings shadows{};
+    /// How much of the sky gradient's light reaches surfaces from above (the top colour) and from
+    /// below (the horizon colour, darkened as the ground throws it back), beside the ambient colour.
+    float skyAmbient = 0.24f;
+    float groundAmbient = 0.12f;
+    /// The strength of the sky-coloured rim on edges seen side-on, which lifts bodies off the ground.
+    float rimStrength = 0.45f;
 };
 
 /// Draws a frame on the GL ES 3.0 subset, forward: the sky gradient, the live mesh renderers and
@@ -57,6 +78,7 @@ public:
     const ForwardRendererSettings& Settings() const { return settings; }
 
 private:
+    void DrawShadows(const Camera& camera);
     void DrawSky();
     void DrawMeshes(const Camera& camera);
     void DrawFlat(const Camera& camera);
@@ -65,11 +87,16 @@ private:
 
     ForwardRendererSettings settings;
     GlShader lit;
+    GlShader shadowShader;
     GlShader flat;
     GlShader sky;
     GlShader uiShader;
     GlTextureCache textures;
     GlFrameTarget target;
+    std::unique_ptr<GlShadowMap> shadowMap;  // null with shadows off
+    Matrix4x4 shadowMatrix{};                // world to the map's 0..1 space, for this frame
+    float shadowTexelSize = 0;               // one map texel in world units, this frame
+    bool shadowsDrawn = false;
     std::array<std::unique_ptr<GlMesh>, 6> meshes;  // by PrimitiveMesh
     GlStreamBuffer flatBuffer;
     GlStreamBuffer uiBuffer;

@@ -10,6 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/input/pointer.h"
+#include "engine/math/quaternion.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -114,8 +115,40 @@ TEST_F(DisplayTest, DrawsSkyShapesAndFog) {
     EXPECT_LT(Distance(far, kFog), Distance(far, Color::White())) << "the far box fades into the fog";
 
     const RenderStats& stats = display->Renderer().Stats();
-    EXPECT_EQ(stats.drawCalls, 3) << "sky, the two boxes instanced together, the sphere";
+    EXPECT_EQ(stats.drawCalls - stats.shadowDrawCalls, 3)
+        << "sky, the two boxes instanced together, the sphere";
+    EXPECT_EQ(stats.shadowDrawCalls, 2) << "the boxes and the sphere again, into the shadow map";
     EXPECT_EQ(stats.instances, 3);
+}
+
+TEST_F(DisplayTest, ABoxThrowsASoftShadowOnTheGround) {
+    UseSky();
+    RenderSettings::SetLightDirection((Quaternion::Euler(80, 0, 0) * Vector3::Forward()).Normalized());
+    Camera* camera = MakeCamera({0, 6, -8});
+    camera->transform().SetRotation(Quaternion::Euler(35, 0, 0));
+    MeshRenderer* ground = Shape(PrimitiveMesh::Box, {0, -0.1f, 0}, Color::White());
+    ground->transform().SetLocalScale({20, 0.2f, 20});
+    Shape(PrimitiveMesh::Box, {0, 2, 0}, kRed, 1.5f);
+
+    display->RenderFrame();
+    const Texture frame = display->Renderer().ReadLastFrame();
+    std::string error;
+    ASSERT_TRUE(display->SaveScreenshot(
+        std::filesystem::path(VANTLE_TEST_OUTPUT_DIR) / "screenshots" / "shadow.png", error));
+    // The light falls nearly straight down: the shadow lies on the ground just behind the box's foot.
+    const Vector3 light = RenderSettings::LightDirection();
+    const Vector3 shadowed = Vector3{0, 2, 0} + light * (2 / -light.y);
+    const float inShadow = At(frame, camera->WorldToScreenPoint(shadowed)).r;
+    const float inLight = At(frame, camera->WorldToScreenPoint({4, 0, 1})).r;
+    EXPECT_LT(inShadow, inLight * 0.75f) << "the ground under the box is darker than the open ground";
+    // Across the shadow's edge (the box's side, 0.75 out) the ground passes through shades between the
+    // two: the edge is filtered, not hard.
+    int between = 0;
+    for (float x = 0.55f; x < 0.95f; x += 0.005f) {
+        const float r = At(frame, camera->WorldToScreenPoint(shadowed + Vector3{x, 0, 0})).r;
+        if (r > inShadow + 0.04f && r < inLight - 0.04f) ++between;
+    }
+    EXPECT_GE(between, 2) << "soft edge";
 }
 
 TEST_F(DisplayTest, InterfaceQuadsBlendOverTheScene) {
