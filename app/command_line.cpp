@@ -50,6 +50,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--script", o.scriptFile, "Timed actions from FILE: taps, background, foreground");
     app.add_option("--until", o.untilState,
                    "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");
+    app.add_option("--ads", o.ads,
+                   "How the local ad network answers: fill (default), nofill, fail (shows fail), skip "
+                   "(closed early, no reward)")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "skip"}));
     int levels = 0;
     auto* levelsOption = app.add_option("--levels", levels, "Stop after N completed levels");
     try {

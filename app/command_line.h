@@ -27,6 +27,8 @@ struct CommandLine {
     std::string untilState;
     /// Stop after this many completed levels.
     std::optional<int> levels;
+    /// How the local ad network answers ("fill", "nofill", "fail", "skip"); empty: as its settings say.
+    std::string ads;
     /// Window runs wait for the target frame rate; benchmarks turn that off to measure frame cost.
     bool paced = true;
 };

@@ -30,13 +30,16 @@
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/services/advertising/advertising_manager.h"
 #include "game/bootstrap/game_scenes.h"
 #include "game/bootstrap/launch_methods.h"
 #include "game/bootstrap/register_types.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/bot/random_tapper.h"
 #include "game/session/game_data_manager.h"
+#include "platform/ads/local_ad_network_settings.h"
 #include "platform/browser/web_browser.h"
+#include "platform/files/data_folder.h"
 
 namespace Vantle::App {
 namespace {
@@ -78,7 +81,10 @@ void GameApp::Start() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
+    Platform::DataFolder::Set(options.dataDir);
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
+    if (Platform::AdFill fill; Platform::ParseAdFill(options.ads, fill))
+        Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::OverrideFill(fill);
     Engine::AudioOutput::Open(options.headless);
     // Only a person at a real window gets the system's browser: automated runs (headless, scripted,
     // the bot, the offscreen driver) record the addresses they would open.
@@ -133,9 +139,12 @@ int GameApp::Run() {
             ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) ==
                 options.untilState)
             return true;
+        // The last level's result screen stays for the script's remaining lines and the ad on screen.
         return options.levels &&
                std::max(Scripts::Game::Bot::AutoplayBot::LevelsCompleted(),
-                        Scripts::Game::Bot::RandomTapper::LevelsCompleted()) >= *options.levels;
+                        Scripts::Game::Bot::RandomTapper::LevelsCompleted()) >= *options.levels &&
+               ScriptRunner::Pending() == 0 &&
+               !Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::IsAdShowing();
     };
     for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
         loop->Frame();
@@ -169,6 +178,7 @@ void GameApp::Shutdown() {
     Engine::ResetRegistry::ResetAll();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Close();
     Engine::Trace::Close();
+    Platform::DataFolder::Set({});
     started = false;
 }
 

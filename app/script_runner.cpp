@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/button_query.h"
 #include "engine/ui/graphic.h"
+#include "framework/services/advertising/advertising_manager.h"
 
 namespace Vantle::App {
 namespace {
@@ -71,6 +72,14 @@ void ParseWhen(const std::string& text, ScriptRunner::Action& a, const std::stri
     a.time = Number(text, file, a.line, "time");
 }
 
+std::optional<Platform::AdViewerAction> AdActionNamed(const std::string& word) {
+    using Platform::AdViewerAction;
+    if (word == "watch") return AdViewerAction::Watch;
+    if (word == "close") return AdViewerAction::Close;
+    if (word == "fail") return AdViewerAction::Fail;
+    return std::nullopt;
+}
+
 void CheckArguments(const ScriptRunner::Action& a, const std::string& file) {
     if (a.verb == "tap") {
         if (a.arguments.size() != 2) Fail(file, a.line, "tap: give x and y in screen pixels");
@@ -78,8 +87,11 @@ void CheckArguments(const ScriptRunner::Action& a, const std::string& file) {
         Number(a.arguments[1], file, a.line, "tap y");
     } else if (a.verb == "press") {
         if (a.arguments.empty()) Fail(file, a.line, "press: give the button's object name or handler");
+    } else if (a.verb == "ad") {
+        if (a.arguments.size() != 1 || !AdActionNamed(a.arguments[0]))
+            Fail(file, a.line, "ad: give watch, close or fail");
     } else if (a.verb != "background" && a.verb != "foreground") {
-        Fail(file, a.line, "action: '" + a.verb + "' is not one of tap, press, background, foreground");
+        Fail(file, a.line, "action: '" + a.verb + "' is not one of tap, press, background, foreground, ad");
     }
 }
 
@@ -201,6 +213,9 @@ void ScriptRunner::Run(const Action& a) {
     } else if (a.verb == "foreground") {
         Engine::Application::NotifyPause(false);
         Engine::Application::NotifyFocus(true);
+    } else if (a.verb == "ad") {
+        Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::ViewerAct(
+            *AdActionNamed(a.arguments[0]));
     } else if (a.verb == "press") {
         Press(a);
     }

@@ -9,6 +9,9 @@
 //   LevelComplete+1      press       OnStarButtonClick 5    the button handing 5 to its handler
 //   20                   background                 the application loses focus and pauses
 //   29                   foreground                 and comes back
+//   LevelComplete+2      ad          close          the ad on screen is closed early, no reward
+//                                                   (watch: to the end; fail: it fails to play);
+//                                                   with none on screen, the next one shown
 //
 // A plain time is seconds of unscaled game time since start; STATE+SECONDS is seconds of unscaled
 // time since the game entered STATE. Lines run once each, in file order: a line comes up when the one

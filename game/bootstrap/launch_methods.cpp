@@ -10,6 +10,12 @@
 #include "framework/core/score/score_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
+#include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/analytics/app_metrica_manager.h"
+#include "framework/services/analytics/apps_flyer_manager.h"
+#include "framework/services/analytics/facebook_manager.h"
+#include "framework/services/analytics/firebase_analytics_manager.h"
+#include "game/analytics/special_analytics_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
 #include "game/session/game_data_manager.h"
 
@@ -26,7 +32,7 @@ std::vector<LaunchMethod> LaunchMethods() {
          {"LocalNotificationsManager", "OfflineManager"},
          [] { /* Schedules the call-back notifications on each trip to the background. */ }},
         {"GameDataManager", {}, &Managers::GameDataManager::Initialize},
-        {"SpecialAnalyticsManager", {}, [] { /* Loads the play-time and first-days counters. */ }},
+        {"SpecialAnalyticsManager", {}, &Analytics::SpecialAnalyticsManager::Initialize},
         {"VibrationManager", {"PubSubManager"}, &VibrationSystem::VibrationManager::Initialize},
         {"UpgradesManager", {}, [] { /* The upgrades module is not used by this game. */ }},
         {"StoreReviewManager", {}, [] { /* Loads the store review settings. */ }},
@@ -46,11 +52,13 @@ std::vector<LaunchMethod> LaunchMethods() {
          {"InputManager"},
          &Debug::ConsoleDefaultActionsAndVariables::Initialize},
         {"AudioManager", {"PubSubManager"}, &AudioSystem::AudioManager::Initialize},
-        {"AnalyticsManager", {}, [] { /* Loads the analytics settings. */ }},
-        {"AppMetricaManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
-        {"AppsFlyerManager", {}, [] { /* Starts attribution once advertising consent is given. */ }},
-        {"FacebookManager", {}, [] { /* Starts its analytics service. */ }},
-        {"FirebaseAnalyticsManager", {"AnalyticsManager"}, [] { /* Starts its analytics service. */ }},
+        {"AnalyticsManager", {}, &AnalyticsSystem::AnalyticsManager::Initialize},
+        {"AppMetricaManager", {"AnalyticsManager"}, &AnalyticsSystem::AppMetricaManager::Initialize},
+        {"AppsFlyerManager", {}, &AnalyticsSystem::AppsFlyerManager::Initialize},
+        {"FacebookManager", {}, &AnalyticsSystem::FacebookManager::Initialize},
+        {"FirebaseAnalyticsManager",
+         {"AnalyticsManager"},
+         &AnalyticsSystem::FirebaseAnalyticsManager::Initialize},
         {"AdvertisingManager",
          {"PubSubManager", "GameDataManager", "AppsFlyerManager"},
          &AdvertisingSystem::AdvertisingManager::Initialize},

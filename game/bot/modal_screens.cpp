@@ -63,7 +63,7 @@ bool PressPast(Modal modal) {
 }  // namespace
 
 Modal ModalScreens::Current(GameState state) {
-    if (AdvertisingManager::IsRewardedAdShowing()) return Modal::Advert;
+    if (AdvertisingManager::IsAdShowing()) return Modal::Advert;
     switch (state) {
         case GameState::Menu:
             return InMenu();

@@ -8,6 +8,9 @@
 #include "framework/core/offline/offline_settings.h"
 #include "framework/core/pooling/poolable.h"
 #include "framework/core/pooling/pooling_settings.h"
+#include "framework/services/advertising/ad_overlay.h"
+#include "framework/services/advertising/advertising_settings.h"
+#include "framework/services/analytics/analytics_settings.h"
 #include "framework/ui/ui_manager.h"
 
 namespace Tolvar::Scripts {
@@ -23,6 +26,11 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<PoolingSystem::PoolingSettings>();
     TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
     TypeRegistry::Add<UI::UIManager>();
+    TypeRegistry::Add<AdvertisingSystem::AdOverlay>();
+    TypeRegistry::Add<AdvertisingSystem::AdUnitsSettings>();
+    TypeRegistry::Add<AdvertisingSystem::AdvertisingSettings>();
+    TypeRegistry::Add<AdvertisingSystem::LocalAdNetworkAsset>();
+    TypeRegistry::Add<AnalyticsSystem::AnalyticsSettings>();
 }
 
 }  // namespace Tolvar::Scripts

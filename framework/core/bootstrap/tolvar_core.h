@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "framework/core/bootstrap/launch_method.h"
@@ -25,6 +26,9 @@ public:
     template <typename T>
     static T* InitializeManagerBehaviour() {
         auto* object = Vantle::Engine::GameObject::Create("", behavioursHolder.Get());
+        // Without the holder (tests that start one manager alone) the object outlives scene loads
+        // by itself, as it would under the holder.
+        if (!behavioursHolder) Vantle::Engine::DontDestroyOnLoad(object);
         T* component = object->AddComponent<T>();
         object->SetName(SpacedTypeName(component->TypeName()));
         return component;

@@ -1,16 +1,18 @@
 #pragma once
-// The event bus records of the in-app store: it became ready, or a product was bought or restored.
 #include <string>
+
+#include "platform/billing/store_product.h"
 
 namespace Tolvar::Scripts::Systems::PurchaseSystem {
 
-/// Published once, when the store has its product catalogue and can sell.
-struct StoreInitializedEvent {};
-
-/// Published when a purchase or a restore hands the player a product.
+/// Published on the event bus for every completed store transaction: bought now, restored, or an
+/// owned product the store delivers again at start.
 struct PurchaseCompleteEvent {
-    /// The store's product id ("vantle.no.ads").
     std::string ProductId;
+    Vantle::Platform::StoreProduct PurchasedProduct;
 };
+
+/// Published once the store is ready for purchases.
+struct StoreInitializedEvent {};
 
 }  // namespace Tolvar::Scripts::Systems::PurchaseSystem

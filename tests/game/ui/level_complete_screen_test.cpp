@@ -124,6 +124,8 @@ TEST_F(LevelCompleteScreenTest, AVideoNotWatchedLeavesTheOfferAndNextGoesThrough
     loop.Frame();
     EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), afterWin);
     EXPECT_FALSE(DeactivateTouchManager::IsTouchDeactivated());
+    AdvertisingManager::SetRewardedAdAvailable(true);  // the network has loaded the next video
+    loop.Frame();
     EXPECT_TRUE(Shown("Level Complete/Main Panel/Get X2 Button")) << "the offer stays while videos are there";
     AdvertisingManager::SetRewardedAdAvailable(false);
     loop.Frame();

@@ -79,8 +79,11 @@ ScreensTest::ScreensTest() {
               Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("UI/Game UI"));
           }}});
     GameDataManager::Initialize();
-    // As the launch does: the stand-in ad service needs no consent dialog.
+    // As the launch does, with a network that fills nothing by itself: the tests load and close
+    // the videos by hand. Its first answer hands consent over, as it does at once on this platform.
+    AdvertisingManager::OverrideFill(Vantle::Platform::AdFill::NoFill);
     AdvertisingManager::Initialize();
+    AdvertisingManager::Tick();
 }
 
 ScreensTest::~ScreensTest() {

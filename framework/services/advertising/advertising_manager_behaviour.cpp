@@ -1,0 +1,30 @@
+#include "framework/services/advertising/advertising_manager_behaviour.h"
+
+#include "framework/services/advertising/advertising_manager.h"
+
+namespace Tolvar::Scripts::Systems::AdvertisingSystem {
+
+void AdvertisingManagerBehaviour::OnFirstEnable() {
+    StartSequence(AnnounceConsent());
+}
+
+void AdvertisingManagerBehaviour::Update() {
+    AdvertisingManager::Tick();
+}
+
+void AdvertisingManagerBehaviour::StartDelayedLoad(Vantle::Platform::AdFormat format, double seconds) {
+    StartSequence(DelayedLoad(format, seconds));
+}
+
+Vantle::Engine::Sequence AdvertisingManagerBehaviour::AnnounceConsent() {
+    co_await Vantle::Engine::WaitUntil([] { return AdvertisingManager::IsConsentReceived(); });
+    AdvertisingManager::AnnounceConsent();
+}
+
+Vantle::Engine::Sequence AdvertisingManagerBehaviour::DelayedLoad(Vantle::Platform::AdFormat format,
+                                                                  double seconds) {
+    co_await Vantle::Engine::WaitSecondsRealtime(seconds);
+    AdvertisingManager::RunDelayedLoad(format);
+}
+
+}  // namespace Tolvar::Scripts::Systems::AdvertisingSystem

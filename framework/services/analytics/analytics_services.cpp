@@ -1,0 +1,36 @@
+#include "framework/services/analytics/analytics_services.h"
+#include "engine/core/reset_registry.h"
+
+#include "engine/core/trace.h"
+#include "engine/time/time.h"
+#include "platform/files/data_folder.h"
+
+namespace Tolvar::Scripts::Systems::AnalyticsSystem {
+
+Vantle::Platform::LocalAnalyticsService& AnalyticsServices::Get(Service& slot, const char* name) {
+    if (!slot)
+        slot = std::make_unique<Vantle::Platform::LocalAnalyticsService>(
+            name, Vantle::Platform::DataFolder::Path(), [] { return Vantle::Engine::Time::UnscaledTime(); });
+    return *slot;
+}
+
+void AnalyticsServices::Deliver(Vantle::Platform::LocalAnalyticsService& service, const std::string& event,
+                                const nlohmann::ordered_json& params) {
+    service.Send(event, params);
+    Vantle::Engine::Trace::Write(
+        "analytics", {{"service", service.Name()}, {"name", event}, {"params", nlohmann::json(params)}});
+}
+
+void AnalyticsServices::Reset() {
+    appMetrica.reset();
+    appsFlyer.reset();
+    firebase.reset();
+    facebook.reset();
+}
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Vantle::Engine::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
+}  // namespace
+
+}  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -1,0 +1,12 @@
+#include "framework/services/analytics/analytics_settings.h"
+
+#include "engine/resources/type_builder.h"
+
+namespace Tolvar::Scripts::Systems::AnalyticsSystem {
+
+void AnalyticsSettings::Describe(Vantle::Engine::TypeBuilder<AnalyticsSettings>& t) {
+    t.Field("debugMode", &AnalyticsSettings::debugMode)
+        .Field("appsFlyerDevKey", &AnalyticsSettings::appsFlyerDevKey);
+}
+
+}  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

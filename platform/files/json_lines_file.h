@@ -1,0 +1,34 @@
+#pragma once
+// An append-only file of JSON lines in the data folder: what the local service layers received, for
+// a person or a test to read. Each line is flushed as it is written, so a crash loses nothing.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Vantle::Platform {
+
+class JsonLinesFile {
+public:
+    /// A file that writes nothing (tests that only look at callbacks).
+    JsonLinesFile() = default;
+    /// Appends to `path`, creating its folder. An empty path writes nothing. A file that cannot be
+    /// opened is reported once to stderr and then ignored: a log must never stop the game.
+    explicit JsonLinesFile(std::filesystem::path path);
+
+    /// Writes one record as one line.
+    void Write(const nlohmann::json& record);
+    /// Writes one record as one line, keys in the order they were added.
+    void Write(const nlohmann::ordered_json& record);
+    /// Where the lines go (empty when nowhere).
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    void WriteLine(const std::string& line);
+
+    std::filesystem::path path;
+    std::ofstream out;
+};
+
+}  // namespace Vantle::Platform
