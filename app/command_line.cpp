@@ -42,6 +42,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Write the last rendered frame as PNG to FILE (window runs)");
     int level = 0;
     auto* levelOption = app.add_option("--level", level, "Jump to level N before start");
+    app.add_option(
+        "--location", o.location,
+        "Play the location template at resource path PATH in every level (e.g. \"Test Locations/Tesla\")");
     auto* botFlag =
         app.add_flag("--bot", o.bot, "The built-in player: presses Play, ties enemies to hazards, moves on");
     app.add_flag("--tapper", o.tapper,

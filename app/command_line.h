@@ -19,6 +19,8 @@ struct CommandLine {
     std::string traceFile;
     std::string screenshotFile;
     std::optional<int> level;
+    /// Resource path of a location template played in every level instead of the level's own.
+    std::string location;
     bool bot = false;
     /// The random tapper plays instead of the bot (`--tapper`).
     bool tapper = false;

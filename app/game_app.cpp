@@ -102,6 +102,8 @@ void GameApp::Start() {
         display->Install(*loop);
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
+    if (!options.location.empty())
+        Scripts::Game::Managers::GameDataManager::SetLocationOverride(options.location);
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
     if (options.level) {
         // Jumping to a level saves it and loads the game scene for it.

@@ -33,7 +33,10 @@ void OnMoney(float amount, float delta) {
     Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
 }
 void OnKill(bool isBoss) {
-    Engine::Trace::Write("kill", {{"boss", isBoss}, {"level", GameDataManager::CurrentLevel()}});
+    Engine::Trace::Write("kill", {{"boss", isBoss},
+                                  {"level", GameDataManager::CurrentLevel()},
+                                  {"cause", PlayEvents::LastKill.cause},
+                                  {"by", PlayEvents::LastKill.by}});
 }
 void OnRopeShot(int end) {
     Engine::Trace::Write("rope_shot", {{"end", end}});

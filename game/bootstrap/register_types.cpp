@@ -17,6 +17,7 @@
 #include "game/enemies/physic_controller.h"
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/obstacles/register_obstacle_types.h"
 #include "game/obstacles/spinner.h"
 #include "game/obstacles/vfx_manager.h"
 #include "game/player/current_skin_controller.h"
@@ -55,6 +56,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<PathPoint>();
     Engine::TypeRegistry::Add<Controllers::Obstacles::DangerousObstacleController>();
     Engine::TypeRegistry::Add<Controllers::Obstacles::Spinner>();
+    RegisterObstacleTypes();
     Engine::TypeRegistry::Add<Managers::VfxManager>();
     Engine::TypeRegistry::Add<Controllers::Player::EndOfRopeController>();
     Engine::TypeRegistry::Add<Controllers::Player::InitializeRopeColor>();

@@ -19,6 +19,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_input.h"
 #include "framework/core/game_state_manager.h"
+#include "game/bot/obstacle_skills.h"
 #include "game/enemies/enemy.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/player/player_shoot_controller.h"
@@ -130,13 +131,13 @@ Vector3 AimAt(const IEnemy& enemy) {
     return enemy.Transform().Position() + Vector3::Up();
 }
 
-/// The nearest "Deadly" collider around `point`, or null.
+/// The nearest collider around `point` that kills an enemy tied to it, or null.
 const Engine::Collider* NearestHazard(Vector3 point) {
     const Engine::Collider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (Engine::Collider* c :
          Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
-        if (!c->CompareTag("Deadly") && !c->transform().Root().gameObject().CompareTag("Deadly")) continue;
+        if (!IsTieTarget(*c)) continue;
         float d = Vector3::Distance(point, c->Bounds().center);
         if (d < bestDistance) {
             bestDistance = d;

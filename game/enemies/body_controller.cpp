@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "game/obstacles/death_cause.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -12,6 +13,11 @@ namespace {
 constexpr float KnockSpeed = 2;
 // The strength of a shock from an electric trigger.
 constexpr int TriggerShockStrength = 2;
+
+/// Tells `owner` that `other` hurts it by `tag` (or by the cause named on the object).
+void BlameOn(IEnemy& owner, const Engine::GameObject& other, const std::string& tag) {
+    owner.Blame(Obstacles::DeathCauseOf(other, tag), Obstacles::KindOf(other));
+}
 }  // namespace
 
 void BodyController::Activate(int damage) {
@@ -49,6 +55,8 @@ void BodyController::OnCollisionEnter(const Engine::Collision& collision) {
     if (other.CompareTag("Enemy") && !owner->PhysicIsActive() && collision.rigidbody &&
         collision.rigidbody->Velocity().Magnitude() > KnockSpeed)
         owner->ActivatePhysic();
+    for (const char* tag : {"Deadly", "Electricity", "Trampoline"})
+        if (other.CompareTag(tag)) BlameOn(*owner, other, tag);
     if (other.CompareTag("Deadly")) owner->SetDamage();
     if (other.CompareTag("Electricity")) owner->ActivateElectric();
     if (other.CompareTag("Trampoline")) owner->ConnectWithTrampoline(other.transform().Up());
@@ -57,6 +65,8 @@ void BodyController::OnCollisionEnter(const Engine::Collision& collision) {
 void BodyController::OnTriggerEnter(Engine::Collider& other) {
     IEnemy* owner = enemy.Get();
     if (!owner || !owner->IsActive()) return;
+    for (const char* tag : {"Deadly", "ElectricShock"})
+        if (other.CompareTag(tag)) BlameOn(*owner, other.gameObject(), tag);
     if (other.CompareTag("Deadly")) owner->SetDamage();
     if (other.CompareTag("ElectricShock")) owner->ActivateShock(TriggerShockStrength);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The contract through which platforms, ropes, hazards, bombs and body parts act on an enemy of any
 // kind. Callers never look at the concrete kind; every operation is a no-op on a dead enemy unless
 // the kind documents otherwise.
@@ -78,6 +79,14 @@ public:
     virtual void SetElectricDamage() = 0;
     /// Bounced by a trampoline along `direction` (the trampoline's up direction).
     virtual void ConnectWithTrampoline(Engine::Vector3 direction) = 0;
+
+    /// Tells a living enemy what is about to hurt it: `cause` names the effect ("Deadly",
+    /// "Electricity", "Explosion" ...), `by` the object ("Tesla", "Gas Bottle", "Fire Rope" ...).
+    /// The last word before death is what the kill reports; kinds that do not report ignore it.
+    virtual void Blame(const std::string& cause, const std::string& by) {
+        (void)cause;
+        (void)by;
+    }
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

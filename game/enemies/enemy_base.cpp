@@ -20,6 +20,7 @@
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_data.h"
+#include "game/session/play_events.h"
 #include "game/session/special_enemy_skin_data.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -53,12 +54,7 @@ void EnemyBase::Awake() {
         Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
             this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction += Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
-    const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
-    if (physicController) physicController->AddDie(die);
-    if (fireController) fireController->AddDie(die);
-    if (electricController) electricController->AddDie(die);
-    if (shockController) shockController->AddDie(die);
-    if (connectWithTrampolineController) connectWithTrampolineController->AddDie(die);
+    Subscribe(true);
 }
 
 void EnemyBase::OnDestroy() {
@@ -66,12 +62,36 @@ void EnemyBase::OnDestroy() {
         Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
             this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction -= Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
-    const auto die = Engine::Handler<void>::Method(this, &EnemyBase::Die);
-    if (physicController) physicController->RemoveDie(die);
-    if (fireController) fireController->RemoveDie(die);
-    if (electricController) electricController->RemoveDie(die);
-    if (shockController) shockController->RemoveDie(die);
-    if (connectWithTrampolineController) connectWithTrampolineController->RemoveDie(die);
+    Subscribe(false);
+}
+
+void EnemyBase::Subscribe(bool on) {
+    // Each effect's death names its cause; the object that started it was told by `Blame`.
+    const auto bind = [on](auto* effect, auto handler) {
+        if (!effect) return;
+        if (on) {
+            effect->AddDie(handler);
+        } else {
+            effect->RemoveDie(handler);
+        }
+    };
+    bind(physicController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFall));
+    bind(fireController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFire));
+    bind(electricController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfElectricity));
+    bind(shockController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfShock));
+    bind(connectWithTrampolineController.Get(),
+         Engine::Handler<void>::Method(this, &EnemyBase::DieOfTrampoline));
+}
+
+void EnemyBase::Blame(const std::string& cause, const std::string& by) {
+    if (isDead) return;
+    killCause = cause;
+    killBy = by;
+}
+
+void EnemyBase::DieOf(const char* cause) {
+    if (!isDead && cause) killCause = cause;
+    Die();
 }
 
 void EnemyBase::Start() {
@@ -142,6 +162,7 @@ void EnemyBase::Die() {
     isDead = true;
     isActive = false;
     // The level session counts the death before anyone re-checks the platform.
+    PlayEvents::LastKill = {killCause.empty() ? "Rope" : killCause, killBy};
     GameManager::EnemyDieAction(isBoss);
     enemyDie(*this);
     OnDie();

@@ -56,6 +56,8 @@ public:
     void AddEnemyDie(EnemyDieHandler handler) override { enemyDie += std::move(handler); }
     void RemoveEnemyDie(const EnemyDieHandler& handler) override { enemyDie -= handler; }
 
+    void Blame(const std::string& cause, const std::string& by) override;
+
     /// Hits accumulated so far.
     int HitCount() const { return hitCount; }
     /// The node of the player this enemy goes for, or null before `ActivateEnemy`.
@@ -78,6 +80,9 @@ protected:
 
     /// The death sequence, run at most once; kinds add their own steps in `OnDie`.
     void Die();
+    /// Dies of `cause` (null: of the cause blamed last); the object blamed last stays the one that
+    /// did it.
+    void DieOf(const char* cause);
     /// The kind's own part of the death, after the effects were stopped and before the blast.
     virtual void OnDie() {}
     /// The player revived after failing.
@@ -98,6 +103,13 @@ protected:
     void FlingAlongPlayer();
 
 private:
+    void Subscribe(bool on);
+    /// Out of sight or off the platform: the death of what threw it there, when something was blamed.
+    void DieOfFall() { DieOf(killBy.empty() ? "Fall" : nullptr); }
+    void DieOfFire() { DieOf("Fire"); }
+    void DieOfElectricity() { DieOf("Electricity"); }
+    void DieOfShock() { DieOf("ElectricShock"); }
+    void DieOfTrampoline() { DieOf("Trampoline"); }
     void DressBodyParts();
     void ApplyTextures();
     void DestroyEnemy();
@@ -113,6 +125,8 @@ private:
     bool isActive = false;
     Engine::Delegate<void(IEnemy&)> enemyDie;
     Engine::Delegate<void()> removeRopesAction;
+    std::string killCause;
+    std::string killBy;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -32,7 +32,10 @@ void EnemyController::Activate(int hitCount) {
     if (IsDead()) return;
     StopMove();
     if (physicController) physicController->ActivatePhysic();
-    if (AddHits(hitCount)) Die();
+    if (AddHits(hitCount)) {
+        Blame("Rope", "");
+        DieOf("Rope");
+    }
 }
 
 void EnemyController::ActivatePhysic() {
@@ -62,7 +65,7 @@ void EnemyController::ActivateShock(int hitCount) {
     // The count grows, but only the shock's own strength kills at once.
     AddHits(hitCount);
     if (hitCount > MaxHitCount - 1) {
-        Die();
+        DieOf("ElectricShock");
         return;
     }
     StopMove();
@@ -94,7 +97,7 @@ void EnemyController::SetDamage() {
 
 void EnemyController::SetElectricDamage() {
     if (IsDead()) return;
-    Die();
+    DieOf("Electricity");
 }
 
 void EnemyController::ConnectWithTrampoline(Engine::Vector3 direction) {

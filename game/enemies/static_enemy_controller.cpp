@@ -21,7 +21,10 @@ void StaticEnemyController::ActivateEnemy(Engine::Transform& player) {
 void StaticEnemyController::Activate(int hitCount) {
     if (IsDead()) return;
     if (physicController) physicController->ActivatePhysic();
-    if (AddHits(hitCount)) Die();
+    if (AddHits(hitCount)) {
+        Blame("Rope", "");
+        DieOf("Rope");
+    }
 }
 
 void StaticEnemyController::ActivatePhysic() {
@@ -49,7 +52,7 @@ void StaticEnemyController::ActivateShock(int hitCount) {
     if (IsDead()) return;
     AddHits(hitCount);
     if (hitCount > MaxHitCount - 1) {
-        Die();
+        DieOf("ElectricShock");
         return;
     }
     // It has no walk to slow down: the shock is only seen.
@@ -79,7 +82,7 @@ void StaticEnemyController::SetDamage() {
 
 void StaticEnemyController::SetElectricDamage() {
     if (IsDead()) return;
-    Die();
+    DieOf("Electricity");
 }
 
 void StaticEnemyController::ConnectWithTrampoline(Engine::Vector3 direction) {

@@ -145,7 +145,9 @@ void EndOfRopeController::ActivateHitTarget(int damage) {
     target->Activate(damage);
     isActivated = true;
     transform().SetParent(nullptr, true);
-    auto* hinge = gameObject().AddComponent<Engine::HingeJoint>();
+    // A gas bottle set off by a first end is activated again at connection: one hinge will do.
+    auto* hinge = GetComponent<Engine::HingeJoint>();
+    if (!hinge) hinge = gameObject().AddComponent<Engine::HingeJoint>();
     hinge->SetConnectedBody(target->GetComponent<Engine::Rigidbody>());
     ActivatePhysic(false);
 }

@@ -97,8 +97,13 @@ void RopeController::Shoot(Engine::Vector3 direction) {
 
 void RopeController::CheckIfCanActivateEndsOfRope(ActiveObject* activeObject) {
     (void)activeObject;  // the plain rope treats every target alike
-    hitCount += 1;
-    if (hitCount <= 1) return;
+    if (AddHit() > 1) ConnectEnds();
+}
+
+void RopeController::ConnectEnds() {
+    // A connected rope stops growing and pulls its two targets together.
+    canExtended = false;
+    if (auto* rope = ropeBody.Get()) rope->SetRestLength(RopeMinLength);
     if (auto* first = endOfRopeControllerFirst.Get()) first->ActivateHitTarget(damage);
     if (auto* second = endOfRopeControllerSecond.Get()) second->ActivateHitTarget(damage);
     if (auto* manager = ropesManager.Get()) manager->AddRope(this);

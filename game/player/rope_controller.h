@@ -85,6 +85,11 @@ protected:
     Engine::Sequence CheckDistance();
     /// Waits two frames, then destroys the rope.
     Engine::Sequence WaitSafeTimeAndDestroyRope();
+    /// Counts one more end hit; returns the new count.
+    int AddHit() { return ++hitCount; }
+    /// What a rope does once both ends have stuck: each end activates its target and the rope joins
+    /// its manager's queue.
+    void ConnectEnds();
 
     Engine::Ref<EndOfRopeController> endOfRopeControllerFirst;
     Engine::Ref<EndOfRopeController> endOfRopeControllerSecond;

@@ -40,7 +40,9 @@ void GameDataManager::Initialize() {
 }
 
 void GameDataManager::LoadLocation() {
-    const std::string path = LocationPathPrefix + std::to_string(currentLocationIndex + 1);
+    const std::string path = !locationOverride.empty()
+                                 ? locationOverride
+                                 : LocationPathPrefix + std::to_string(currentLocationIndex + 1);
     // Only the previous template is let go: every other asset stays referenced for the whole run.
     if (!currentLocationPath.empty() && currentLocationPath != path)
         Engine::Resources::Unload(currentLocationPath);
@@ -178,6 +180,7 @@ void GameDataManager::Reset() {
     startLevelTime = {};
     currentLocation = nullptr;
     currentLocationPath.clear();
+    locationOverride.clear();
     locationsAfterEndGame.clear();
     materialsPlatformsData = nullptr;
     specialEnemySkins.clear();

@@ -67,6 +67,9 @@ public:
     /// Loads the template of the current location into `CurrentLocation` (null, with an error in the
     /// log, when the template is missing), releasing the previous one.
     static void LoadLocation();
+    /// Plays the location template at resource path `path` in every level instead of the level's
+    /// own ("Test Locations/Tesla"); empty goes back to the levels' locations. For tools and tests.
+    static void SetLocationOverride(std::string path) { locationOverride = std::move(path); }
     /// The player starts a level (the main menu's play action).
     static void StartLevel();
     /// The level-complete screen opened: ends special skins and moves to the next level.
@@ -296,6 +299,7 @@ private:
     static inline Engine::DateTime startLevelTime{};
     static inline Engine::Ref<LocationManager> currentLocation;
     static inline std::string currentLocationPath;
+    static inline std::string locationOverride;
     static inline std::vector<int> locationsAfterEndGame;
     static inline Engine::Ref<Data::MaterialsPlatformsData> materialsPlatformsData;
     static inline std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;

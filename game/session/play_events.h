@@ -1,10 +1,20 @@
 #pragma once
 // What happens in play, told to whoever watches a run: the trace of headless runs, the bot, tools.
 // Nothing in the game depends on a listener being there.
+#include <string>
+
 #include "engine/core/delegate.h"
 #include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::Game {
+
+/// Why an enemy died: the effect ("Deadly", "Electricity", "ElectricShock", "Fire", "Trampoline",
+/// "Explosion", "Rope", "Fall") and the object that did it ("Spikes", "Tesla", "Gas Bottle",
+/// "Fire Rope" ...; empty when nothing is known).
+struct KillCause {
+    std::string cause;
+    std::string by;
+};
 
 struct PlayEvents {
     /// A rope end was shot: 1 for the first end of a rope, 2 for the second.
@@ -17,12 +27,16 @@ struct PlayEvents {
     /// "DangerousObstacle", ...).
     static inline Engine::Delegate<void(const char*)> PlayerDefeated =
         Engine::Delegate<void(const char*)>::DoNothing();
+    /// Why the enemy reported by the `EnemyKilled` being raised died; set by the dying enemy just
+    /// before it.
+    static inline KillCause LastKill{};
 
     static void Reset() {
         RopeShot = Engine::Delegate<void(int)>::DoNothing();
         RopeConnected = Engine::Delegate<void()>::DoNothing();
         EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
         PlayerDefeated = Engine::Delegate<void(const char*)>::DoNothing();
+        LastKill = {};
     }
 };
 

@@ -167,7 +167,7 @@ TEST_F(RopeTest, RopesGoneAnotherWayDoNotCountTowardsTheCap) {
     EXPECT_EQ(manager->Ropes().size(), 5u);
 }
 
-TEST_F(RopeTest, RopeGrowsForOneSecondAfterTheFirstShotAndTheSecondShotPullsItShort) {
+TEST_F(RopeTest, RopeGrowsAfterTheFirstShotUntilItConnectsThenPullsShort) {
     Box("Floor", {0, -60.5f, 0}, {10, 1, 10});  // both ends stick: no miss ends the rope early
     Ref<RopeController> rope = MakeRope({0, -50, 0}, false);
     const float start = rope->RopeBody()->RestLength();
@@ -176,10 +176,15 @@ TEST_F(RopeTest, RopeGrowsForOneSecondAfterTheFirstShotAndTheSecondShotPullsItSh
     EXPECT_NEAR(rope->RopeBody()->RestLength(), start + 0.3f * RopeController::RopeExtendedSpeed, 0.35f);
     rope->Shoot(Vector3::Down());
     EXPECT_FLOAT_EQ(rope->RopeBody()->RestLength(), RopeController::RopeMinLength);
-    loop.RunFrames(60);
+    loop.RunFrames(6);  // 0.1 s: still flying, the rope grows again from 1
+    EXPECT_TRUE(rope->CanExtended());
+    EXPECT_GT(rope->RopeBody()->RestLength(), RopeController::RopeMinLength + 1);
+    ASSERT_TRUE(RunUntil([&] { return rope->HitCount() == 2; }, 30));
+    // Connected: a rope that went on growing would hang slack between what it ties.
     EXPECT_FALSE(rope->CanExtended());
-    // It grew again from 1 for the rest of the second, about 0.7 s.
-    EXPECT_NEAR(rope->RopeBody()->RestLength(), 1 + 0.7f * RopeController::RopeExtendedSpeed, 0.7f);
+    EXPECT_FLOAT_EQ(rope->RopeBody()->RestLength(), RopeController::RopeMinLength);
+    loop.RunFrames(60);
+    EXPECT_FLOAT_EQ(rope->RopeBody()->RestLength(), RopeController::RopeMinLength);
 }
 
 TEST_F(RopeTest, AuthoredDefaultRopeHasTwoEndsReadyToFly) {

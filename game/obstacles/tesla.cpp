@@ -1,0 +1,11 @@
+#include "game/obstacles/tesla.h"
+
+#include "engine/resources/type_builder.h"
+
+namespace Vantle::Scripts::Game::Controllers::Obstacles {
+
+void Tesla::Describe(Engine::TypeBuilder<Tesla>& t) {
+    (void)t;  // a marker: no settings
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Obstacles
