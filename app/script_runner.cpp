@@ -15,6 +15,7 @@
 #include "engine/ui/button_query.h"
 #include "engine/ui/graphic.h"
 #include "framework/services/advertising/advertising_manager.h"
+#include "framework/services/purchase/purchase_manager.h"
 
 namespace Vantle::App {
 namespace {
@@ -90,8 +91,13 @@ void CheckArguments(const ScriptRunner::Action& a, const std::string& file) {
     } else if (a.verb == "ad") {
         if (a.arguments.size() != 1 || !AdActionNamed(a.arguments[0]))
             Fail(file, a.line, "ad: give watch, close or fail");
+    } else if (a.verb == "store") {
+        Platform::PurchaseOutcome outcome;
+        if (a.arguments.size() != 1 || !Platform::ParsePurchaseOutcome(a.arguments[0], outcome))
+            Fail(file, a.line, "store: give complete, fail or cancel");
     } else if (a.verb != "background" && a.verb != "foreground") {
-        Fail(file, a.line, "action: '" + a.verb + "' is not one of tap, press, background, foreground, ad");
+        Fail(file, a.line,
+             "action: '" + a.verb + "' is not one of tap, press, background, foreground, ad, store");
     }
 }
 
@@ -216,6 +222,10 @@ void ScriptRunner::Run(const Action& a) {
     } else if (a.verb == "ad") {
         Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::ViewerAct(
             *AdActionNamed(a.arguments[0]));
+    } else if (a.verb == "store") {
+        Platform::PurchaseOutcome outcome = Platform::PurchaseOutcome::Complete;
+        Platform::ParsePurchaseOutcome(a.arguments[0], outcome);
+        Tolvar::Scripts::Systems::PurchaseSystem::PurchaseManager::Decide(outcome);
     } else if (a.verb == "press") {
         Press(a);
     }

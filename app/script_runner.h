@@ -12,6 +12,8 @@
 //   LevelComplete+2      ad          close          the ad on screen is closed early, no reward
 //                                                   (watch: to the end; fail: it fails to play);
 //                                                   with none on screen, the next one shown
+//   Menu+3               store       cancel         the open purchase dialog is cancelled
+//                                                   (complete, fail); with none open, the next one
 //
 // A plain time is seconds of unscaled game time since start; STATE+SECONDS is seconds of unscaled
 // time since the game entered STATE. Lines run once each, in file order: a line comes up when the one

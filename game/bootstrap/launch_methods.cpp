@@ -15,6 +15,7 @@
 #include "framework/services/analytics/apps_flyer_manager.h"
 #include "framework/services/analytics/facebook_manager.h"
 #include "framework/services/analytics/firebase_analytics_manager.h"
+#include "framework/services/purchase/purchase_manager.h"
 #include "game/analytics/special_analytics_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
 #include "game/session/game_data_manager.h"
@@ -37,7 +38,9 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"UpgradesManager", {}, [] { /* The upgrades module is not used by this game. */ }},
         {"StoreReviewManager", {}, [] { /* Loads the store review settings. */ }},
         {"ScoreManager", {}, &ScoreSystem::ScoreManager::Initialize},
-        {"PurchaseManager", {"PubSubManager", "AdvertisingManager"}, [] { /* Connects to the store. */ }},
+        {"PurchaseManager",
+         {"PubSubManager", "AdvertisingManager"},
+         &PurchaseSystem::PurchaseManager::Initialize},
         {"PubSubManager", {}, &PubSubSystem::PubSubManager::Initialize},
         {"PoolingManager", {}, &PoolingSystem::PoolingManager::Initialize},
         {"OfflineManager", {}, &OfflineSystem::OfflineManager::Initialize},

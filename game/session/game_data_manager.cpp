@@ -186,6 +186,7 @@ void GameDataManager::Reset() {
     specialEnemySkins.clear();
     specialRopeSkins.clear();
     notificationsData = nullptr;
+    productInfoNoAds = nullptr;
     hands.clear();
     lockedCommonSkins.clear();
     lockedRareSkins.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
 #include "engine/time/date_time.h"
+#include "framework/services/purchase/purchase_settings.h"
 #include "game/session/debug_events.h"
 #include "game/session/hands_data.h"
 #include "game/session/location_manager.h"
@@ -182,6 +183,10 @@ public:
     }
     /// Texts of the local notifications.
     static const Data::NotificationsData* NotificationsData() { return notificationsData.Get(); }
+    /// The product that removes the advertising ("Purchase System/Product No Ads").
+    static const Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo* ProductInfoNoAds() {
+        return productInfoNoAds.Get();
+    }
     /// Every hand skin, sorted by rarity (stable); a skin's index is its position here. The skins
     /// are owned by the resource cache and stay loaded for the whole run.
     static const std::vector<Data::HandsData*>& Hands() { return hands; }
@@ -305,6 +310,7 @@ private:
     static inline std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;
     static inline std::vector<const Data::SpecialRopeSkinData*> specialRopeSkins;
     static inline Engine::Ref<Data::NotificationsData> notificationsData;
+    static inline Engine::Ref<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo> productInfoNoAds;
     static inline std::vector<Data::HandsData*> hands;
     static inline std::vector<int> lockedCommonSkins;
     static inline std::vector<int> lockedRareSkins;

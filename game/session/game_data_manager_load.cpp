@@ -114,6 +114,7 @@ void GameDataManager::LoadGameData() {
                                        " texts; the notification plan rotates through at least " +
                                        std::to_string(Data::NotificationsData::MinDefaultNotifications));
     notificationsData = &notifications;
+    productInfoNoAds = &RequireData<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo>(ProductNoAdsPath);
 }
 
 void GameDataManager::CheckSavedIndices() {

@@ -11,6 +11,7 @@
 #include "framework/services/advertising/ad_overlay.h"
 #include "framework/services/advertising/advertising_settings.h"
 #include "framework/services/analytics/analytics_settings.h"
+#include "framework/services/purchase/purchase_settings.h"
 #include "framework/ui/ui_manager.h"
 
 namespace Tolvar::Scripts {
@@ -31,6 +32,9 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<AdvertisingSystem::AdvertisingSettings>();
     TypeRegistry::Add<AdvertisingSystem::LocalAdNetworkAsset>();
     TypeRegistry::Add<AnalyticsSystem::AnalyticsSettings>();
+    TypeRegistry::Add<PurchaseSystem::LocalStoreAsset>();
+    TypeRegistry::Add<PurchaseSystem::ProductInfo>();
+    TypeRegistry::Add<PurchaseSystem::PurchaseSettings>();
 }
 
 }  // namespace Tolvar::Scripts
