@@ -18,6 +18,7 @@
 #include "framework/services/purchase/purchase_manager.h"
 #include "game/analytics/special_analytics_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
+#include "game/notifications/game_notifications_manager.h"
 #include "game/session/game_data_manager.h"
 
 namespace Vantle::Scripts::Game {
@@ -31,7 +32,7 @@ std::vector<LaunchMethod> LaunchMethods() {
     return {
         {"GameNotificationsManager",
          {"LocalNotificationsManager", "OfflineManager"},
-         [] { /* Schedules the call-back notifications on each trip to the background. */ }},
+         &Notifications::GameNotificationsManager::Initialize},
         {"GameDataManager", {}, &Managers::GameDataManager::Initialize},
         {"SpecialAnalyticsManager", {}, &Analytics::SpecialAnalyticsManager::Initialize},
         {"VibrationManager", {"PubSubManager"}, &VibrationSystem::VibrationManager::Initialize},

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files/atomic_file.h"
+
 namespace Vantle::Platform {
 
 const char* ToString(ProductType type) {
@@ -158,21 +160,9 @@ void LocalStore::SaveReceipts() const {
     for (const auto& r : receipts)
         list.push_back({{"product_id", r.productId}, {"transaction_id", r.transactionId}});
     const nlohmann::json doc = {{"receipts", list}, {"next_transaction", nextTransaction}};
-    std::error_code ignored;
-    if (receiptsPath.has_parent_path())
-        std::filesystem::create_directories(receiptsPath.parent_path(), ignored);
-    // Written beside and renamed over, so a crash leaves the old receipts or the new ones.
-    std::filesystem::path temp = receiptsPath;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        if (!out) {
-            std::cerr << "cannot write " << temp.string() << "; the receipt stays in memory\n";
-            return;
-        }
-    }
-    std::filesystem::rename(temp, receiptsPath, ignored);
+    std::string error;
+    if (!WriteFileAtomically(receiptsPath, doc.dump(2) + "\n", error))
+        std::cerr << error << "; the receipt stays in memory\n";
 }
 
 }  // namespace Vantle::Platform

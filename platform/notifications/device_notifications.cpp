@@ -1,0 +1,147 @@
+#include "platform/notifications/device_notifications.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
+#include "engine/core/trace.h"
+#include "platform/files/atomic_file.h"
+
+namespace Vantle::Platform {
+namespace {
+
+struct State {
+    std::filesystem::path file;
+    std::vector<NotificationChannel> channels;
+    std::vector<DeviceNotification> pending;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool HasChannel(const std::string& id) {
+    for (const auto& c : S().channels)
+        if (c.id == id) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string DeviceNotifications::FormatTime(Engine::DateTime time) {
+    return time.ToIso8601().substr(0, 19);
+}
+
+void DeviceNotifications::Open(std::filesystem::path file) {
+    State& s = S();
+    s.file = std::move(file);
+    s.pending.clear();
+    if (s.file.empty() || !std::filesystem::exists(s.file)) return;
+    try {
+        std::ifstream in(s.file);
+        for (const auto& n : nlohmann::json::parse(in)) {
+            const auto time = Engine::DateTime::Parse(n.at("fire_at").get<std::string>());
+            if (!time)
+                throw std::runtime_error("fire_at \"" + n.at("fire_at").get<std::string>() +
+                                         "\" is not a time");
+            s.pending.push_back({n.at("title"), n.at("body"), n.at("small_icon"), n.at("large_icon"), *time,
+                                 n.at("channel")});
+        }
+    } catch (const std::exception& e) {
+        // What cannot be read is moved aside, never overwritten.
+        s.pending.clear();
+        std::filesystem::path aside = s.file;
+        aside += ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(s.file, aside, ignored);
+        Engine::Log::Warning(s.file.string() + ": unreadable pending notifications (" + e.what() +
+                             "), moved to " + aside.string());
+    }
+}
+
+void DeviceNotifications::RegisterChannel(const NotificationChannel& channel) {
+    State& s = S();
+    for (auto& c : s.channels)
+        if (c.id == channel.id) {
+            c = channel;
+            return;
+        }
+    s.channels.push_back(channel);
+    Engine::Log::Info("Notification channel \"" + channel.id + "\" registered: " + channel.name +
+                      ", importance " + std::to_string(channel.importance));
+}
+
+void DeviceNotifications::Send(const DeviceNotification& notification) {
+    if (!HasChannel(notification.channel)) {
+        Engine::Log::Warning("Notification \"" + notification.title + "\" refused: no channel \"" +
+                             notification.channel + "\" is registered");
+        return;
+    }
+    S().pending.push_back(notification);
+    Save();
+    Engine::Trace::Write("notification_scheduled",
+                         {{"title", notification.title}, {"fire_at", FormatTime(notification.fireTime)}});
+}
+
+void DeviceNotifications::CancelAll() {
+    S().pending.clear();
+    Save();
+    Engine::Trace::Write("notifications_cancelled");
+}
+
+void DeviceNotifications::Update(Engine::DateTime now) {
+    State& s = S();
+    bool changed = false;
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (it->fireTime > now) {
+            ++it;
+            continue;
+        }
+        Engine::Log::Info("Notification shown at " + FormatTime(now) + ": " + it->title + " - " + it->body);
+        Engine::Trace::Write("notification_shown",
+                             {{"title", it->title}, {"fire_at", FormatTime(it->fireTime)}});
+        it = s.pending.erase(it);
+        changed = true;
+    }
+    if (changed) Save();
+}
+
+const std::vector<DeviceNotification>& DeviceNotifications::Pending() {
+    return S().pending;
+}
+
+const std::vector<NotificationChannel>& DeviceNotifications::Channels() {
+    return S().channels;
+}
+
+void DeviceNotifications::Save() {
+    const State& s = S();
+    if (s.file.empty()) return;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : s.pending)
+        list.push_back({{"title", n.title},
+                        {"body", n.body},
+                        {"fire_at", FormatTime(n.fireTime)},
+                        {"channel", n.channel},
+                        {"small_icon", n.smallIcon},
+                        {"large_icon", n.largeIcon}});
+    std::string error;
+    if (!WriteFileAtomically(s.file, list.dump(2) + "\n", error))
+        Engine::Log::Warning(error + "; the pending list stays in memory");
+}
+
+void DeviceNotifications::Reset() {
+    S() = State{};
+}
+
+namespace {
+[[maybe_unused]] const bool resetJoined =
+    Engine::ResetRegistry::Join("DeviceNotifications", &DeviceNotifications::Reset);
+}  // namespace
+
+}  // namespace Vantle::Platform
