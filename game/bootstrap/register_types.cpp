@@ -29,6 +29,7 @@
 #include "game/player/rope_controller.h"
 #include "game/player/ropes_manager.h"
 #include "game/player/tutorial_manager.h"
+#include "game/preview/preview_skin_for_shop.h"
 #include "game/session/game_manager.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
@@ -42,6 +43,8 @@
 #include "game/ui/main_menu_screen.h"
 #include "game/ui/money_animation.h"
 #include "game/ui/restart_scene.h"
+#include "game/ui/shop_manager.h"
+#include "game/ui/skin_preview.h"
 #include "game/ui/ui_game_manager.h"
 
 namespace Vantle::Scripts::Game {
@@ -84,6 +87,9 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::ButtonAnimation>();
     Engine::TypeRegistry::Add<UI::HudScreen>();
     Engine::TypeRegistry::Add<UI::MainMenuScreen>();
+    Engine::TypeRegistry::Add<UI::ShopManager>();
+    Engine::TypeRegistry::Add<UI::SkinPreview>();
+    Engine::TypeRegistry::Add<Preview::PreviewSkinForShop>();
     Engine::TypeRegistry::Add<UI::LevelCompleteScreen>();
     Engine::TypeRegistry::Add<UI::LevelFailedScreen>();
     Engine::TypeRegistry::Add<UI::MoneyAnimation>();
@@ -103,6 +109,23 @@ void RegisterTypes() {
     Engine::ButtonActions::Add<MainMenuScreen>("OnNoAdsButtonClick", &MainMenuScreen::OnNoAdsButtonClick);
     Engine::ButtonActions::Add<MainMenuScreen>("OnRestorePurchasesButtonClick",
                                                &MainMenuScreen::OnRestorePurchasesButtonClick);
+    using UI::ShopManager;
+    Engine::ButtonActions::Add<ShopManager>("OnCommonSkinsButtonClick",
+                                            &ShopManager::OnCommonSkinsButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnRareSkinsButtonClick", &ShopManager::OnRareSkinsButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnEpicSkinsButtonClick", &ShopManager::OnEpicSkinsButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnReturnButtonClick", &ShopManager::OnReturnButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnOpenRandomCommonSkinButtonClick",
+                                            &ShopManager::OnOpenRandomCommonSkinButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnOpenRandomRareSkinButtonClick",
+                                            &ShopManager::OnOpenRandomRareSkinButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnOpenRandomCommonSkinForAdvButtonClick",
+                                            &ShopManager::OnOpenRandomCommonSkinForAdvButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnOpenRandomRareSkinForAdvButtonClick",
+                                            &ShopManager::OnOpenRandomRareSkinForAdvButtonClick);
+    Engine::ButtonActions::Add<ShopManager>("OnUnlockEpicSkinButtonClick",
+                                            &ShopManager::OnUnlockEpicSkinButtonClick);
+    Engine::ButtonActions::Add<UI::SkinPreview>("OnSkinButtonClick", &UI::SkinPreview::OnSkinButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick",
                                                         &UI::LevelCompleteScreen::OnNextButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick",

@@ -21,6 +21,7 @@
 #include "game/session/game_manager.h"
 #include "game/ui/button_feedback.h"
 #include "game/ui/menu_hooks.h"
+#include "game/ui/screen_parts.h"
 #include "platform/browser/web_browser.h"
 
 namespace Vantle::Scripts::UI {
@@ -60,10 +61,6 @@ auto PurchaseHandler(MainMenuScreen* self) {
 }
 auto StoreHandler(MainMenuScreen* self) {
     return Action::HandlerType::Method(self, &MainMenuScreen::HandleStoreInitialized);
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool value) {
-    if (object) object->SetActive(value);
 }
 
 }  // namespace
@@ -218,6 +215,15 @@ void MainMenuScreen::OnShopButtonClick() {
     ButtonFeedback::Play();
     if (settingsIsActive) CloseSettings(true);
     SetActive(shopScreen, true);
+}
+
+void MainMenuScreen::Update() {
+    // The shop covers the menu but keeps a window open on the scene for the hand model: the menu's
+    // own parts make way while it is open and come back when it closes.
+    const bool shopOpen = shopScreen && shopScreen->ActiveSelf();
+    if (shopOpen == shopWasOpen) return;
+    shopWasOpen = shopOpen;
+    SetActive(mainScreen, !shopOpen);
 }
 
 void MainMenuScreen::OnSettingsButtonClick() {

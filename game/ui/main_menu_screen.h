@@ -76,6 +76,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -115,6 +116,7 @@ private:
     bool settingsIsActive = false;
     bool firstEnabled = false;
     bool storeListenerRegistered = false;
+    bool shopWasOpen = false;
 };
 
 }  // namespace Vantle::Scripts::UI

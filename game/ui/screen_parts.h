@@ -8,5 +8,10 @@ namespace Vantle::Scripts::UI {
 inline void SetActive(const Engine::Ref<Engine::GameObject>& part, bool value) {
     if (part) part->SetActive(value);
 }
+/// The same for a part named by one of its components (a button, a label).
+template <typename T>
+inline void SetActive(const Engine::Ref<T>& part, bool value) {
+    if (part) part->gameObject().SetActive(value);
+}
 
 }  // namespace Vantle::Scripts::UI

@@ -10,6 +10,7 @@
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/display.h"
+#include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
 #include "tests/game/ui/screens_fixture.h"
 
@@ -117,6 +118,39 @@ TEST_F(ScreenshotsTest, TheMenuWithTheSettingsDrawerOpen) {
                     {0x34 / 255.0f, 0x98 / 255.0f, 0xDB / 255.0f, 1}),
               0.4f);
     EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Main Screen/Play Button"), Green), 0.5f);
+}
+
+TEST_F(ScreenshotsTest, TheShopOnEachTab) {
+    Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager::SetCurrencyAmount(150);
+    LoadLevel(2, 2);
+    RunSeconds(0.6);
+    Press("Main Menu/Main Screen/Shop Button");
+    RunSeconds(0.6);
+    const Engine::Color orange{0xE6 / 255.0f, 0x7E / 255.0f, 0x22 / 255.0f, 1};
+    struct Tab {
+        const char* button;
+        const char* file;
+        const char* shown;  // an element of the tab's page
+        Engine::Color color;
+    };
+    for (const Tab& tab : {Tab{nullptr, "shop_common.png", "Common Skins/Buy Common", Green},
+                           Tab{"Rare Tab",
+                               "shop_rare.png",
+                               "Rare Skins/Buy Rare Inactive",
+                               {0x7F / 255.0f, 0x8C / 255.0f, 0x8D / 255.0f, 1}},
+                           Tab{"Epic Tab",
+                               "shop_epic.png",
+                               "Epic Skins/Grid/Skin 7",
+                               {0x34 / 255.0f, 0x49 / 255.0f, 0x5E / 255.0f, 1}}}) {
+        if (tab.button) Press(std::string("Main Menu/Shop/") + tab.button);
+        RunSeconds(0.5);
+        auto frame = Shot(tab.file);
+        ASSERT_NE(frame, nullptr);
+        const std::string selected = tab.button ? tab.button : "Common Tab";
+        EXPECT_GT(Share(*frame, ScreenRectOf("Main Menu/Shop/" + selected), orange), 0.4f) << tab.file;
+        EXPECT_GT(Share(*frame, ScreenRectOf(std::string("Main Menu/Shop/") + tab.shown), tab.color), 0.3f)
+            << tab.file;
+    }
 }
 
 }  // namespace
