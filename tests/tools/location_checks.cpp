@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/bot/obstacle_skills.h"
 #include "game/enemies/enemy.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
@@ -71,7 +72,7 @@ constexpr float MaxJump = 6, MaxJumpRise = 1.25f, StepLength = 0.25f, BodyRadius
 void CheckWalk(const Scripts::Game::Managers::LocationManager& location, std::vector<std::string>& problems) {
     std::vector<const Collider*> deadly;
     for (const Collider* c : location.gameObject().GetComponentsInChildren<Collider>())
-        if (c->gameObject().CompareTag("Deadly")) deadly.push_back(c);
+        if (Scripts::Game::Bot::IsTieTarget(*c)) deadly.push_back(c);
     const Scripts::Game::PathPoint* previous = nullptr;
     for (const auto& platform : location.Platforms()) {
         for (const auto& ref : platform->PathPoints()) {
@@ -139,8 +140,14 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
                                      "the start platform needs a point to start on and one to walk to");
 
         std::vector<const Collider*> deadly;
+        std::set<std::string> hazards;
         for (const Collider* c : platform->gameObject().GetComponentsInChildren<Collider>())
-            if (c->gameObject().CompareTag("Deadly")) deadly.push_back(c);
+            if (Scripts::Game::Bot::IsTieTarget(*c)) {
+                deadly.push_back(c);
+                hazards.insert(Name(c));
+            }
+        // "Saw 2" and "Spikes Left" are a saw and spikes.
+        for (const std::string& name : hazards) ++check.hazardKinds[name.substr(0, name.rfind(' '))];
 
         const auto& enemies = platform->Enemies();
         check.enemies += static_cast<int>(enemies.size());
@@ -175,7 +182,7 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
                 break;
             }
             if (!tied)
-                check.problems.push_back(who + "no \"Deadly\" collider within " +
+                check.problems.push_back(who + "nothing lethal to tie it to within " +
                                          std::to_string(int(MaxTieDistance)) +
                                          " units that a straight rope from its chest reaches");
             if (fight) {

@@ -1,7 +1,8 @@
 #pragma once
 // What makes a location playable, checked on a location instantiated in the running engine: the
-// platform chain, the walk path and, for every enemy, a "Deadly" collider that one straight rope
+// platform chain, the walk path and, for every enemy, something lethal that one straight rope
 // reaches. Shared by the test of the committed locations and the test of freshly generated ones.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct LocationCheck {
     int enemies = 0;
     /// Per platform, the component type of each enemy ("EnemyController", ...), in hierarchy order.
     std::vector<std::vector<std::string>> enemyKinds;
+    /// How many objects of each lethal kind the platforms hold, by the name they were placed with
+    /// without its number ("Spikes", "Gas Bottle").
+    std::map<std::string, int> hazardKinds;
     /// One line per fault, naming the platform and the object.
     std::vector<std::string> problems;
 };

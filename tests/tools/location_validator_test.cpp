@@ -30,6 +30,18 @@ std::vector<std::vector<std::string>> KindsOf(const LevelRule& rule) {
     return kinds;
 }
 
+std::map<std::string, int> HazardsOf(const LevelRule& rule) {
+    std::map<std::string, int> count;
+    for (const auto& platform : rule.platforms)
+        for (const auto& enemy : platform.enemies) {
+            const std::string from = Tools::LocationGenerator::HazardTemplate(enemy.hazard);
+            // A boss has a hazard either side.
+            count[from.substr(from.rfind('/') + 1)] +=
+                enemy.enemy == Tools::LocationGenerator::EnemyKind::Boss ? 2 : 1;
+        }
+    return count;
+}
+
 std::map<std::string, int> Count(const std::vector<std::vector<std::string>>& kinds) {
     std::map<std::string, int> count;
     for (const auto& platform : kinds)
@@ -50,6 +62,7 @@ TEST_F(LocationTest, EveryCommittedLocationIsPlayableAndHoldsWhatItsRuleAsks) {
         EXPECT_GT(check.enemies, 0);
         // Hand tuning may move things about, but the kinds the level teaches stay on their platforms.
         EXPECT_EQ(Count(check.enemyKinds), Count(KindsOf(DesignRules()[level - 1])));
+        EXPECT_EQ(check.hazardKinds, HazardsOf(DesignRules()[level - 1]));
         auto& [enemies, levels] = groupEnemies[(level - 1) / 10];
         enemies += check.enemies;
         ++levels;

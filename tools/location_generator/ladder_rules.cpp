@@ -32,24 +32,33 @@ private:
     std::uint64_t state;
 };
 
-/// A kind that joins the ladder at `level`: an enemy kind, or a hazard kind to tie enemies to.
+/// A kind that joins the ladder at `level`: an enemy kind, a hazard kind to tie enemies to, or the
+/// shock field (neither).
 struct Introduction {
     int level;
-    bool isEnemy;
-    EnemyKind enemy;
-    HazardKind hazard;
+    enum class Of { Enemy, Hazard, ShockField } of;
+    EnemyKind enemy = EnemyKind::Humanoid;
+    HazardKind hazard = HazardKind::Spikes;
 };
+using Of = Introduction::Of;
 
-// Humanoids, standing humanoids, spikes, saws and crushers are all met in the first nine levels.
-// New kinds are listed here in the order the ladder brings them in.
+// Humanoids, standing humanoids, spikes, saws and crushers are all met in the first nine levels, the
+// boss at every tenth. The rest come in this order, two levels apart, so that each is learnt alone
+// before the next.
 const std::vector<Introduction>& Introductions() {
-    static const std::vector<Introduction> list = {};
+    static const std::vector<Introduction> list = {
+        {12, Of::Hazard, EnemyKind::Humanoid, HazardKind::Tesla},
+        {16, Of::Hazard, EnemyKind::Humanoid, HazardKind::Trampoline},
+        {22, Of::Hazard, EnemyKind::Humanoid, HazardKind::GasBottle},
+        {26, Of::ShockField},
+    };
     return list;
 }
 
 struct Palette {
     std::vector<EnemyKind> enemies{EnemyKind::Humanoid, EnemyKind::Standing};
     std::vector<HazardKind> hazards{HazardKind::Spikes, HazardKind::Saw, HazardKind::Crusher};
+    bool shockFields = false;
     const Introduction* fresh = nullptr;  // the kind this level introduces, if any
 };
 
@@ -58,10 +67,9 @@ Palette PaletteFor(int level) {
     for (const Introduction& intro : Introductions()) {
         if (intro.level > level) continue;
         if (intro.level == level) palette.fresh = &intro;
-        if (intro.isEnemy)
-            palette.enemies.push_back(intro.enemy);
-        else
-            palette.hazards.push_back(intro.hazard);
+        if (intro.of == Of::Enemy) palette.enemies.push_back(intro.enemy);
+        if (intro.of == Of::Hazard) palette.hazards.push_back(intro.hazard);
+        if (intro.of == Of::ShockField) palette.shockFields = true;
     }
     return palette;
 }
@@ -118,15 +126,21 @@ LevelRule LadderRule(int level) {
         const int share = enemies / (fights - f);
         enemies -= share;
         if (f == 0 && palette.fresh) {
-            // The new kind, alone: one enemy of it (or humanoids tied to it), nothing else to read.
+            // The new kind, alone on the first platform: two enemies of it, two standing humanoids tied
+            // to it, or two walkers that cross it; nothing else to read.
             const Introduction& intro = *palette.fresh;
+            const bool enemy = intro.of == Of::Enemy, field = intro.of == Of::ShockField;
             for (int i = 0; i < std::min(share, 2); ++i)
-                platform.enemies.push_back({intro.isEnemy ? intro.enemy : EnemyKind::Standing,
-                                            intro.isEnemy ? HazardKind::Spikes : intro.hazard});
+                platform.enemies.push_back({enemy   ? intro.enemy
+                                            : field ? EnemyKind::Humanoid
+                                                    : EnemyKind::Standing,
+                                            intro.of == Of::Hazard ? intro.hazard : HazardKind::Spikes});
+            platform.shockField = field;
             enemies += share - static_cast<int>(platform.enemies.size());
         } else {
             for (int i = 0; i < share; ++i) platform.enemies.push_back(PickEnemy(dice, palette, walkerShare));
             platform.dangerousObstacle = f > 0 && dice.Chance(obstacleChance);
+            platform.shockField = palette.shockFields && dice.Chance(0.3);
         }
         if (f > 0) {
             // Jumps grow more common up the ladder; a platform reached on foot stays level.

@@ -85,6 +85,12 @@ std::string HazardTemplate(HazardKind kind) {
             return "Hazards/Saw";
         case HazardKind::Crusher:
             return "Hazards/Crusher";
+        case HazardKind::Tesla:
+            return "Obstacles/Tesla";
+        case HazardKind::Trampoline:
+            return "Obstacles/Trampoline";
+        case HazardKind::GasBottle:
+            return "Obstacles/Gas Bottle";
     }
     return "Hazards/Spikes";
 }
@@ -95,6 +101,8 @@ std::string EnemyTemplate(EnemyKind kind) {
             return "Enemies/Humanoid";
         case EnemyKind::Standing:
             return "Enemies/Standing Humanoid";
+        case EnemyKind::Boss:
+            return "Enemies/Boss";
     }
     return "Enemies/Humanoid";
 }
@@ -105,6 +113,8 @@ std::string EnemyComponent(EnemyKind kind) {
             return "EnemyController";
         case EnemyKind::Standing:
             return "StaticEnemyController";
+        case EnemyKind::Boss:
+            return "BossEnemyController";
     }
     return "EnemyController";
 }

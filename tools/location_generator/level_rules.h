@@ -6,11 +6,12 @@
 
 namespace Vantle::Tools::LocationGenerator {
 
-/// The two enemy templates a location places.
-enum class EnemyKind { Humanoid, Standing };
+/// The enemy templates a location places. A boss stands alone on its platform, between two hazards.
+enum class EnemyKind { Humanoid, Standing, Boss };
 
-/// The "Deadly" hazards an enemy can be tied to, by their template under "Hazards/".
-enum class HazardKind { Spikes, Saw, Crusher };
+/// What an enemy is tied to, to kill it: the "Deadly" hazards under "Hazards/" and the lethal
+/// obstacles under "Obstacles/" (the electric pylon, the trampoline, the gas bottle).
+enum class HazardKind { Spikes, Saw, Crusher, Tesla, Trampoline, GasBottle };
 
 /// One enemy and the hazard placed for it.
 struct EnemyRule {
@@ -29,6 +30,8 @@ struct PlatformRule {
     float gapBefore = 0;
     /// Height of the platform's top above the first platform's.
     float height = 0;
+    /// Whether a shock field lies across the first walker's way to the character (it slows walkers).
+    bool shockField = false;
 };
 
 /// The rules of one level's location.

@@ -12,6 +12,10 @@ constexpr float FightZ = 3.5f;
 // while it stands, near enough for one rope, and clear of the lines from the character to the others.
 constexpr float LaneX = 1.2f, RowZ = 5, RowStep = 6;
 constexpr float HazardDx = 3, HazardDz = 3;
+// The boss stands this far beyond the fighting spot, its hazards this far to either side.
+constexpr float BossZ = 5.5f, BossHazardX = 3.5f;
+// A shock field's middle this far to the side: its 3-unit plate stays clear of the walk.
+constexpr float ShockFieldX = 2.1f;
 // The rolling obstacle starts this far beyond the fighting spot (it rolls 1 unit a second).
 constexpr float ObstacleZ = 15;
 
@@ -37,16 +41,9 @@ Json Box(const std::string& name, Json position, Json scale, const std::string& 
             {"components", std::move(components)}};
 }
 
-std::string HazardName(HazardKind kind) {
-    switch (kind) {
-        case HazardKind::Spikes:
-            return "Spikes";
-        case HazardKind::Saw:
-            return "Saw";
-        case HazardKind::Crusher:
-            return "Crusher";
-    }
-    return "Hazard";
+// Objects are named after their template: "Spikes 1", "Gas Bottle 2", "Standing Humanoid 3".
+std::string NameOf(const std::string& resourcePath) {
+    return resourcePath.substr(resourcePath.rfind('/') + 1);
 }
 
 }  // namespace
@@ -106,8 +103,25 @@ void PlatformBuilder::AddPath(const PlatformRule& rule, const PlatformPlacement&
     children.push_back(Point("Exit", "Move", length - 1));
 }
 
+void PlatformBuilder::AddBoss(const EnemyRule& boss, const std::string& path, Json& children) {
+    // In the middle of the walk, facing the fighting spot, with a hazard either side a little beyond
+    // it: each tie drags it one way or the other, and it gets up between the blows.
+    children.push_back(
+        templates.Place(EnemyTemplate(boss.enemy), "Boss", path + "/Boss",
+                        {{"position", Vec(0, 0, FightZ + BossZ)}, {"rotation", Vec(0, 180, 0)}}));
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string name = NameOf(HazardTemplate(boss.hazard)) + (side < 0 ? " Left" : " Right");
+        children.push_back(templates.Place(HazardTemplate(boss.hazard), name, path + "/" + name,
+                                           {{"position", Vec(side * BossHazardX, 0, FightZ + BossZ + 2)}}));
+    }
+}
+
 void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement& placement,
                                const std::string& path, Json& children) {
+    if (rule.enemies.size() == 1 && rule.enemies[0].enemy == EnemyKind::Boss) {
+        AddBoss(rule.enemies[0], path, children);
+        return;
+    }
     // Alternate the first lane from platform to platform, so that lone enemies are not all on one side.
     const float firstSide = placement.index % 2 == 0 ? 1.0f : -1.0f;
     for (std::size_t slot = 0; slot < rule.enemies.size(); ++slot) {
@@ -116,14 +130,18 @@ void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement
         const float row = static_cast<float>(slot / 2);
         const float x = side * LaneX, z = FightZ + RowZ + row * RowStep;
         const std::string number = std::to_string(slot + 1);
-        const std::string enemyName =
-            (enemy.enemy == EnemyKind::Standing ? "Standing Humanoid " : "Humanoid ") + number;
-        const std::string hazardName = HazardName(enemy.hazard) + " " + number;
+        const std::string enemyName = NameOf(EnemyTemplate(enemy.enemy)) + " " + number;
+        const std::string hazardName = NameOf(HazardTemplate(enemy.hazard)) + " " + number;
         // Facing the fighting spot.
         children.push_back(templates.Place(EnemyTemplate(enemy.enemy), enemyName, path + "/" + enemyName,
                                            {{"position", Vec(x, 0, z)}, {"rotation", Vec(0, 180, 0)}}));
         children.push_back(templates.Place(HazardTemplate(enemy.hazard), hazardName, path + "/" + hazardName,
                                            {{"position", Vec(x + side * HazardDx, 0, z + HazardDz)}}));
+    }
+    if (rule.shockField) {
+        // Across the first enemy's lane, between it and the fighting spot, clear of the walk.
+        children.push_back(templates.Place("Obstacles/Shock Field", "Shock Field", path + "/Shock Field",
+                                           {{"position", Vec(firstSide * ShockFieldX, 0, FightZ + 3)}}));
     }
     if (rule.dangerousObstacle)
         children.push_back(templates.Place("Obstacles/Dangerous Obstacle", "Dangerous Obstacle",

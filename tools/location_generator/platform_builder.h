@@ -44,6 +44,7 @@ private:
     void AddPath(const PlatformRule& rule, const PlatformPlacement& placement, Json& children) const;
     void AddFight(const PlatformRule& rule, const PlatformPlacement& placement, const std::string& path,
                   Json& children);
+    void AddBoss(const EnemyRule& boss, const std::string& path, Json& children);
     Json Ground(float length, const std::string& material) const;
 
     TemplateLibrary& templates;
