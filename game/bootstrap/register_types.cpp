@@ -26,6 +26,7 @@
 #include "game/player/player_look_controller.h"
 #include "game/player/player_move_controller.h"
 #include "game/player/player_shoot_controller.h"
+#include "game/player/register_special_rope_types.h"
 #include "game/player/rope_controller.h"
 #include "game/player/ropes_manager.h"
 #include "game/player/tutorial_manager.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Controllers::Player::PlayerMoveController>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerShootController>();
     Engine::TypeRegistry::Add<Controllers::Player::RopeController>();
+    RegisterSpecialRopeTypes();
     Engine::TypeRegistry::Add<Managers::RopesManager>();
     Engine::TypeRegistry::Add<Managers::TutorialManager>();
     Engine::TypeRegistry::Add<Controllers::Enemy::EnemyController>();

@@ -198,7 +198,9 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             return true;
         }
     }
-    // Then the nearest living enemy, tied to the nearest hazard around it.
+    // Then the nearest living enemy, tied to the nearest hazard around it; a rope that kills by its
+    // first end ties the enemy to the ground beside it.
+    const bool alone = KillsByItsFirstEnd(shooter.CurrentRopeTemplate());
     IEnemy* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& platform : location->Platforms()) {
@@ -207,22 +209,29 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             IEnemy* e = ref.Get();
             if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
             float d = Vector3::Distance(player, AimAt(*e));
-            const Engine::Collider* hazard = NearestHazard(AimAt(*e));
-            if (d < bestDistance && hazard &&
+            const Engine::Collider* hazard = alone ? nullptr : NearestHazard(AimAt(*e));
+            Vector3 ground;
+            if (d < bestDistance &&
+                (hazard || (alone && GroundBeside(e->Transform().gameObject(), ground))) &&
                 TapWouldHit(AimAt(*e),
                             e->MainRigidBody() ? e->MainRigidBody()->transform() : e->Transform()) &&
-                TapWouldHit(hazard->Bounds().center, hazard->transform())) {
+                (!hazard || TapWouldHit(hazard->Bounds().center, hazard->transform()))) {
                 bestDistance = d;
                 best = e;
             }
         }
     }
     if (!best) return false;
-    const Engine::Collider* hazard = NearestHazard(AimAt(*best));
+    Vector3 second;
+    if (const Engine::Collider* hazard = alone ? nullptr : NearestHazard(AimAt(*best))) {
+        second = hazard->Bounds().center;
+    } else if (!GroundBeside(best->Transform().gameObject(), second)) {
+        return false;
+    }
     if (!Tap(AimAt(*best))) return false;
     s.enemy = best;
     s.obstacle = nullptr;
-    s.second = hazard->Bounds().center;
+    s.second = second;
     s.waitFrames = FlightFrames(player, AimAt(*best));
     return true;
 }

@@ -6,10 +6,18 @@ namespace Vantle::Engine {
 class Collider;
 }
 
+namespace Vantle::Scripts::Game::Controllers::Player {
+class RopeController;
+}
+
 namespace Vantle::Scripts::Game::Bot {
 
 /// True when an enemy tied to the object of `collider` dies of it: a "Deadly" hazard, an electric
 /// pylon ("Electricity"), a trampoline, or a gas bottle that lifts the enemy and blows up with it.
 bool IsTieTarget(const Engine::Collider& collider);
+
+/// True when a rope made from `rope` kills the enemy its first end sticks to by itself (the fire
+/// and electric ropes): its second end needs only to hold on somewhere for the rope to connect.
+bool KillsByItsFirstEnd(const Controllers::Player::RopeController* rope);
 
 }  // namespace Vantle::Scripts::Game::Bot

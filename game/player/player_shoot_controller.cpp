@@ -6,15 +6,18 @@
 #include "engine/resources/field_codec.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
+#include "framework/core/pubsub/pub_sub_manager.h"
 #include "game/player/rope_controller.h"
 #include "game/player/ropes_manager.h"
 #include "game/player/tutorial_manager.h"
 #include "game/session/game_data_manager.h"
+#include "game/ui/preview_special_skin_reward.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 
 using Managers::GameDataManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
 
 namespace {
 // Below this level every tap shoots; in levels 1 and 2 only the lesson's taps do.
@@ -39,16 +42,32 @@ void PlayerShootController::SetUp(const Settings& settings) {
 }
 
 void PlayerShootController::Awake() {
-    GameStateManager::OnGameStateChange +=
-        StateHandler::Method(this, &PlayerShootController::GameStateChange);
+    Subscribe(true);
     myCamera = Engine::Camera::Main();
     CheckRope();
     MakeWarmUpRope();
 }
 
 void PlayerShootController::OnDestroy() {
-    GameStateManager::OnGameStateChange -=
-        StateHandler::Method(this, &PlayerShootController::GameStateChange);
+    Subscribe(false);
+}
+
+void PlayerShootController::Subscribe(bool on) {
+    const auto state = StateHandler::Method(this, &PlayerShootController::GameStateChange);
+    const auto skin = ::Vantle::Scripts::UI::PreviewSpecialSkinReward::Action::HandlerType::Method(
+        this, &PlayerShootController::CheckRope);
+    const auto console =
+        Tolvar::Scripts::Systems::PubSubSystem::ParameterizedAction<SpecialRopeSetEvent>::HandlerType::Method(
+            this, &PlayerShootController::ActivateSpecialRope);
+    if (on) {
+        GameStateManager::OnGameStateChange += state;
+        ::Vantle::Scripts::UI::PreviewSpecialSkinReward::ActivateSpecialRopeSkinAction += skin;
+        PubSubManager::RegisterListener<SpecialRopeSetEvent>(console);
+    } else {
+        GameStateManager::OnGameStateChange -= state;
+        ::Vantle::Scripts::UI::PreviewSpecialSkinReward::ActivateSpecialRopeSkinAction -= skin;
+        PubSubManager::UnregisterListener<SpecialRopeSetEvent>(console);
+    }
 }
 
 void PlayerShootController::MakeWarmUpRope() {
@@ -71,6 +90,17 @@ void PlayerShootController::CheckRope() {
     if (index < 0 || index >= static_cast<int>(skins.size()) || !skins[index]) return;
     if (auto* root = skins[index]->ropeTemplate.Get())
         if (auto* special = root->GetComponent<RopeController>()) currentRopeTemplate = special;
+}
+
+void PlayerShootController::ActivateSpecialRope(const SpecialRopeSetEvent& data) {
+    const auto& skins = GameDataManager::SpecialRopeSkins();
+    if (data.Rope < 1 || data.Rope > static_cast<int>(skins.size()) || !skins[data.Rope - 1]) return;
+    if (auto* root = skins[data.Rope - 1]->ropeTemplate.Get())
+        if (auto* special = root->GetComponent<RopeController>()) currentRopeTemplate = special;
+}
+
+RopeController* PlayerShootController::CurrentRopeTemplate() const {
+    return currentRopeTemplate ? currentRopeTemplate.Get() : defaultRopeTemplate.Get();
 }
 
 RopeController* PlayerShootController::CurrentRope() const {

@@ -8,6 +8,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
+#include "game/session/debug_events.h"
 
 namespace Vantle::Scripts::Game::Managers {
 class RopesManager;
@@ -48,7 +49,13 @@ public:
     /// Tutorial result of one rope end: the tag of what it stuck to, or "" for a flight that missed.
     void Hit(const std::string& tag);
     /// Chooses the template of the next new rope: the special rope skin in use, else the default.
+    /// Also called when a special rope skin is taken.
     void CheckRope();
+    /// The developer console's rope choice: 1 to the number of special rope skins picks that skin's
+    /// rope for the next new rope; any other value changes nothing.
+    void ActivateSpecialRope(const SpecialRopeSetEvent& data);
+    /// The template the next new rope is made from.
+    RopeController* CurrentRopeTemplate() const;
     /// Follows the game state: a rope still pending when play (re)starts is dropped.
     void GameStateChange(GameState gameState);
 
@@ -78,6 +85,7 @@ protected:
 
 private:
     void MakeWarmUpRope();
+    void Subscribe(bool on);
     bool AcceptTutorialTap(const std::string& tag);
 
     Engine::Ref<Managers::RopesManager> ropesManager;

@@ -8,10 +8,15 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
+#include "framework/core/pubsub/pub_sub_manager.h"
+#include "game/bootstrap/register_types.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/player_shoot_controller.h"
 #include "game/player/ropes_manager.h"
+#include "game/player/special_rope_electric.h"
 #include "game/player/tutorial_manager.h"
+#include "game/session/game_data_manager.h"
+#include "game/ui/preview_special_skin_reward.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace Vantle::Testing {
@@ -20,11 +25,16 @@ namespace {
 using Engine::Ref;
 using Engine::Vector2;
 using Engine::Vector3;
+using Scripts::Game::SpecialRopeSetEvent;
 using Scripts::Game::Controllers::Player::PlayerShootController;
+using Scripts::Game::Controllers::Player::SpecialRopeElectric;
+using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::RopesManager;
 using Scripts::Game::Managers::TutorialManager;
+using Scripts::UI::PreviewSpecialSkinReward;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
 
 /// A camera at the origin looking along +z, the hand just below it, an "Enemy" straight ahead, a
 /// "Deadly" hazard to the right and a plain wall to the left.
@@ -235,6 +245,29 @@ TEST_F(ShootTest, WarmUpRopeIsMadeAtCreationAndGoesByItself) {
     EXPECT_EQ(warmUp->ShooCount(), 2);
     EXPECT_EQ(warmUp->RopesManager(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return !warmUp; }, 60));
+}
+
+TEST_F(ShootTest, ConsoleAndSkinRewardChooseTheRopeOfTheNextTap) {
+    Play(3);
+    Scripts::Game::RegisterTypes();
+    GameDataManager::Initialize();  // the special rope skins, none in use
+    ASSERT_EQ(GameDataManager::SpecialRopeSkins().size(), 4u);
+    shooter->CheckRope();
+    EXPECT_EQ(shooter->CurrentRopeTemplate(), RopeTemplate());
+    for (int outside : {0, 5, -1}) {
+        PubSubManager::Publish(SpecialRopeSetEvent{outside});
+        EXPECT_EQ(shooter->CurrentRopeTemplate(), RopeTemplate()) << outside;
+    }
+    PubSubManager::Publish(SpecialRopeSetEvent{2});
+    shooter->Tap(ScreenOf(enemy));
+    Ref<RopeController> electric = shooter->CurrentRope();
+    ASSERT_TRUE(electric);
+    EXPECT_NE(dynamic_cast<SpecialRopeElectric*>(electric.Get()), nullptr);
+    // Taking a special rope skin re-reads the skin in use: none, so the next rope is plain again,
+    // while the rope already made keeps its kind.
+    PreviewSpecialSkinReward::ActivateSpecialRopeSkinAction();
+    EXPECT_EQ(shooter->CurrentRopeTemplate(), RopeTemplate());
+    EXPECT_NE(dynamic_cast<SpecialRopeElectric*>(electric.Get()), nullptr);
 }
 
 }  // namespace

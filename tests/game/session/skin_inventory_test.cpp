@@ -192,6 +192,9 @@ TEST_F(SpecialSkinTest, AnActiveSkinBlocksItsOfferAndLastsUntilTheNextCompletedL
     GameDataManager::ActivateSpecialEnemySkin();
     GameDataManager::ActivateSpecialRopeSkin();
     EXPECT_EQ(GameDataManager::CurrentSpecialEnemySkinIndex(), 0);
+    const int ropeSkin = GameDataManager::CurrentSpecialRopeSkinIndex();  // one of the four, at random
+    EXPECT_GE(ropeSkin, 0);
+    EXPECT_LT(ropeSkin, static_cast<int>(GameDataManager::SpecialRopeSkins().size()));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(
         events[0].unlockType + " " + events[0].rarity + " " + events[0].skinType + " " + events[0].skinName,
@@ -202,7 +205,7 @@ TEST_F(SpecialSkinTest, AnActiveSkinBlocksItsOfferAndLastsUntilTheNextCompletedL
     GameDataManager::LevelFailed();
     Relaunch();
     EXPECT_EQ(GameDataManager::CurrentSpecialEnemySkinIndex(), 0);
-    EXPECT_EQ(GameDataManager::CurrentSpecialRopeSkinIndex(), 0);
+    EXPECT_EQ(GameDataManager::CurrentSpecialRopeSkinIndex(), ropeSkin);
     GameDataManager::LevelComplete();
     EXPECT_EQ(GameDataManager::CurrentSpecialEnemySkinIndex(), -1);
     EXPECT_EQ(GameDataManager::CurrentSpecialRopeSkinIndex(), -1);
