@@ -20,6 +20,7 @@ enum class WorldPart : std::size_t {
     PhysicsSettings,
     Cameras,
     RenderSettings,
+    ScreenEffects,
     Resources,
     Sequences,
     Application,

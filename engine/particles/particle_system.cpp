@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/core/random.h"
+#include "engine/resources/enum_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -117,6 +118,7 @@ void ParticleSystem::Step(float dt) {
             continue;
         }
         p.velocity += gravity * dt;
+        if (drag > 0) p.velocity = p.velocity * std::exp(-drag * dt);
         p.position += p.velocity * dt;
         ++i;
     }
@@ -188,7 +190,33 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field("gravityModifier", &ParticleSystem::gravityModifier)
         .Field("shapeAngle", &ParticleSystem::shapeAngle)
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
-        .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed);
+        .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed)
+        .Field("drag", &ParticleSystem::drag)
+        .Field("blend", &ParticleSystem::blend)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("endSize", &ParticleSystem::endSize);
+}
+
+void Describe(EnumBuilder<ParticleBlend>& e) {
+    e.Value("Alpha", ParticleBlend::Alpha).Value("Additive", ParticleBlend::Additive);
+}
+
+namespace {
+// How far through its life a particle is, 0 at birth to 1 at its end.
+float Age(const Particle& p) {
+    return p.startLifetime > 0 ? std::clamp(1 - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f) : 0;
+}
+}  // namespace
+
+Color ParticleLook::ColorOf(const Particle& p) const {
+    const float t = Age(p);
+    const Color k = Color::Lerp(Color::White(), endColor, t);
+    return {p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a};
+}
+
+float ParticleLook::SizeOf(const Particle& p) const {
+    const float t = Age(p);
+    return p.size * (1 + (endSize - 1) * t);
 }
 
 }  // namespace Vantle::Engine

@@ -100,6 +100,17 @@ public:
     void SetRandomSeed(std::uint32_t value) { randomSeed = value; }
     bool UseAutoRandomSeed() const { return useAutoRandomSeed; }
     void SetUseAutoRandomSeed(bool value) { useAutoRandomSeed = value; }
+    /// The fraction of its speed a particle loses each second (0: none), so that a burst flies out
+    /// and settles.
+    float Drag() const { return drag; }
+    void SetDrag(float value) { drag = value; }
+    /// How the renderer draws the particles (blend, fading, growth).
+    ParticleLook Look() const { return {blend, endColor, endSize}; }
+    void SetLook(const ParticleLook& value) {
+        blend = value.blend;
+        endColor = value.endColor;
+        endSize = value.endSize;
+    }
 
 protected:
     /// Plays from the start when `PlayOnAwake` is set.
@@ -133,6 +144,10 @@ private:
     float shapeRadius = 0;
     std::uint32_t randomSeed = 0;
     bool useAutoRandomSeed = true;
+    float drag = 0;
+    ParticleBlend blend = ParticleBlend::Alpha;
+    Color endColor{1, 1, 1, 0};
+    float endSize = 1;
 
     bool emitting = false;
     bool paused = false;

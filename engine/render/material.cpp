@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/resources/enum_builder.h"
+
 namespace Vantle::Engine {
+
+void Describe(EnumBuilder<SurfacePattern>& e) {
+    e.Value("Plain", SurfacePattern::Plain)
+        .Value("Sand", SurfacePattern::Sand)
+        .Value("Concrete", SurfacePattern::Concrete)
+        .Value("Asphalt", SurfacePattern::Asphalt)
+        .Value("Wood", SurfacePattern::Wood)
+        .Value("Metal", SurfacePattern::Metal)
+        .Value("Water", SurfacePattern::Water);
+}
 
 bool Material::HasColor(std::string_view property) const {
     return std::any_of(colors.begin(), colors.end(), [&](const auto& p) { return p.first == property; });

@@ -1,5 +1,6 @@
 #include "engine/render/material_asset.h"
 
+#include "engine/resources/enum_builder.h"
 #include "engine/resources/type_builder.h"
 
 namespace Vantle::Engine {
@@ -9,12 +10,17 @@ std::shared_ptr<Material> MaterialAsset::Shared() const {
         shared = std::make_shared<Material>(Name());
         shared->SetColor(color);
         shared->SetMainTexture(mainTexture.Get());
+        shared->SetSurface(surface);
+        shared->SetSurfaceScale(surfaceScale);
     }
     return shared;
 }
 
 void MaterialAsset::Describe(TypeBuilder<MaterialAsset>& t) {
-    t.Field("color", &MaterialAsset::color).Field("mainTexture", &MaterialAsset::mainTexture);
+    t.Field("color", &MaterialAsset::color)
+        .Field("mainTexture", &MaterialAsset::mainTexture)
+        .Field("surface", &MaterialAsset::surface)
+        .Field("surfaceScale", &MaterialAsset::surfaceScale);
 }
 
 }  // namespace Vantle::Engine

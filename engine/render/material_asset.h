@@ -15,6 +15,9 @@ class MaterialAsset : public Asset {
 public:
     Color color = Color::White();
     Ref<Texture> mainTexture;
+    /// The detail painted over the colour and its size.
+    SurfacePattern surface = SurfacePattern::Plain;
+    float surfaceScale = 1;
 
     /// The shared material, made on first use from the fields above.
     std::shared_ptr<Material> Shared() const;

@@ -1,5 +1,7 @@
 #include "game/obstacles/vfx_manager.h"
 
+#include "engine/render/screen_effects.h"
+
 #include "engine/core/random.h"
 #include "engine/core/reset_registry.h"
 #include "engine/resources/type_builder.h"
@@ -47,6 +49,11 @@ void VfxManager::PlayAt(const Effect& effect, Engine::Vector3 position) {
     if (!system) return;
     system->transform().SetPosition(position);
     system->Play();
+}
+
+void VfxManager::Kick(float shake, float flash) {
+    Engine::ScreenEffects::Shake(shake, 0.35f);
+    if (flash > 0) Engine::ScreenEffects::Flash({1, 0.97f, 0.9f, flash}, 0.18f);
 }
 
 void VfxManager::BodyIce(Engine::Vector3 position) {

@@ -33,15 +33,27 @@ public:
     /// An electric rope end sticking.
     static void HitElectric(Engine::Vector3 position) { PlayAt(hitElectricVFX, position); }
     /// Enemy deaths, hazards arriving, obstacles and bombs blowing up.
-    static void Explosion(Engine::Vector3 position) { PlayAt(explosionVfx, position); }
+    static void Explosion(Engine::Vector3 position) {
+        PlayAt(explosionVfx, position);
+        Kick(0.14f, 0.22f);
+    }
     /// The fire rope's big explosion and the flying bomb.
-    static void ExplosionFire(Engine::Vector3 position) { PlayAt(explosionFireVFX, position); }
+    static void ExplosionFire(Engine::Vector3 position) {
+        PlayAt(explosionFireVFX, position);
+        Kick(0.2f, 0.3f);
+    }
     /// The electric rope's blast.
-    static void ExplosionElectric(Engine::Vector3 position) { PlayAt(explosionElectricVFX, position); }
+    static void ExplosionElectric(Engine::Vector3 position) {
+        PlayAt(explosionElectricVFX, position);
+        Kick(0.14f, 0.25f);
+    }
     /// A few ice particles on a body (emitted, not replayed).
     static void BodyIce(Engine::Vector3 position);
     /// An armour part breaking.
-    static void ArmorExplosion(Engine::Vector3 position) { PlayAt(armorExplosionVfx, position); }
+    static void ArmorExplosion(Engine::Vector3 position) {
+        PlayAt(armorExplosionVfx, position);
+        Kick(0.06f, 0);
+    }
     /// The small blasts of robot attacks.
     static void MiniExplosion(Engine::Vector3 position) { PlayAt(miniExplosionVfx, position); }
     /// A show of 15 fireworks above and beside `finishPlatform`, one every 0.2 s of real time.
@@ -65,6 +77,9 @@ protected:
 private:
     using Effect = Engine::Ref<Engine::ParticleSystem>;
     static void PlayAt(const Effect& effect, Engine::Vector3 position);
+    // A blast jolts the picture and, when `flash` is above 0, washes it white for a moment: seen only,
+    // the camera and the game stay as they are.
+    static void Kick(float shake, float flash);
     static Engine::Vector3 FireworkPosition(const Engine::Transform& platform);
 
     Effect hit;

@@ -112,6 +112,7 @@ void GameManager::ApplyLocationLook(const LocationManager& instance) {
         return;
     }
     Data::ApplyAtmosphere(*locationData);
+    Data::PlaceSurroundings(locationData->locationType, const_cast<LocationManager&>(instance).transform());
     locationType = locationData->locationType;
 }
 

@@ -1,8 +1,12 @@
 #include "game/session/location_atmosphere.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/render/render_settings.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_graph.h"
 
 namespace Vantle::Scripts::Game::Data {
 
@@ -29,6 +33,15 @@ void ApplyAtmosphere(const LocationData& data) {
     Engine::RenderSettings::SetFogColor(data.fogColor);
     Engine::RenderSettings::SetFogStartDistance(fog.start);
     Engine::RenderSettings::SetFogEndDistance(fog.end);
+}
+
+void PlaceSurroundings(LocationType type, Engine::Transform& parent) {
+    const char* name = type == LocationType::City      ? "City"
+                       : type == LocationType::Airport ? "Airport"
+                                                       : "Port";
+    if (const auto* source =
+            Engine::Resources::Load<Engine::GameObject>(std::string(SurroundingsPathPrefix) + name))
+        Engine::Instantiate(*source, &parent);
 }
 
 }  // namespace Vantle::Scripts::Game::Data

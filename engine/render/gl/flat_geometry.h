@@ -7,8 +7,9 @@
 namespace Vantle::Engine {
 
 struct Particle;
+struct ParticleLook;
 
-/// A vertex of the unlit world-space geometry built each frame (rope strips, particle billboards).
+/// A vertex of the unlit world-space geometry built each frame (particle billboards, the flash).
 struct FlatVertex {
     Vector3 position;
     Color color;
@@ -22,14 +23,23 @@ struct CameraFrame {
     Vector3 up;
 };
 
-/// Appends a strip of `width` along `points` that turns about the rope's line to face the camera,
-/// as two triangles per segment; v runs 0..1 across the strip. Fewer than two points add nothing.
-void AppendRopeStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& points, float width,
-                     Color color, const CameraFrame& camera);
+/// One particle as it is drawn this frame: where, how large and in what colour, after its system's
+/// look has aged it.
+struct Billboard {
+    Vector3 position;
+    float size = 0;
+    Color color;
+    float distanceSquared = 0;  // from the eye, for sorting
+};
 
-/// Appends one camera-facing square per particle (its size across, its colour), the farthest first so
-/// that alpha blending layers them correctly; uv covers each square 0..1.
-void AppendBillboards(std::vector<FlatVertex>& out, const std::vector<const Particle*>& particles,
-                      const CameraFrame& camera);
+/// Appends `particles` aged by `look` to `out`, each at least `look.minScreenSize` of its distance
+/// from the eye across, leaving out the ones faded to nothing.
+void AppendBillboards(std::vector<Billboard>& out, const std::vector<Particle>& particles,
+                      const ParticleLook& look, Vector3 eye);
+
+/// Appends one camera-facing square per billboard, the farthest first so that alpha blending layers
+/// them correctly; uv covers each square 0..1.
+void AppendBillboardQuads(std::vector<FlatVertex>& out, std::vector<Billboard>& billboards,
+                          const CameraFrame& camera);
 
 }  // namespace Vantle::Engine

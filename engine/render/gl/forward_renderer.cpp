@@ -1,6 +1,7 @@
 #include "engine/render/gl/forward_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/camera/camera.h"
@@ -9,10 +10,12 @@
 #include "engine/render/gl/shadow_frustum.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/screen_effects.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/rope/rope.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 
 namespace Vantle::Engine {
 namespace {
@@ -54,6 +57,10 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
       flatBuffer(sizeof(FlatVertex), {{0, 3, offsetof(FlatVertex, position)},
                                       {1, 4, offsetof(FlatVertex, color)},
                                       {2, 2, offsetof(FlatVertex, uv)}}),
+      litBuffer(sizeof(LitVertex), {{0, 3, offsetof(LitVertex, position)},
+                                    {1, 3, offsetof(LitVertex, normal)},
+                                    {2, 2, offsetof(LitVertex, uv)},
+                                    {7, 4, offsetof(LitVertex, color)}}),
       uiBuffer(sizeof(UiVertex), {{0, 2, offsetof(UiVertex, position)},
                                   {1, 2, offsetof(UiVertex, uv)},
                                   {2, 4, offsetof(UiVertex, color)}}) {
@@ -78,7 +85,20 @@ void ForwardRenderer::Render(const Camera* camera, int width, int height, UiDraw
     stats = {};
     shadowsDrawn = false;
     if (camera) {
-        batches.Collect(SceneGraph::LiveComponents());
+        {
+            CpuTimer timer(stats);
+            batches.Collect(SceneGraph::LiveComponents());
+            BuildRopes();
+            // The shake moves the eye in its own plane; the camera itself, and every ray cast from it,
+            // stay where the game put them.
+            const Vector3 shake = ScreenEffects::ShakeOffset(Time::UnscaledTime());
+            Matrix4x4 kick = Matrix4x4::Identity();
+            kick.Set(0, 3, -shake.x);
+            kick.Set(1, 3, -shake.y);
+            view = kick * camera->WorldToCameraMatrix();
+            const Transform& eye = camera->transform();
+            eyePosition = eye.Position() + eye.Right() * shake.x + eye.Up() * shake.y;
+        }
         if (shadowMap) DrawShadows(*camera);
     }
     target.Begin(width, height);
@@ -89,6 +109,7 @@ void ForwardRenderer::Render(const Camera* camera, int width, int height, UiDraw
         DrawMeshes(*camera);
         DrawFlat(*camera);
     }
+    DrawFlash();
     DrawUi(ui, width, height);
     target.Resolve();
 }
@@ -104,9 +125,11 @@ void ForwardRenderer::DrawShadows(const Camera& camera) {
     for (int i = 0; i < 8; ++i)
         slice[static_cast<std::size_t>(i)] = camera.ViewportToWorldPoint(
             {static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), i < 4 ? near : far});
+    CpuTimer timer(stats);
     const Vector3 light = RenderSettings::LightDirection();
     const ShadowFrustum frustum =
         FitShadowFrustum(slice, light, shadowMap->Size(), settings.shadows.casterReach);
+    timer.Stop();
     const Matrix4x4& clip = frustum.clip;
     shadowTexelSize = frustum.texelSize;
     // Clip space (-1..1) to the map's texture space (0..1), depth included.
@@ -134,6 +157,10 @@ void ForwardRenderer::DrawShadows(const Camera& camera) {
         ++stats.drawCalls;
         ++stats.shadowDrawCalls;
     }
+    if (!litVertices.empty()) {
+        DrawLitStream();
+        ++stats.shadowDrawCalls;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsDrawn = true;
 }
@@ -152,7 +179,7 @@ void ForwardRenderer::DrawSky() {
 }
 
 void ForwardRenderer::SetSceneUniforms(const GlShader& shader, const Camera& camera) const {
-    SetMatrix(shader.Uniform("uView"), camera.WorldToCameraMatrix());
+    SetMatrix(shader.Uniform("uView"), view);
     SetMatrix(shader.Uniform("uProjection"), camera.ProjectionMatrix());
     glUniform1i(shader.Uniform("uFogMode"), FogModeIndex());
     SetRgb(shader.Uniform("uFogColor"), RenderSettings::FogColor());
@@ -177,9 +204,11 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
     SetRgb(lit.Uniform("uSkyAmbient"), skyTop, settings.skyAmbient);
     SetRgb(lit.Uniform("uGroundAmbient"), horizon, settings.groundAmbient);
     SetRgb(lit.Uniform("uRimColor"), Color::Lerp(horizon, Color::White(), 0.35f), settings.rimStrength);
-    const Vector3 eye = camera.transform().Position();
-    glUniform3f(lit.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform3f(lit.Uniform("uCameraPosition"), eyePosition.x, eyePosition.y, eyePosition.z);
     glUniform1i(lit.Uniform("uShadows"), shadowsDrawn ? 1 : 0);
+    // Game time without the time scale: water keeps moving in slow motion, and a recorded run is
+    // drawn the same every time.
+    glUniform1f(lit.Uniform("uTime"), static_cast<float>(std::fmod(Time::UnscaledTime(), 3600.0)));
     if (shadowsDrawn) {
         const float texel = 1.0f / static_cast<float>(shadowMap->Size());
         SetMatrix(lit.Uniform("uLightMatrix"), shadowMatrix);
@@ -193,6 +222,15 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
         glUniform1f(lit.Uniform("uShadowNormalOffset"), 0);
     }
     glActiveTexture(GL_TEXTURE0);
+    if (!litVertices.empty()) {
+        // Ropes and hooks first, among the opaque: tubes are closed, so both faces may be drawn.
+        glBindTexture(GL_TEXTURE_2D, textures.Get(nullptr));
+        glDisable(GL_CULL_FACE);
+        DrawLitStream();
+        glEnable(GL_CULL_FACE);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(litVertices.size()) / 3;
+    }
     for (const auto& [key, instances] : batches.Meshes()) {
         if (instances.empty()) continue;
         if (key.blended) {
@@ -212,51 +250,115 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
     glDisable(GL_BLEND);
 }
 
-void ForwardRenderer::DrawFlat(const Camera& camera) {
-    const Transform& eye = camera.transform();
-    const CameraFrame frame{eye.Position(), eye.Right(), eye.Up()};
-    flatVertices.clear();
+void ForwardRenderer::BuildRopes() {
+    litVertices.clear();
     for (const Rope* rope : batches.Ropes()) {
-        // A rope skin tints the meshes of its rope object (its ends); the strip takes the same colour.
+        // The hand skin tints the meshes of its rope object (its ends); the tube takes the same colour.
         Color color = settings.ropeColor;
         if (const auto* mesh = rope->GetComponentInChildren<MeshRenderer>())
             if (const auto& material = mesh->SharedMaterial()) color = material->Color();
-        AppendRopeStrip(flatVertices, rope->Particles(), settings.ropeWidth, color, frame);
+        const std::vector<Vector3> points = LimitSag(rope->Particles(), settings.rope);
+        AppendTube(litVertices, points, color, settings.rope);
+        // Each end carries a hook pointing on along the rope's last stretch, out past the end's ball.
+        const std::size_t n = points.size();
+        for (const auto& [end, inner] :
+             {std::pair{points[n - 1], points[n - 2]}, std::pair{points[0], points[1]}}) {
+            const Vector3 along = (end - inner).Normalized();
+            if (along.SqrMagnitude() > 0)
+                AppendHook(litVertices, end + along * (settings.rope.hookLength + 0.16f), along,
+                           settings.rope);
+        }
     }
-    const auto ropeVertices = static_cast<GLsizei>(flatVertices.size());
-    particles.clear();
-    for (const ParticleSystem* system : batches.ParticleSystems())
-        for (const Particle& p : system->Particles()) particles.push_back(&p);
-    AppendBillboards(flatVertices, particles, frame);
-    const auto particleVertices = static_cast<GLsizei>(flatVertices.size()) - ropeVertices;
-    if (flatVertices.empty()) return;
+}
 
-    glDisable(GL_CULL_FACE);  // strips and billboards are seen from either side
+void ForwardRenderer::DrawLitStream() {
+    litBuffer.Upload(litVertices.data(), litVertices.size() * sizeof(LitVertex));
+    // One instance at the world's origin: the model matrix is the identity, the detail plain. These are
+    // the current values of attributes without arrays, set before each draw as they are context state.
+    glVertexAttrib4f(3, 1, 0, 0, 0);
+    glVertexAttrib4f(4, 0, 1, 0, 0);
+    glVertexAttrib4f(5, 0, 0, 1, 0);
+    glVertexAttrib4f(6, 0, 0, 0, 1);
+    glVertexAttrib4f(8, 0, 1, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(litVertices.size()));
+}
+
+void ForwardRenderer::DrawFlat(const Camera& camera) {
+    const Transform& eye = camera.transform();
+    const CameraFrame frame{eyePosition, eye.Right(), eye.Up()};
+    flatVertices.clear();
+    alphaParticles.clear();
+    glowParticles.clear();
+    {
+        CpuTimer timer(stats);
+        for (const ParticleSystem* system : batches.ParticleSystems()) {
+            const ParticleLook look = system->Look();
+            AppendBillboards(look.blend == ParticleBlend::Additive ? glowParticles : alphaParticles,
+                             system->Particles(), look, eyePosition);
+        }
+        AppendBillboardQuads(flatVertices, alphaParticles, frame);
+        AppendBillboardQuads(flatVertices, glowParticles, frame);
+    }
+    if (flatVertices.empty()) return;
+    const auto alphaVertices = static_cast<GLsizei>(alphaParticles.size() * 6);
+    const auto glowVertices = static_cast<GLsizei>(glowParticles.size() * 6);
+
+    glDisable(GL_CULL_FACE);  // billboards are seen from either side
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
     flat.Use();
     SetSceneUniforms(flat, camera);
+    // See-through particles take the light a surface facing the sun would, so smoke sits in the scene.
+    const Color sun = RenderSettings::LightColor(), ambient = RenderSettings::AmbientColor();
+    const Color sky = RenderSettings::SkyTopColor();
+    const float sunShare = 0.8f * RenderSettings::LightIntensity();
+    auto light = [&](float a, float k, float s) {
+        return std::min(a + k * settings.skyAmbient + s * sunShare, 1.0f);
+    };
+    glUniform3f(flat.Uniform("uParticleLight"), light(ambient.r, sky.r, sun.r),
+                light(ambient.g, sky.g, sun.g), light(ambient.b, sky.b, sun.b));
     flatBuffer.Upload(flatVertices.data(), flatVertices.size() * sizeof(FlatVertex));
-    if (ropeVertices > 0) {
-        glUniform1i(flat.Uniform("uShape"), 0);
-        glDrawArrays(GL_TRIANGLES, 0, ropeVertices);
-        ++stats.drawCalls;
-        stats.triangles += ropeVertices / 3;
-    }
-    if (particleVertices > 0) {
-        glEnable(GL_BLEND);
+    if (alphaVertices > 0) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
         glUniform1i(flat.Uniform("uShape"), 1);
-        glDrawArrays(GL_TRIANGLES, ropeVertices, particleVertices);
+        glDrawArrays(GL_TRIANGLES, 0, alphaVertices);
         ++stats.drawCalls;
-        stats.triangles += particleVertices / 3;
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        stats.triangles += alphaVertices / 3;
     }
+    if (glowVertices > 0) {
+        // Light adds up; the frame's alpha stays as it was.
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        glUniform1i(flat.Uniform("uShape"), 2);
+        glDrawArrays(GL_TRIANGLES, alphaVertices, glowVertices);
+        ++stats.drawCalls;
+        stats.triangles += glowVertices / 3;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::DrawFlash() {
+    const Color flash = ScreenEffects::FlashColor(Time::UnscaledTime());
+    if (flash.a <= 0.004f) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    sky.Use();
+    glUniform4f(sky.Uniform("uTop"), flash.r * flash.a, flash.g * flash.a, flash.b * flash.a, 1);
+    glUniform4f(sky.Uniform("uBottom"), flash.r * flash.a, flash.g * flash.a, flash.b * flash.a, 1);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDisable(GL_BLEND);
 }
 
 void ForwardRenderer::DrawUi(UiDrawList& ui, int width, int height) {
     for (const Texture* changed : ui.TakeChangedTextures()) textures.Forget(changed);
-    BuildUiGeometry(ui.Quads(), uiVertices, uiRuns);
+    {
+        CpuTimer timer(stats);
+        BuildUiGeometry(ui.Quads(), uiVertices, uiRuns);
+    }
     if (uiRuns.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

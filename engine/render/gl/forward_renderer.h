@@ -13,6 +13,7 @@
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/primitive_geometry.h"
 #include "engine/render/gl/render_stats.h"
+#include "engine/render/gl/rope_geometry.h"
 #include "engine/render/gl/scene_batches.h"
 #include "engine/render/gl/ui_geometry.h"
 
@@ -38,9 +39,9 @@ struct ShadowSettings {
 struct ForwardRendererSettings {
     /// Multisampling of the frame (clamped to what the GL offers; 0 for none). Low-poly edges need it.
     int msaaSamples = 4;
-    /// Ropes are drawn as camera-facing strips of this width, in the colour of the first mesh renderer on
-    /// the rope's object or below it (a rope skin's tint), else in `ropeColor`.
-    float ropeWidth = 0.08f;
+    /// Ropes are drawn as lit tubes with a hook on each end, in the colour of the first mesh renderer
+    /// on the rope's object or below it (the hand skin's rope colour), else in `ropeColor`.
+    RopeLook rope{};
     Color ropeColor{0.96f, 0.84f, 0.30f, 1};
     PrimitiveDetail detail{};
     ShadowSettings shadows{};
@@ -54,7 +55,9 @@ struct ForwardRendererSettings {
 
 /// Draws a frame on the GL ES 3.0 subset, forward: the sky gradient, the live mesh renderers and
 /// skinned mesh parts (instanced per primitive and texture, lit by the one directional light and the
-/// ambient light, fogged), the ropes, the particles as billboards, then the interface quads on top.
+/// ambient light, shadowed, fogged), the ropes as lit tubes, the particles as billboards (lit and
+/// see-through, then glowing), the screen flash, then the interface quads on top. The screen shake
+/// moves the eye for drawing only.
 /// Needs a current GL context for its whole life; one per window.
 class ForwardRenderer {
 public:
@@ -80,7 +83,10 @@ public:
 private:
     void DrawShadows(const Camera& camera);
     void DrawSky();
+    void BuildRopes();
+    void DrawLitStream();
     void DrawMeshes(const Camera& camera);
+    void DrawFlash();
     void DrawFlat(const Camera& camera);
     void DrawUi(UiDrawList& ui, int width, int height);
     void SetSceneUniforms(const GlShader& shader, const Camera& camera) const;
@@ -99,11 +105,16 @@ private:
     bool shadowsDrawn = false;
     std::array<std::unique_ptr<GlMesh>, 6> meshes;  // by PrimitiveMesh
     GlStreamBuffer flatBuffer;
+    GlStreamBuffer litBuffer;  // ropes and hooks, rebuilt each frame
     GlStreamBuffer uiBuffer;
     GLuint emptyVertexArray = 0;  // the sky draws from gl_VertexID, but core GL needs a bound array
     SceneBatches batches;
     std::vector<FlatVertex> flatVertices;
-    std::vector<const Particle*> particles;
+    std::vector<LitVertex> litVertices;
+    std::vector<Billboard> alphaParticles;
+    std::vector<Billboard> glowParticles;
+    Matrix4x4 view{};       // this frame's world to eye, shake included
+    Vector3 eyePosition{};  // and where the eye is
     std::vector<UiVertex> uiVertices;
     std::vector<UiRun> uiRuns;
     RenderStats stats;

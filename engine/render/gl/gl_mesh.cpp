@@ -5,8 +5,8 @@
 namespace Vantle::Engine {
 namespace {
 
-static_assert(sizeof(MeshInstance) == 20 * sizeof(float),
-              "the instance layout is 16 matrix floats and a colour");
+static_assert(sizeof(MeshInstance) == 24 * sizeof(float),
+              "the instance layout is 16 matrix floats, a colour and the surface detail");
 static_assert(sizeof(MeshVertex) == 8 * sizeof(float), "the vertex layout is position, normal, uv");
 
 const void* Offset(std::size_t bytes) {
@@ -49,6 +49,9 @@ GlMesh::GlMesh(const MeshData& data) : indexCount(static_cast<GLsizei>(data.indi
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(offsetof(MeshInstance, color)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(offsetof(MeshInstance, detail)));
+    glVertexAttribDivisor(8, 1);
     glBindVertexArray(0);
 }
 

@@ -9,7 +9,7 @@
 namespace Vantle::Engine {
 
 /// A primitive's geometry on the GPU, drawn instanced: each instance brings its model matrix and
-/// colour (attribute locations 3 to 7 of the lit shader).
+/// colour and surface detail (attribute locations 3 to 8 of the lit shader).
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

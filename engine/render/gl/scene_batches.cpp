@@ -53,7 +53,10 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
 void SceneBatches::Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model) {
     Color color = material ? material->Color() : Color::White();
     const Texture* texture = material ? material->MainTexture() : nullptr;
-    meshes[BatchKey{color.a < 1, mesh, texture}].push_back({model, color});
+    const Vector4 detail{material ? static_cast<float>(material->Surface()) : 0,
+                         material ? material->SurfaceScale() : 1, mesh == PrimitiveMesh::Box ? 1.0f : 0.0f,
+                         0};
+    meshes[BatchKey{color.a < 1, mesh, texture}].push_back({model, color, detail});
 }
 
 int SceneBatches::InstanceCount() const {

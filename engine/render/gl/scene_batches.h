@@ -14,10 +14,14 @@ class Texture;
 class Rope;
 class ParticleSystem;
 
-/// One drawn primitive: its world matrix and material colour, as the instance buffer holds them.
+/// One drawn primitive: its world matrix, material colour and surface detail, as the instance buffer
+/// holds them.
 struct MeshInstance {
     Matrix4x4 model;
     Color color;
+    /// The material's `SurfacePattern` (as a number), its scale, 1 where the primitive's uv square
+    /// outlines a flat face (boxes: their edges are drawn as fine creases), and 0.
+    Vector4 detail{};
 };
 
 /// What one instanced draw shares. Instances of every material with the same texture share a draw,

@@ -1,8 +1,12 @@
-// The geometry the renderer builds on the CPU each frame: rope strips, billboards, interface quads.
+// The geometry the renderer builds on the CPU each frame: rope tubes, billboards, interface quads.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/particles/particle.h"
 #include "engine/render/gl/flat_geometry.h"
+#include "engine/render/gl/rope_geometry.h"
 #include "engine/render/gl/ui_geometry.h"
 #include "engine/render/texture.h"
 
@@ -12,53 +16,94 @@ namespace {
 
 const CameraFrame kCamera{{0, 0, -10}, Vector3::Right(), Vector3::Up()};
 
-TEST(RopeStripTest, FacesTheCameraAtTheRopesWidth) {
-    // A rope bending from along x to along y: the strip must turn with it and stay square to the view.
-    const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}};
-    std::vector<FlatVertex> out;
-    AppendRopeStrip(out, points, 0.2f, Color::White(), kCamera);
-    ASSERT_EQ(out.size(), (points.size() - 1) * 6);
-    for (std::size_t s = 0; s + 1 < points.size(); ++s) {
-        const FlatVertex& left = out[s * 6];       // a: the first point, one side
-        const FlatVertex& right = out[s * 6 + 1];  // b: the first point, the other side
-        Vector3 across = right.position - left.position;
-        EXPECT_NEAR(across.Magnitude(), 0.2f, 1e-5f) << "segment " << s;
-        Vector3 tangent = points[s + 1] - points[s > 0 ? s - 1 : 0];
-        EXPECT_NEAR(Vector3::Dot(across, kCamera.position - points[s]), 0, 1e-5f)
-            << "square to the line of sight";
-        EXPECT_NEAR(Vector3::Dot(across, tangent), 0, 1e-5f) << "square to the rope";
-        EXPECT_NEAR(((left.position + right.position) * 0.5f - points[s]).Magnitude(), 0, 1e-5f);
-        EXPECT_EQ(left.uv.y, 0);
-        EXPECT_EQ(right.uv.y, 1);
+// The distance from `p` to the polyline's nearest segment.
+float DistanceToPolyline(Vector3 p, const std::vector<Vector3>& line) {
+    float best = 1e9f;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vector3 a = line[i], ab = line[i + 1] - a;
+        const float t = std::clamp(Vector3::Dot(p - a, ab) / ab.SqrMagnitude(), 0.0f, 1.0f);
+        best = std::min(best, (p - (a + ab * t)).Magnitude());
     }
+    return best;
 }
 
-TEST(RopeStripTest, SurvivesDegenerateRopes) {
-    std::vector<FlatVertex> out;
-    AppendRopeStrip(out, {{1, 1, 1}}, 0.1f, Color::White(), kCamera);
-    EXPECT_TRUE(out.empty()) << "one point is no rope";
-    // Particles on top of each other and a rope pointing straight at the camera give no side direction.
-    AppendRopeStrip(out, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}, 0.1f, Color::White(), kCamera);
-    ASSERT_EQ(out.size(), 12u);
-    for (const FlatVertex& v : out) {
-        EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) &&
-                    std::isfinite(v.position.z));
+TEST(RopeTubeTest, ARoundTubeAlongTheRopeWithOutwardNormals) {
+    // A rope bending round a quarter circle out of the x-y plane, with two particles on one place.
+    std::vector<Vector3> points;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = 1.5707963f * static_cast<float>(i) / 8;
+        points.push_back({2 * std::sin(a), 0.5f * static_cast<float>(i), 2 - 2 * std::cos(a)});
+        if (i == 3) points.push_back(points.back());
     }
-    EXPECT_NEAR((out[1].position - out[0].position).Magnitude(), 0.1f, 1e-5f)
-        << "falls back to the camera's right";
+    RopeLook look;
+    look.radius = 0.1f;
+    std::vector<LitVertex> out;
+    AppendTube(out, points, {1, 0, 0, 1}, look);
+    ASSERT_EQ(out.size(), 8u * static_cast<std::size_t>(look.sides) * 6)
+        << "eight segments once the twin goes";
+    for (const LitVertex& v : out) {
+        EXPECT_NEAR(v.normal.Magnitude(), 1, 1e-4f);
+        // On the surface, round the axis; the normal points away from it.
+        EXPECT_NEAR(DistanceToPolyline(v.position, points), 0.1f, 0.01f);
+        EXPECT_GT(DistanceToPolyline(v.position + v.normal * 0.05f, points), 0.1f);
+        EXPECT_EQ(v.color, (Color{1, 0, 0, 1}));
+    }
+    std::vector<LitVertex> none;
+    AppendTube(none, {{1, 1, 1}, {1, 1, 1}}, Color::White(), look);
+    EXPECT_TRUE(none.empty()) << "a rope of one place is no tube";
 }
 
-TEST(BillboardTest, SquaresFaceTheCameraFarthestFirst) {
+TEST(RopeTubeTest, ASlackRopeHangsNoLowerThanAllowedAndATautOneAsItIs) {
+    RopeLook look;
+    look.sagFraction = 0.1f;
+    look.sagAllowance = 0;
+    // Ten units between the ends, hanging four units below the middle: drawn at most one unit down.
+    std::vector<Vector3> slack;
+    for (int i = 0; i <= 10; ++i) {
+        const float x = static_cast<float>(i);
+        slack.push_back({x, -4 * (1 - (x - 5) * (x - 5) / 25), 0});
+    }
+    const std::vector<Vector3> drawn = LimitSag(slack, look);
+    ASSERT_EQ(drawn.size(), slack.size());
+    EXPECT_EQ(drawn.front(), slack.front()) << "the ends stay on what they hold";
+    EXPECT_EQ(drawn.back(), slack.back());
+    float lowest = 0;
+    for (const Vector3& p : drawn) lowest = std::min(lowest, p.y);
+    EXPECT_NEAR(lowest, -1, 0.05f);
+    EXPECT_LT(drawn[5].y, -0.9f) << "still a curve, hanging where it hung";
+
+    const std::vector<Vector3> taut{{0, 0, 0}, {1, -0.05f, 0}, {2, 0, 0}};
+    EXPECT_EQ(LimitSag(taut, look), taut);
+}
+
+TEST(BillboardTest, ParticlesAgeFadeAndFaceTheCameraFarthestFirst) {
+    ParticleLook look;
+    look.endColor = {1, 1, 1, 0};
+    look.endSize = 3;
+    look.minScreenSize = 0;
+    // Born with a second to live: `near` is brand new, `far` half way, `gone` at its very end.
     Particle near{{0, 0, 0}, {}, {1, 0, 0, 1}, 0.5f, 1, 1};
-    Particle far{{0, 0, 5}, {}, {0, 0, 1, 1}, 2, 1, 1};
+    Particle far{{0, 0, 5}, {}, {0, 0, 1, 1}, 2, 0.5f, 1};
+    Particle gone{{0, 0, 1}, {}, {0, 1, 0, 1}, 1, 0.001f, 1};
+    std::vector<Billboard> billboards;
+    AppendBillboards(billboards, {near, far, gone}, look, kCamera.position);
+    ASSERT_EQ(billboards.size(), 2u) << "a particle faded to nothing is not drawn";
     std::vector<FlatVertex> out;
-    AppendBillboards(out, {&near, &far}, kCamera);
+    AppendBillboardQuads(out, billboards, kCamera);
     ASSERT_EQ(out.size(), 12u);
-    EXPECT_EQ(out[0].color, far.color) << "blending needs back to front";
+    EXPECT_EQ(out[0].color, (Color{0, 0, 1, 0.5f})) << "blending needs back to front; half way, half faded";
     EXPECT_EQ(out[6].color, near.color);
-    EXPECT_NEAR(out[1].position.x - out[0].position.x, 2, 1e-5f) << "the size is the full width";
-    EXPECT_NEAR(out[2].position.y - out[1].position.y, 2, 1e-5f);
+    EXPECT_NEAR(out[1].position.x - out[0].position.x, 4, 1e-5f) << "grown to twice its size half way";
+    EXPECT_NEAR(out[2].position.y - out[1].position.y, 4, 1e-5f);
     EXPECT_NEAR(out[8].position.z, 0, 1e-6f) << "in the camera's plane";
+
+    // Far away, a small particle keeps a readable size.
+    look.minScreenSize = 0.01f;
+    billboards.clear();
+    AppendBillboards(billboards, {Particle{{0, 0, 190}, {}, Color::White(), 0.1f, 1, 1}}, look,
+                     kCamera.position);
+    ASSERT_EQ(billboards.size(), 1u);
+    EXPECT_NEAR(billboards[0].size, 2, 1e-4f);
 }
 
 TEST(UiGeometryTest, RunsBreakOnlyWhereTheTextureChanges) {
