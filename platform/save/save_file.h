@@ -1,27 +1,24 @@
 #pragma once
 // The game's save file: typed values under string keys in one SQLite database ("save.db") in the data
-// folder. Every Save is one transaction and is on disk when it returns. A file that SQLite cannot read
-// is moved aside under a time-stamped name and the store starts again from defaults.
+// folder. Every save is one transaction and is on disk when it returns; a batch makes the changes of
+// one event a single transaction. A file that cannot be used is moved aside under a time-stamped name
+// and the store starts again from defaults; a file the user may not read or write is left alone.
 #include <nlohmann/json.hpp>
 
-#include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/time/date_time.h"
+#include "platform/save/save_database.h"
 #include "platform/save/save_value_type.h"
+#include "platform/save/stored_value.h"
 
 namespace Vantle::Platform {
-
-/// The C++ types the save file stores: bool, 32-bit int, float, double, date-time, string, and a record
-/// as a JSON object of named fields (JSON null is the "none" record).
-template <class T>
-concept SaveFileValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
-    std::same_as<T, double> || std::same_as<T, Engine::DateTime> || std::same_as<T, std::string> ||
-    std::same_as<T, nlohmann::json>;
 
 /// A key-value store in one SQLite file. Main thread only.
 class SaveFile {
@@ -29,13 +26,16 @@ public:
     /// The file's name inside the data folder.
     static constexpr std::string_view FileName = "save.db";
 
-    /// Opens (creating as needed) "save.db" in `dataDir`. A damaged file or one that is not a database
-    /// is moved aside and a fresh file is started; if the file cannot be used at all the store keeps its
-    /// values in memory for this run. Each case is logged with the file's path. Never returns null.
+    /// Opens (creating as needed) "save.db" in `dataDir`. A damaged file, one that is not a database
+    /// or one of another program is moved aside and a fresh file is started; a file or folder the user
+    /// may not read or write is left as it is and the store keeps its values in memory for this run,
+    /// as it does whenever the file cannot be used at all. Each case is logged with the file's path and
+    /// what to do about it. Never returns null.
     static std::unique_ptr<SaveFile> Open(const std::filesystem::path& dataDir);
     /// A store that lives in memory only (tests, and use before the data folder is known).
     static std::unique_ptr<SaveFile> OpenInMemory();
 
+    /// Writes what is still waiting, if it can.
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -45,8 +45,10 @@ public:
     /// True when values are lost at the end of the run.
     bool InMemory() const;
 
-    /// Stores `value` under `key`, replacing any value of any type, as one durable transaction. A record
-    /// must be a JSON object or null. Returns false (and logs why) when nothing was stored.
+    /// Stores `value` under `key`, replacing any value of any type. Outside a batch it is one durable
+    /// transaction; inside one it is written when the batch ends. Returns false (and logs why) when it
+    /// is not on disk: a value that cannot be stored is dropped, a write the disk refused (it is full)
+    /// waits in memory, reads back as saved, and is written again with the next save.
     template <SaveFileValue T>
     bool Save(std::string_view key, const T& value);
     /// The value under `key`, or `defaultValue` when the key is absent. A value saved with another type,
@@ -60,10 +62,34 @@ public:
     /// Removes every key in one transaction; the file stays, empty.
     bool DeleteAll();
 
+    /// Starts a batch: saves and deletes wait until the matching `EndBatch`, then go to the file as one
+    /// transaction, so that a crash keeps all of them or none. Batches nest; the outermost one writes.
+    void BeginBatch();
+    /// Ends a batch; returns whether its changes are on disk (true for an inner batch).
+    bool EndBatch();
+    /// Changes not yet on disk: those of an open batch, and those the disk refused.
+    std::size_t WaitingChanges() const;
+    /// Called just before each transaction is written, with the keys it changes ("*" first when it
+    /// removes every key); for traces and tests. An empty function removes it.
+    void SetWriteListener(std::function<void(const std::vector<std::string>& keys)> listener);
+
 private:
-    struct Connection;
-    explicit SaveFile(std::unique_ptr<Connection> connection);
-    std::unique_ptr<Connection> connection;
+    SaveFile(std::unique_ptr<SaveDatabase> database, std::string name, bool inMemory);
+    static std::unique_ptr<SaveFile> InMemoryFallback(const std::string& name);
+    bool Stage(std::string_view key, std::optional<StoredValue> change);
+    bool Flush();
+    /// The waiting change of `key`: null when none waits; else it holds the value or none (removed).
+    const std::optional<StoredValue>* Waiting(std::string_view key) const;
+    bool Read(std::string_view key, StoredValue& value);
+
+    std::unique_ptr<SaveDatabase> database;
+    std::string name;
+    bool inMemory = false;
+    int batchDepth = 0;
+    bool clearAll = false;
+    SaveChanges waiting;
+    int failedWrites = 0;
+    std::function<void(const std::vector<std::string>&)> writeListener;
 };
 
 }  // namespace Vantle::Platform

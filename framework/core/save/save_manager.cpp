@@ -16,15 +16,27 @@ bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
 }  // namespace
 
 void SaveManager::Open(const std::filesystem::path& dataDir) {
-    file = SaveFile::Open(dataDir);
+    Install(SaveFile::Open(dataDir));
 }
 
 void SaveManager::Close() {
     file.reset();
+    writeListener = nullptr;
 }
 
 void SaveManager::Reset() {
-    file = SaveFile::OpenInMemory();
+    writeListener = nullptr;
+    Install(SaveFile::OpenInMemory());
+}
+
+void SaveManager::Install(std::unique_ptr<SaveFile> opened) {
+    file = std::move(opened);
+    file->SetWriteListener(writeListener);
+}
+
+void SaveManager::SetWriteListener(std::function<void(const std::vector<std::string>&)> listener) {
+    writeListener = std::move(listener);
+    if (file) file->SetWriteListener(writeListener);
 }
 
 const std::string& SaveManager::FileName() {
@@ -36,7 +48,7 @@ SaveFile& SaveManager::File() {
         // Tests use the store without a data folder, and a bootstrap bug should not lose the run:
         // an in-memory database behaves exactly like the file, it is only forgotten at exit.
         Log::Warning("SaveManager used before Open: values are kept in memory for this run");
-        file = SaveFile::OpenInMemory();
+        Install(SaveFile::OpenInMemory());
     }
     return *file;
 }
@@ -51,6 +63,14 @@ void SaveManager::Delete(std::string_view identifier) {
 
 void SaveManager::DeleteAll() {
     File().DeleteAll();
+}
+
+void SaveManager::BeginBatch() {
+    File().BeginBatch();
+}
+
+bool SaveManager::EndBatch() {
+    return File().EndBatch();
 }
 
 void SaveManager::ReportBadRecord(std::string_view identifier, const nlohmann::json& stored,

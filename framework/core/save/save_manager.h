@@ -6,9 +6,11 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/time/date_time.h"
 #include "framework/core/save/save_record.h"
@@ -27,7 +29,8 @@ class SaveManager {
 public:
     /// Opens "save.db" in `dataDir` (the bootstrap calls this once, before any manager loads).
     static void Open(const std::filesystem::path& dataDir);
-    /// Closes the file; everything saved is already on disk. A later use works as before `Open`.
+    /// Closes the file; everything saved is already on disk. A later use works as before `Open`. The
+    /// write listener goes with it.
     static void Close();
     /// Drops the current store and starts an empty one in memory, silently (tests).
     static void Reset();
@@ -51,6 +54,13 @@ public:
     static void Delete(std::string_view identifier);
     /// Removes every key.
     static void DeleteAll();
+    /// Starts a batch of saves written as one transaction (use `SaveBatch`, which ends it).
+    static void BeginBatch();
+    /// Ends a batch; returns whether its changes are on disk.
+    static bool EndBatch();
+    /// Called just before each transaction reaches the file, with the keys it changes (the run trace
+    /// records them). It stays until `Close` or `Reset`; an empty function removes it.
+    static void SetWriteListener(std::function<void(const std::vector<std::string>& keys)> listener);
 
 private:
     static Vantle::Platform::SaveFile& File();
@@ -58,7 +68,10 @@ private:
     static void ReportBadRecord(std::string_view identifier, const nlohmann::json& stored,
                                 const nlohmann::json& expected, const char* what);
 
+    static void Install(std::unique_ptr<Vantle::Platform::SaveFile> opened);
+
     static inline std::unique_ptr<Vantle::Platform::SaveFile> file;
+    static inline std::function<void(const std::vector<std::string>&)> writeListener;
 };
 
 template <SaveValue T>

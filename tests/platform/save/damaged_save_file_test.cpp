@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +32,9 @@ protected:
     // A real save file, big enough to span many pages, closed cleanly (no WAL left).
     void WriteRealSaveFile() {
         auto file = SaveFile::Open(dir.Path());
+        file->BeginBatch();
         for (int i = 0; i < 200; ++i) file->Save("key" + std::to_string(i), std::string(500, 'v'));
+        file->EndBatch();
     }
 
     // Opens the store and checks what every damaged open must do: the original bytes sit in the
@@ -89,6 +94,36 @@ TEST_F(DamagedSaveFileTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) 
              for (std::size_t i = 4096; i < bytes.size(); i += 97) bytes[i] = '\x5a';
              TempDir::WriteBytes(Db(), bytes);
          }},
+        {"a schema format this library does not know",
+         [&] {
+             WriteRealSaveFile();
+             std::string bytes = TempDir::ReadBytes(Db());
+             bytes[47] = '\x2f';
+             TempDir::WriteBytes(Db(), bytes);
+         }},
+        {"a key out of order, which only the full check finds",
+         [&] {
+             auto file = SaveFile::Open(dir.Path());
+             file->BeginBatch();
+             for (int i = 0; i < 200; ++i) file->Save(fmt::format("key{:03}", i), i);
+             file->EndBatch();
+             file.reset();
+             std::string bytes = TempDir::ReadBytes(Db());
+             const auto at = bytes.find("key100");
+             ASSERT_NE(at, std::string::npos);
+             bytes.replace(at, 6, "kez100");
+             TempDir::WriteBytes(Db(), bytes);
+         }},
+        {"an entries table without a primary key",
+         [&] {
+             sqlite3* db = nullptr;
+             sqlite3_open(Db().c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE entries (key TEXT, type TEXT, value); "
+                          "INSERT INTO entries VALUES ('CurrentLevel', 'int', 6);",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
         {"a database of another program",
          [&] {
              sqlite3* db = nullptr;
@@ -142,6 +177,55 @@ TEST_F(DamagedSaveFileTest, AnUnusableFolderKeepsValuesInMemoryAndTouchesNothing
     EXPECT_EQ(file->Load("k", 0), 3);
     EXPECT_EQ(TempDir::ReadBytes(blocked), "someone's file");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+// Root may read and write any file, so the refusals are tried as "nobody" in a child process when
+// the tests run as root; a plain user is refused by the modes alone.
+void RunAsDeniedUser(const std::function<bool()>& body) {
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            _exit(body() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DamagedSaveFileTest, AFileThisUserMayNotUseIsLeftInPlaceWithWhatToFix) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+        const char* fix;
+    };
+    const std::vector<Case> cases{
+        {"a file the user may not read", 0777, 0600, "chmod u+rw"},
+        {"a folder where the journal cannot be created", 0755, 0666, "chmod u+wx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        WriteRealSaveFile();
+        const std::string original = TempDir::ReadBytes(Db());
+        const auto before = std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator());
+        chmod(Db().c_str(), c.fileMode);
+        chmod(dir.Path().c_str(), c.folderMode);
+        RunAsDeniedUser([&] {
+            Log::StartCapture();
+            auto file = SaveFile::Open(dir.Path());
+            auto lines = Log::StopCapture();
+            bool told = false;
+            for (const auto& line : lines) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+                told |=
+                    line.find(Db().string()) != std::string::npos && line.find(c.fix) != std::string::npos;
+            }
+            return told && file->InMemory();
+        });
+        chmod(dir.Path().c_str(), 0700);
+        EXPECT_EQ(TempDir::ReadBytes(Db()), original);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), before);
+    }
 }
 
 }  // namespace

@@ -125,18 +125,73 @@ TEST_F(SaveFileTest, NanSurvivesAsNan) {
     EXPECT_TRUE(std::isnan(file->Load<double>("d", 1.0)));
 }
 
-TEST_F(SaveFileTest, ASaveIsOnDiskWhenItReturns) {
-    // Copying the files while the store is still open is what a killed process leaves behind: the
-    // commit sits in the WAL, not yet checkpointed into the database.
+TEST_F(SaveFileTest, ASaveIsInTheDatabaseFileWhenItReturns) {
+    // Copying the file while the store is still open is what a killed process leaves behind. Nothing
+    // may wait in a side file: a write-ahead log that damage cuts short drops its commits silently.
     file->Save("TV_CA", 99.5f);
+    EXPECT_FALSE(std::filesystem::exists(DbPath() + "-wal"));
     TempDir crashed;
-    for (const char* suffix : {"", "-wal"})
-        std::filesystem::copy_file(DbPath() + suffix,
-                                   (crashed.Path() / SaveFile::FileName).string() + suffix);
+    std::filesystem::copy_file(DbPath(), crashed.Path() / SaveFile::FileName);
     Log::StartCapture();
     auto recovered = SaveFile::Open(crashed.Path());
     EXPECT_TRUE(Log::StopCapture().empty());
     EXPECT_EQ(recovered->Load("TV_CA", 0.0f), 99.5f);
+}
+
+TEST_F(SaveFileTest, AnInterruptedCommitIsRolledBackToTheLastSave) {
+    file->BeginBatch();
+    for (int i = 0; i < 300; ++i) file->Save("key" + std::to_string(i), std::string(500, 'a'));
+    file->EndBatch();
+    file.reset();
+    // A commit cut off by a kill: the journal beside the file holds the pages as they were before it,
+    // and with a tiny cache some new pages are already in the file.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN IMMEDIATE; UPDATE entries SET value = 'changed'", nullptr,
+                 nullptr, nullptr);
+    TempDir crashed;
+    const std::string copy = (crashed.Path() / SaveFile::FileName).string();
+    std::filesystem::copy_file(DbPath(), copy);
+    std::filesystem::copy_file(DbPath() + "-journal", copy + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    Log::StartCapture();
+    auto recovered = SaveFile::Open(crashed.Path());
+    auto lines = Log::StopCapture();
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_FALSE(recovered->InMemory());
+    EXPECT_EQ(recovered->Load<std::string>("key150", ""), std::string(500, 'a'));
+}
+
+TEST_F(SaveFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    file->Save("CurrentLevel", std::int32_t{5});
+    auto onDisk = [&](const char* key) {
+        // What a kill at this moment would leave: the file as it is, read on its own.
+        TempDir crashed;
+        std::filesystem::copy_file(DbPath(), crashed.Path() / SaveFile::FileName);
+        return SaveFile::Open(crashed.Path())->Load<std::int32_t>(key, -1);
+    };
+    std::vector<std::vector<std::string>> writes;
+    file->SetWriteListener([&](const std::vector<std::string>& keys) { writes.push_back(keys); });
+
+    file->BeginBatch();
+    file->Save("CurrentLevel", std::int32_t{6});
+    file->BeginBatch();  // an inner batch joins the outer one
+    file->Save("CurrentLocationIndex", std::int32_t{5});
+    file->Delete("Unused");
+    EXPECT_TRUE(file->EndBatch());
+    EXPECT_EQ(file->Load<std::int32_t>("CurrentLevel", 0), 6) << "loads see the batch";
+    EXPECT_EQ(onDisk("CurrentLevel"), 5);
+    EXPECT_EQ(onDisk("CurrentLocationIndex"), -1);
+    EXPECT_TRUE(writes.empty());
+    EXPECT_TRUE(file->EndBatch());
+
+    EXPECT_EQ(onDisk("CurrentLevel"), 6);
+    EXPECT_EQ(onDisk("CurrentLocationIndex"), 5);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0], (std::vector<std::string>{"CurrentLevel", "CurrentLocationIndex", "Unused"}));
+    EXPECT_EQ(file->WaitingChanges(), 0u);
 }
 
 TEST_F(SaveFileTest, ExistsDeleteAndDeleteAll) {
