@@ -1,5 +1,7 @@
 #include "game/session/game_data_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
@@ -8,15 +10,18 @@
 #include "engine/tween/tween_manager.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
+#include "framework/core/save/save_batch.h"
 #include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/level_locations.h"
+#include "game/session/saturating_counter.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
 using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
@@ -56,19 +61,21 @@ void GameDataManager::LoadLocation() {
 
 void GameDataManager::StartLevel() {
     reviveCount = 0;
-    totalNumberOfGames += 1;
+    totalNumberOfGames = SaturatingIncrement(totalNumberOfGames);
     SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, totalNumberOfGames);
     startLevelTime = Engine::Time::Now();
     GameDataHooks::ActivateTimerForSaveGamePlayProgress();
 }
 
 void GameDataManager::LevelComplete() {
+    // Everything the win changes is one change of the save (the caller may widen it to the reward).
+    SaveBatch batch;
     GameDataHooks::CheckLevelCompleteEvent();
     GameDataHooks::SaveCurrentGamePlayProgress(true);
     // A special skin lasts exactly one completed level.
     if (currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
     if (currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
-    currentLevel += 1;
+    currentLevel = SaturatingIncrement(currentLevel, MaxLevel);
     SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
     UpdateLocationIndex();
 }
@@ -78,7 +85,7 @@ void GameDataManager::LevelFailed() {
 }
 
 void GameDataManager::Revive() {
-    reviveCount += 1;
+    reviveCount = SaturatingIncrement(reviveCount);
 }
 
 int GameDataManager::GetLevelLoop() {
@@ -91,9 +98,12 @@ void GameDataManager::LevelSet(int level) {
         Engine::Log::Info("Pls set current location");
         return;
     }
-    currentLevel = level;
-    SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
-    UpdateLocationIndex();
+    currentLevel = std::min(level, MaxLevel);
+    {
+        SaveBatch batch;
+        SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
+        UpdateLocationIndex();
+    }
     Engine::TweenManager::KillAll();
     LoadLocation();
     Engine::SceneManager::LoadScene(0);
@@ -109,7 +119,7 @@ void GameDataManager::UpdateLocationIndex() {
 }
 
 void GameDataManager::OpenShop() {
-    openShopCounter += 1;
+    openShopCounter = SaturatingIncrement(openShopCounter);
     SaveManager::Save<int>(SaveKeys::OpenShopCounter, openShopCounter);
 }
 

@@ -29,6 +29,9 @@ public:
 
     /// Number of authored levels; level n up to it plays location n.
     static constexpr int TotalLocationsCount = 90;
+    /// The highest level the player can reach: years of play, and far enough from the int limit that
+    /// nothing computed from a level overflows. A saved level beyond it is repaired to it.
+    static constexpr int MaxLevel = 1'000'000;
     /// Money for completing a level.
     static constexpr int MoneyForLevel = 50;
     /// Money per killed ordinary enemy.

@@ -75,9 +75,19 @@ void GameDataManager::LoadSavedValues() {
     currentSpecialEnemySkinIndex = SaveManager::Load<int>(SaveKeys::CurrentSpecialEnemySkinIndex, -2);
     targetLevelForSpecialRopeSkin = SaveManager::Load<int>(SaveKeys::TargetLevelForSpecialRopeSkin, 7);
     currentSpecialRopeSkinIndex = SaveManager::Load<int>(SaveKeys::CurrentSpecialRopeSkinIndex, -2);
-    if (currentLevel < 1) {
-        ReportDamagedValue(SaveKeys::CurrentLevel, std::to_string(currentLevel), "level 1");
-        currentLevel = 1;
+    if (currentLevel < 1 || currentLevel > MaxLevel) {
+        const int repaired = currentLevel < 1 ? 1 : MaxLevel;
+        ReportDamagedValue(SaveKeys::CurrentLevel, std::to_string(currentLevel),
+                           "level " + std::to_string(repaired));
+        currentLevel = repaired;
+    }
+    // Counters only ever grow from 0.
+    const std::pair<std::string_view, int*> counters[] = {
+        {SaveKeys::OpenShopCounter, &openShopCounter}, {SaveKeys::TotalNumberOfGames, &totalNumberOfGames}};
+    for (auto [key, counter] : counters) {
+        if (*counter >= 0) continue;
+        ReportDamagedValue(key, std::to_string(*counter), "0");
+        *counter = 0;
     }
 }
 
@@ -118,11 +128,15 @@ void GameDataManager::LoadGameData() {
 }
 
 void GameDataManager::CheckSavedIndices() {
-    if (currentLocationIndex < 0 || currentLocationIndex >= TotalLocationsCount) {
+    // The location always follows the level: a level repaired above, or saved without its location
+    // (an older save, a crash between two separate saves), takes the location it plays.
+    const int locationOfLevel =
+        LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
+    if (currentLocationIndex != locationOfLevel) {
         ReportDamagedValue(SaveKeys::CurrentLocationIndex, std::to_string(currentLocationIndex),
-                           "the location of level " + std::to_string(currentLevel));
-        currentLocationIndex =
-            LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
+                           "index " + std::to_string(locationOfLevel) + ", the location of level " +
+                               std::to_string(currentLevel));
+        currentLocationIndex = locationOfLevel;
     }
     if (!IsValidSkinIndex(currentSkinIndex) ||
         !hands[static_cast<std::size_t>(currentSkinIndex)]->Unlocked()) {

@@ -11,6 +11,7 @@
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/saturating_counter.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -161,7 +162,7 @@ bool GameDataManager::CheckSpecialOffer(int& target, int activeIndex, std::strin
     }
     if (currentLevel != target || activeIndex != -1) return false;
     // The target moves on whether or not the offer is taken.
-    target += 10;
+    target = SaturatingAdd(target, 10);
     SaveManager::Save<int>(targetKey, target);
     return true;
 }

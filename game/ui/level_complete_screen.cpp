@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/currency/game_currency_manager.h"
+#include "framework/core/save/save_batch.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "game/session/game_data_manager.h"
@@ -28,6 +29,7 @@ using Game::Managers::GameManager;
 using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
 using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
@@ -53,7 +55,13 @@ void LevelCompleteScreen::OnOpen() {
     GameManager::SetIsFinish(true);
     // Read before the player data moves on, so the report names the level just won.
     ResultScreenHooks::LevelFinish(LevelFinishInfo::Collect("win", 100));
-    GameDataManager::LevelComplete();
+    {
+        // The next level and the money for this one are one change of the save: a crash keeps both
+        // or neither. The panel shows the reward later, after the rate-us popup when there is one.
+        SaveBatch batch;
+        GameDataManager::LevelComplete();
+        amountBeforeReward = PayReward();
+    }
     SetActive(rateUsPopup, false);
     SetActive(mainPanel, false);
     if (ShouldShowRateUs()) {
@@ -77,19 +85,23 @@ void LevelCompleteScreen::ShowMainPanel() {
     const bool boss = GameManager::IsBossFightLevel();
     SetActive(levelCompleteIcon, !boss);
     SetActive(levelBossCompleteIcon, boss);
-    // The popup may close more than once; the level pays once.
-    if (rewardPaid) return;
-    rewardPaid = true;
-    CalculateMoney();
+    // The popup may close more than once; the coins fly once.
+    if (rewardShown) return;
+    rewardShown = true;
+    ShowMoney(amountBeforeReward);
 }
 
-void LevelCompleteScreen::CalculateMoney() {
-    const float old = GameCurrencyManager::CurrencyAmount();
+float LevelCompleteScreen::PayReward() {
+    const float before = GameCurrencyManager::CurrencyAmount();
+    GameCurrencyManager::SetCurrencyAmount(before + static_cast<float>(LevelReward::ForWin()));
+    return before;
+}
+
+void LevelCompleteScreen::ShowMoney(float before) {
     const int reward = LevelReward::ForWin();
-    GameCurrencyManager::SetCurrencyAmount(old + static_cast<float>(reward));
     if (moneyText) moneyText->SetText(NumberFormat::Plus(reward));
     if (reward >= 1 && target)
-        MoneyAnimation::ShowMoneyAnimation(target->ScreenPosition(), static_cast<int>(old),
+        MoneyAnimation::ShowMoneyAnimation(target->ScreenPosition(), static_cast<int>(before),
                                            static_cast<int>(GameCurrencyManager::CurrencyAmount()));
 }
 
@@ -125,7 +137,7 @@ void LevelCompleteScreen::GetMoneyBonus(bool success) {
             label->SetText(NumberFormat::Plus(2 * reward));
         });
     }
-    CalculateMoney();
+    ShowMoney(PayReward());
     moneyBonusActivated = true;
 }
 

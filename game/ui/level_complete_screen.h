@@ -26,7 +26,7 @@ public:
     void OnNextButtonClick();
     /// The double-reward button: asks for a rewarded video.
     void OnGetX2ButtonClick();
-    /// Shows the reward panel and pays the reward; also called by the rate-us popup when it closes.
+    /// Shows the reward panel and the reward paid; also called by the rate-us popup when it closes.
     void ShowMainPanel();
     /// The rewarded video closed: pays the reward a second time when it was watched to the end.
     void GetMoneyBonus(bool success);
@@ -36,14 +36,17 @@ public:
     static void Describe(Engine::TypeBuilder<LevelCompleteScreen>& t);
 
 protected:
-    /// Records the win and opens the rate-us popup or the reward panel.
+    /// Records the win, pays its reward, and opens the rate-us popup or the reward panel.
     void OnOpen() override;
     /// Picks the look of the double-reward button.
     void Update() override;
 
 private:
     bool ShouldShowRateUs() const;
-    void CalculateMoney();
+    /// Pays the level's reward; returns the amount before it.
+    float PayReward();
+    /// Shows the reward and the coins flying from `before` to the amount now.
+    void ShowMoney(float before);
 
     Engine::Ref<Engine::Text> moneyText;
     Engine::Ref<Engine::GameObject> rateUsPopup;
@@ -54,7 +57,8 @@ private:
     Engine::Ref<Engine::GameObject> levelCompleteIcon;
     Engine::Ref<Engine::GameObject> levelBossCompleteIcon;
     bool moneyBonusActivated = false;
-    bool rewardPaid = false;
+    float amountBeforeReward = 0;
+    bool rewardShown = false;
     bool leaving = false;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "framework/core/save/save_batch.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "game/session/game_data_manager.h"
@@ -31,6 +32,7 @@ using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
 using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
@@ -135,15 +137,18 @@ void LevelFailedScreen::OnNoThanksButtonClick() {
 
 void LevelFailedScreen::RecordLoss() {
     lossRecorded = true;
-    GameDataManager::LevelFailed();
-    SetActive(mainPanel, true);
-    SetActive(revivePanel, false);
-    GameManager::SetIsFinish(true);
-    ResultScreenHooks::LevelFinish(LevelFinishInfo::Collect("lose", LevelReward::LossProgress()));
-
     const float old = GameCurrencyManager::CurrencyAmount();
     const int reward = LevelReward::ForLoss();
-    GameCurrencyManager::SetCurrencyAmount(old + static_cast<float>(reward));
+    {
+        // The cleared progress record and the money for the kills are one change of the save.
+        SaveBatch batch;
+        GameDataManager::LevelFailed();
+        SetActive(mainPanel, true);
+        SetActive(revivePanel, false);
+        GameManager::SetIsFinish(true);
+        ResultScreenHooks::LevelFinish(LevelFinishInfo::Collect("lose", LevelReward::LossProgress()));
+        GameCurrencyManager::SetCurrencyAmount(old + static_cast<float>(reward));
+    }
     if (moneyText) moneyText->SetText(NumberFormat::Plus(reward));
     if (reward >= 1 && target)
         MoneyAnimation::ShowMoneyAnimation(target->ScreenPosition(), static_cast<int>(old),

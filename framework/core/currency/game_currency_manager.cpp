@@ -1,7 +1,11 @@
 #include "framework/core/currency/game_currency_manager.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
@@ -16,14 +20,30 @@ using SaveSystem::SaveManager;
 void GameCurrencyManager::Initialize() {
     settings = &RequireAsset<GameCurrencySettings>(TolvarResourcesPaths::GameCurrencySettings);
     currencyMultiplier = 1;
-    currencyAmount = SaveManager::Load<float>(SaveSystem::TolvarSaveKeys::CurrencyAmount, 0.0f);
+    currencyAmount =
+        CheckedAmount(SaveManager::Load<float>(SaveSystem::TolvarSaveKeys::CurrencyAmount, 0.0f));
     OfflineSystem::OfflineManager::OnGoToOffline += &GameCurrencyManager::SaveCurrencyAmount;
+}
+
+float GameCurrencyManager::CheckedAmount(float saved) {
+    // NaN compares false both ways, so it is caught by the first test.
+    const float repaired = !(saved >= 0.0f) ? 0.0f : std::min(saved, MaxCurrencyAmount);
+    if (repaired != saved || std::isnan(saved))
+        Vantle::Engine::Log::Error(
+            fmt::format("Save file {}: \"{}\" holds {}, which is not an amount of money "
+                        "(0 to {}); using {} instead",
+                        SaveManager::FileName(), SaveSystem::TolvarSaveKeys::CurrencyAmount, saved,
+                        MaxCurrencyAmount, repaired));
+    return repaired;
 }
 
 void GameCurrencyManager::SetCurrencyAmount(float value) {
     value = std::max(value, 0.0f);
     float delta = value - currencyAmount;
     if (delta > 0) delta *= currencyMultiplier;
+    // A NaN change (a broken multiplier) changes nothing; the amount stops at the top.
+    if (std::isnan(delta)) delta = 0;
+    delta = std::min(delta, MaxCurrencyAmount - currencyAmount);
     currencyAmount += delta;
     // Saved at each change as well as on the way to the background: a crash must not lose money.
     SaveCurrencyAmount();

@@ -11,12 +11,17 @@ using GameCurrencyChangeDelegate = Vantle::Engine::Delegate<void(float, float)>;
 /// application goes to the background), so that a crash loses no money.
 class GameCurrencyManager {
 public:
+    /// The most money the player can hold: 2^24, the largest amount a float still counts in whole
+    /// units. Gains stop there; a saved amount beyond it, negative or not a number is repaired at load.
+    static constexpr float MaxCurrencyAmount = 16'777'216.0f;
+
     /// Launch method: loads the settings and the saved amount, saves it on each background transition.
     static void Initialize();
 
     static float CurrencyAmount() { return currencyAmount; }
-    /// Sets the money: never below 0; a gain is multiplied by `CurrencyMultiplier`, a loss is not.
-    /// Raises `OnGameCurrencyChange(amount, delta)` and saves the new amount.
+    /// Sets the money: never below 0 nor above `MaxCurrencyAmount`; a gain is multiplied by
+    /// `CurrencyMultiplier`, a loss is not. Raises `OnGameCurrencyChange(amount, delta)` and saves the new
+    /// amount.
     static void SetCurrencyAmount(float value);
     /// Writes the amount to the save file.
     static void SaveCurrencyAmount();
@@ -30,6 +35,8 @@ public:
     static void Reset();
 
 private:
+    /// The saved amount, repaired (and logged) when it is negative, not a number or above the top.
+    static float CheckedAmount(float saved);
     static inline const GameCurrencySettings* settings = nullptr;
     static inline float currencyAmount = 0;
     static inline float currencyMultiplier = 1;

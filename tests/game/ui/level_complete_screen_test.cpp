@@ -1,11 +1,14 @@
 // The level complete screen: the reward, the double reward for a video, and the way on.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "framework/core/save/save_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
+#include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/ui/deactivate_touch_manager.h"
@@ -18,6 +21,7 @@
 namespace Vantle::Testing {
 namespace {
 
+using Scripts::Game::Managers::GameDataHooks;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::GameManager;
 using Scripts::UI::DeactivateTouchManager;
@@ -25,10 +29,12 @@ using Scripts::UI::LevelCompleteScreen;
 using Scripts::UI::LevelFinishInfo;
 using Scripts::UI::MoneyAnimation;
 using Scripts::UI::ResultScreenHooks;
+using ::testing::IsSupersetOf;
 using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 class LevelCompleteScreenTest : public ScreensTest {
 protected:
@@ -140,6 +146,29 @@ TEST_F(LevelCompleteScreenTest, AVideoNotWatchedLeavesTheOfferAndNextGoesThrough
     EXPECT_EQ(results[0].result, "win");
     EXPECT_EQ(results[0].progress, 100);
     EXPECT_EQ(results[0].levelName, "level_3");
+}
+
+TEST_F(LevelCompleteScreenTest, TheNextLevelAndTheRewardAreOneWrite) {
+    // A kill between two writes lost the reward or left the location behind; one transaction
+    // keeps all of it or none.
+    LoadLevel(3, 6);
+    Press("Main Menu/Play Button");
+    Kill(6);
+    // Stands in for the analytics, which clear their progress record when a level ends.
+    GameDataHooks::SaveCurrentGamePlayProgress +=
+        [](bool) { SaveManager::Save<bool>("CurrentGamePlayProgress", false); };
+    std::vector<std::vector<std::string>> writes;
+    SaveManager::SetWriteListener([&](const std::vector<std::string>& keys) { writes.push_back(keys); });
+    GameStateManager::SetCurrentState(GameState::LevelComplete);
+    SaveManager::SetWriteListener(nullptr);
+
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_THAT(writes[0],
+                IsSupersetOf({"CurrentLevel", "CurrentLocationIndex", "TV_CA", "CurrentGamePlayProgress"}));
+    Restart();
+    EXPECT_EQ(SaveManager::Load<int>("CurrentLevel", 0), 4);
+    EXPECT_EQ(SaveManager::Load<int>("CurrentLocationIndex", 0), 3);
+    EXPECT_EQ(SaveManager::Load<float>("TV_CA", 0), 110);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The level failed screen: the revive offer and its timings, the consolation reward, restart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "framework/core/save/save_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
+#include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/ui/level_failed_screen.h"
@@ -17,6 +20,7 @@
 namespace Vantle::Testing {
 namespace {
 
+using Scripts::Game::Managers::GameDataHooks;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::GameManager;
 using Scripts::UI::LevelFailedScreen;
@@ -27,6 +31,7 @@ using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 class LevelFailedScreenTest : public ScreensTest {
 protected:
@@ -145,6 +150,21 @@ TEST_F(LevelFailedScreenTest, AVideoNotWatchedCountsAsDecliningOnce) {
     EXPECT_EQ(GameCurrencyManager::CurrencyAmount() - before, 20) << "the consolation is paid once";
     Press("Level Failed/Main Panel/Restart Button");
     EXPECT_EQ(AdvertisingManager::InterstitialPlacement(), "level_failed");
+}
+
+TEST_F(LevelFailedScreenTest, TheLossPaysInTheSameWriteThatClearsTheProgressRecord) {
+    std::vector<std::vector<std::string>> writes;
+    LoadLevel(2, 5);
+    Press("Main Menu/Play Button");
+    Kill(3);
+    // Stands in for the analytics, which clear their progress record when a level ends.
+    GameDataHooks::SaveCurrentGamePlayProgress +=
+        [](bool) { SaveManager::Save<bool>("CurrentGamePlayProgress", false); };
+    SaveManager::SetWriteListener([&](const std::vector<std::string>& keys) { writes.push_back(keys); });
+    GameStateManager::SetCurrentState(GameState::LevelFailed);
+    SaveManager::SetWriteListener(nullptr);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_THAT(writes[0], ::testing::IsSupersetOf({"TV_CA", "CurrentGamePlayProgress"}));
 }
 
 }  // namespace
