@@ -43,6 +43,10 @@ const std::string& SaveManager::FileName() {
     return File().Name();
 }
 
+bool SaveManager::InMemory() {
+    return !file || file->InMemory();
+}
+
 SaveFile& SaveManager::File() {
     if (!file) {
         // Tests use the store without a data folder, and a bootstrap bug should not lose the run:

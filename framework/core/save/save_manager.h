@@ -36,6 +36,8 @@ public:
     static void Reset();
     /// The save file's path as written in log lines.
     static const std::string& FileName();
+    /// True when nothing saved survives the run (the file could not be used, or before `Open`).
+    static bool InMemory();
 
     /// Stores `value` under `identifier`, replacing any value of any type. Saving an empty optional
     /// record stores the "none" record.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/audio/audio_manager.h"
@@ -63,6 +67,34 @@ TEST_F(FacadesTest, EveryMoneyChangeIsOnDiskAtOnce) {
     // A crash now: nothing ran on the way out, yet the new amount is in the save file.
     Relaunch();
     EXPECT_EQ(GameCurrencySystem::GameCurrencyManager::CurrencyAmount(), 260);
+}
+
+TEST_F(FacadesTest, ASavedAmountThatIsNoMoneyIsRepairedAtLoadWithTheKeyNamed) {
+    using GameCurrencySystem::GameCurrencyManager;
+    using F = std::numeric_limits<float>;
+    struct Case {
+        float saved, loaded;
+    };
+    const Case cases[] = {{F::quiet_NaN(), 0},
+                          {F::infinity(), GameCurrencyManager::MaxCurrencyAmount},
+                          {-F::infinity(), 0},
+                          {1e30f, GameCurrencyManager::MaxCurrencyAmount},
+                          {-50, 0},
+                          {1234.5f, 1234.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        SaveManager::Save<float>("TV_CA", c.saved);
+        Vantle::Engine::Log::StartCapture();
+        Relaunch();
+        const auto lines = Vantle::Engine::Log::StopCapture();
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), c.loaded);
+        const bool named = !lines.empty() && lines.back().find("\"TV_CA\"") != std::string::npos;
+        EXPECT_EQ(named, c.saved != c.loaded);
+        // A reward after the repair counts from the repaired amount, and gains stop at the top.
+        GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() + 110);
+        EXPECT_EQ(GameCurrencyManager::CurrencyAmount(),
+                  std::min(c.loaded + 110, GameCurrencyManager::MaxCurrencyAmount));
+    }
 }
 
 TEST_F(FacadesTest, VibrationSwitchGatesThePresetsAndSurvivesARestart) {

@@ -221,6 +221,7 @@ TEST_F(GameDataManagerTest, DamagedSavedValuesAreReportedAndReplacedInMemoryOnly
     };
     const std::vector<Case> cases = {
         {SaveKeys::CurrentLevel, 0},
+        {SaveKeys::CurrentLevel, -7},
         {SaveKeys::CurrentLocationIndex, 500},
         {SaveKeys::CurrentSkinIndex, 99},
         {SaveKeys::CurrentSkinIndex, 3},  // exists, but not owned
@@ -242,6 +243,37 @@ TEST_F(GameDataManagerTest, DamagedSavedValuesAreReportedAndReplacedInMemoryOnly
         EXPECT_EQ(GameDataManager::CurrentSpecialEnemySkinIndex(), -1);
         EXPECT_EQ(GameDataManager::CurrentSpecialRopeSkinIndex(), -1);
         EXPECT_EQ(SaveManager::Load<int>(c.key, 12345), c.stored);
+    }
+}
+
+TEST_F(GameDataManagerTest, AbsurdLevelsAndCountersAreRepairedAndTheLocationFollowsTheLevel) {
+    struct Case {
+        int level, location, loadedLevel;
+    };
+    // Level 2147483647 overflowed at the next win and in the level start; a level repaired to 1
+    // kept location 5; a location one behind its level is what a crash between two saves left.
+    const Case cases[] = {{2147483647, 500, GameDataManager::MaxLevel}, {0, 5, 1}, {7, 5, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SaveManager::DeleteAll();
+        SaveManager::Save<int>(SaveKeys::CurrentLevel, c.level);
+        SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, c.location);
+        SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, 2147483647);
+        SaveManager::Save<int>(SaveKeys::OpenShopCounter, -3);
+        Log::StartCapture();
+        Relaunch();
+        auto log = Log::StopCapture();
+        EXPECT_EQ(GameDataManager::CurrentLevel(), c.loadedLevel);
+        EXPECT_TRUE(Contains(log, "\"CurrentLocationIndex\" holds " + std::to_string(c.location)));
+        EXPECT_TRUE(Contains(log, "\"OpenShopCounter\" holds -3"));
+        EXPECT_EQ(GameDataManager::OpenShopCounter(), 0);
+
+        GameDataManager::StartLevel();
+        EXPECT_EQ(GameDataManager::TotalNumberOfGames(), 2147483647) << "counters stop at the top";
+        GameDataManager::LevelComplete();
+        EXPECT_EQ(GameDataManager::CurrentLevel(), std::min(c.loadedLevel + 1, GameDataManager::MaxLevel));
+        EXPECT_GE(GameDataManager::CurrentLocationIndex(), 0);
+        EXPECT_LT(GameDataManager::CurrentLocationIndex(), GameDataManager::TotalLocationsCount);
     }
 }
 

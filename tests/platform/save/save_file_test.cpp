@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <bit>
 #include <cmath>
@@ -192,6 +195,40 @@ TEST_F(SaveFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0], (std::vector<std::string>{"CurrentLevel", "CurrentLocationIndex", "Unused"}));
     EXPECT_EQ(file->WaitingChanges(), 0u);
+}
+
+TEST_F(SaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTheChangeIsWrittenWhenSpaceComesBack) {
+    file->Save("TV_CA", 100.0f);
+    // A file-size limit of zero makes every write fail the way a full disk does (SIGXFSZ ignored,
+    // the write returns EFBIG), while the files stay readable.
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit full = saved;
+    full.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &full);
+    Log::StartCapture();
+    const bool stored = file->Save("TV_CA", 160.0f);
+    auto lines = Log::StopCapture();
+    const float whileFull = file->Load("TV_CA", 0.0f);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(Logged(lines, DbPath(), "the last good save is kept")) << (lines.empty() ? "" : lines.back());
+    EXPECT_EQ(whileFull, 160.0f) << "the game goes on with the change it made";
+    EXPECT_EQ(file->WaitingChanges(), 1u);
+    {
+        TempDir copy;
+        std::filesystem::copy_file(DbPath(), copy.Path() / SaveFile::FileName);
+        EXPECT_EQ(SaveFile::Open(copy.Path())->Load("TV_CA", 0.0f), 100.0f) << "the file is as it was";
+    }
+    // Space is back: the next save takes the held-back change with it.
+    EXPECT_TRUE(file->Save("CurrentLevel", std::int32_t{7}));
+    EXPECT_EQ(file->WaitingChanges(), 0u);
+    file = Reopen();
+    EXPECT_EQ(file->Load("TV_CA", 0.0f), 160.0f);
+    EXPECT_EQ(file->Load("CurrentLevel", std::int32_t{0}), 7);
 }
 
 TEST_F(SaveFileTest, ExistsDeleteAndDeleteAll) {
