@@ -4,11 +4,25 @@
 
 #include "app/build_info.h"
 #include "app/content_locator.h"
+#include "app/file_arguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace Vantle::App {
+namespace {
+// A whole number in decimal that fits T; none for anything else (a sign where T has none, digits
+// beyond its range, a fraction, trailing text).
+template <class T>
+std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantle";
@@ -27,13 +41,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--content", o.contentDir,
                    "Folder holding the game's Resources/ (default: $VANTLE_CONTENT, else beside the "
                    "executable, else ../share/vantle from it)");
-    std::uint64_t seed = 0;
-    auto* seedOption =
-        app.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
+    // Read as text and converted here: the option parser wraps numbers beyond the type round.
+    std::string seed;
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers (0 to 2^64 - 1)");
     std::string clock;
     auto* clockOption = app.add_option("--clock", clock,
                                        "Local date-time at start, ISO 8601 (then it advances with the game)");
-    long long frames = 0;
+    std::string frames;
     auto* framesOption = app.add_option("--frames", frames, "Stop after N frames");
     app.add_option(
         "--trace", o.traceFile,
@@ -74,14 +88,23 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.message = std::string("vantle: ") + e.what() + "\n" + app.help();
         return result;
     }
-    if (*seedOption) o.seed = seed;
-    if (*framesOption) {
-        if (frames < 1) {
+    if (*seedOption) {
+        o.seed = WholeNumber<std::uint64_t>(seed);
+        if (!o.seed) {
             result.exitCode = 2;
-            result.message = "vantle: --frames: give a number of frames, 1 or more\n" + app.help();
+            result.message = "vantle: --seed: '" + seed + "' is not a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<std::uint64_t>::max()) + "\n" + app.help();
             return result;
         }
-        o.frames = frames;
+    }
+    if (*framesOption) {
+        o.frames = WholeNumber<long long>(frames);
+        if (!o.frames || *o.frames < 1) {
+            result.exitCode = 2;
+            result.message = "vantle: --frames: '" + frames + "' is not a number of frames from 1 to " +
+                             std::to_string(std::numeric_limits<long long>::max()) + "\n" + app.help();
+            return result;
+        }
     }
     if (*clockOption) {
         o.clock = Engine::DateTime::Parse(clock);
@@ -129,6 +152,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (auto problem = CheckFileArguments(o)) {
+        result.exitCode = 2;
+        result.message = "vantle: " + *problem + "\n" + app.help();
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -73,9 +74,7 @@ void GameApp::Start() {
     if (!world) world = std::make_unique<Engine::World>();  // a second run of the same app
     // Content first: a game without it cannot start, and a data folder made for nothing helps no one.
     Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
-    std::filesystem::create_directories(options.dataDir);
-    Engine::Log::Initialize();
-    Engine::Log::AddFile((std::filesystem::path(options.dataDir) / "vantle.log").string());
+    OpenDataFolder();
     Engine::Time::Loop::Reset(options.clock.value_or(Engine::DateTime::SystemNow()));
     Engine::Random::InitState(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -83,6 +82,11 @@ void GameApp::Start() {
     Scripts::Game::RegisterTypes();
     Platform::DataFolder::Set(options.dataDir);
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
+    if (Tolvar::Scripts::Systems::SaveSystem::SaveManager::InMemory())
+        std::fprintf(
+            stderr,
+            "vantle: the save file in '%s' cannot be used (the log says why); this run saves nothing\n",
+            options.dataDir.c_str());
     if (Platform::AdFill fill; Platform::ParseAdFill(options.ads, fill))
         Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::OverrideFill(fill);
     Engine::AudioOutput::Open(options.headless);
@@ -129,6 +133,21 @@ void GameApp::Start() {
     }
 }
 
+void GameApp::OpenDataFolder() {
+    // A data folder that cannot be written is no reason to stop: the game plays, saves nothing, and
+    // says so on standard error (the save layer runs in memory and logs why).
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    Engine::Log::Initialize();
+    const std::string logFile = (std::filesystem::path(options.dataDir) / "vantle.log").string();
+    try {
+        Engine::Log::AddFile(logFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vantle: cannot write the log file '%s' (%s); logging to standard error only\n",
+                     logFile.c_str(), e.what());
+    }
+}
+
 int GameApp::Run() {
     Start();
     const long long maxFrames = options.frames.value_or(-1);
@@ -160,6 +179,7 @@ int GameApp::Run() {
     }
     Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
     if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
+    if (!Engine::Trace::Failure().empty()) throw std::runtime_error(Engine::Trace::Failure());
     if (!options.screenshotFile.empty()) {
         std::string error;
         if (!display->SaveScreenshot(options.screenshotFile, error))

@@ -34,6 +34,8 @@ public:
 
 private:
     void Start();
+    /// Makes the data folder and the log file in it; a folder that cannot be written is reported, not fatal.
+    void OpenDataFolder();
     void Shutdown();
 
     CommandLine options;

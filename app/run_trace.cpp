@@ -1,11 +1,13 @@
 #include "app/run_trace.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/trace.h"
 #include "engine/scene/scene.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "framework/core/save/save_manager.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/play_events.h"
@@ -18,6 +20,7 @@ using Scripts::Game::Managers::GameManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 void OnState(GameState state) {
     Engine::Trace::Write("state", {{"state", std::string(ToString(state))}});
@@ -28,6 +31,14 @@ void OnState(GameState state) {
                               {"enemies", GameManager::EnemiesCount()},
                               {"killed", GameManager::EnemiesDead()},
                               {"bosses_killed", GameManager::BossesDead()}});
+}
+// Written just before each save transaction, with the state it leaves in the file: a run killed at
+// any moment leaves a save that matches the last "save" line or the one before it.
+void OnSave(const std::vector<std::string>& keys) {
+    Engine::Trace::Write("save", {{"keys", keys},
+                                  {"level", GameDataManager::CurrentLevel()},
+                                  {"location", GameDataManager::CurrentLocationIndex()},
+                                  {"money", GameCurrencyManager::CurrencyAmount()}});
 }
 void OnMoney(float amount, float delta) {
     Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
@@ -60,6 +71,7 @@ void RunTrace::Attach() {
     PlayEvents::RopeConnected += &OnRopeConnected;
     PlayEvents::PlayerDefeated += &OnPlayerDefeated;
     Engine::SceneManager::SceneLoaded() += &OnScene;
+    SaveManager::SetWriteListener(&OnSave);
 }
 
 void RunTrace::Detach() {
@@ -70,6 +82,7 @@ void RunTrace::Detach() {
     PlayEvents::RopeConnected -= &OnRopeConnected;
     PlayEvents::PlayerDefeated -= &OnPlayerDefeated;
     Engine::SceneManager::SceneLoaded() -= &OnScene;
+    SaveManager::SetWriteListener(nullptr);
 }
 
 }  // namespace Vantle::App

@@ -1,5 +1,7 @@
 #include "engine/core/trace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/time/time.h"
@@ -10,16 +12,26 @@ std::ofstream& File() {
     static std::ofstream file;
     return file;
 }
+struct Written {
+    std::string path;
+    std::string failure;
+};
+Written& Status() {
+    static Written status;
+    return status;
+}
 }  // namespace
 
 void Trace::Open(const std::string& path) {
     Close();
     File().open(path, std::ios::out | std::ios::trunc);
     if (!File()) throw std::runtime_error("cannot open trace file '" + path + "' for writing");
+    Status() = {path, {}};
 }
 
 void Trace::Close() {
     if (File().is_open()) File().close();
+    Status() = {};
 }
 
 bool Trace::IsOpen() {
@@ -32,6 +44,17 @@ void Trace::Write(const std::string& event, nlohmann::json fields) {
     record.update(fields);
     File() << record.dump() << '\n';
     File().flush();
+    if (!File() && Status().failure.empty()) {
+        // A full disk (or /dev/full) refuses the line; the run goes on and reports it at its end.
+        const int error = errno;
+        Status().failure = "cannot write the trace file '" + Status().path + "'" +
+                           (error ? std::string(": ") + std::strerror(error) : std::string());
+        File().clear();
+    }
+}
+
+const std::string& Trace::Failure() {
+    return Status().failure;
 }
 
 }  // namespace Vantle::Engine

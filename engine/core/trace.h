@@ -17,6 +17,9 @@ public:
     /// Writes one record `{"frame": n, "time": t, "event": event, ...fields}` and flushes it, so that
     /// a crash loses nothing already traced.
     static void Write(const std::string& event, nlohmann::json fields = nlohmann::json::object());
+    /// Why a line could not be written since `Open` (the first failure); empty when all were, and
+    /// after `Close`.
+    static const std::string& Failure();
 };
 
 }  // namespace Vantle::Engine

@@ -30,8 +30,22 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--frames", "x"}, "--frames"}, {{"--frames", "0"}, "--frames"}, {{"--clock", "soon"}, "--clock"},
-        {{"--seed", "-3"}, "--seed"},    {{"--unknown"}, "--unknown"},    {{"--data-dir"}, "--data-dir"},
+        {{"--frames", "x"}, "--frames"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--clock", "soon"}, "--clock"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--unknown"}, "--unknown"},
+        {{"--data-dir"}, "--data-dir"},
+        // Values beyond their type were wrapped round; an offset was accepted and ignored.
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--frames", "9223372036854775808"}, "--frames"},
+        {{"--clock", "2026-12-23T09:30:00+05:00"}, "--clock"},
+        // A trace opened on the save file truncated the player's progress before it was read.
+        {{"--data-dir", "/tmp/d", "--trace", "/tmp/d/save.db"}, "the save file"},
+        {{"--data-dir", "/tmp/d", "--trace", "/tmp/d/../d/save.db-journal"}, "journal"},
+        {{"--data-dir", "/tmp/d", "--screenshot", "/tmp/d/vantle.log"}, "the game's log"},
+        {{"--trace", "/tmp"}, "folder"},
+        {{"--script", "/tmp/"}, "folder"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

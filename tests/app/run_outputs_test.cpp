@@ -1,0 +1,64 @@
+// Headless runs whose outputs fail: a trace the disk refuses, a data folder that cannot be written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/game_app.h"
+
+namespace {
+
+class RunOutputsTest : public ::testing::Test {
+protected:
+    RunOutputsTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("vantle-outputs-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        options.headless = true;
+        options.seed = 5;
+        options.frames = 30;
+        options.dataDir = dir.string();
+    }
+    ~RunOutputsTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::filesystem::path dir;
+    Vantle::App::CommandLine options;
+};
+
+TEST_F(RunOutputsTest, ATraceTheDiskRefusesIsAnErrorNotASuccess) {
+    options.traceFile = "/dev/full";
+    Vantle::App::GameApp app(options);
+    try {
+        app.Run();
+        ADD_FAILURE() << "the run reported success";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RunOutputsTest, AReadOnlyDataFolderPlaysSavesNothingAndEndsNormally) {
+    // Root writes anywhere, so the run is tried as "nobody" in a child process then.
+    chmod(dir.c_str(), 0555);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            Vantle::App::GameApp app(options);
+            try {
+                _exit(app.Run());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                _exit(4);
+            }
+        },
+        ::testing::ExitedWithCode(0), "saves nothing");
+    chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+}  // namespace
