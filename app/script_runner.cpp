@@ -1,6 +1,9 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -43,11 +46,24 @@ RunnerState& S() {
     throw std::runtime_error("script " + file + ", line " + std::to_string(line) + ": " + why);
 }
 
+// A finite number (the script is parsed once; what it runs is the value read here). Values too
+// small for a float, such as 1e-40, read as the nearest float rather than failing at run time.
 float Number(const std::string& text, const std::string& file, int line, const char* field) {
     float value = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+    if ((r.ec != std::errc() && r.ec != std::errc::result_out_of_range) || r.ptr != text.data() + text.size())
         Fail(file, line, std::string(field) + ": '" + text + "' is not a number");
+    if (r.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
+        if (std::abs(std::strtod(text.c_str(), nullptr)) < 1.0) return 0.0f;  // below the smallest float
+        Fail(file, line, std::string(field) + ": '" + text + "' is not a finite number");
+    }
+    return value;
+}
+
+// A time in seconds: finite and not negative.
+float Seconds(const std::string& text, const std::string& file, int line) {
+    const float value = Number(text, file, line, "time");
+    if (value < 0) Fail(file, line, "time: '" + text + "' is before the start; give 0 or more seconds");
     return value;
 }
 
@@ -65,12 +81,12 @@ void ParseWhen(const std::string& text, ScriptRunner::Action& a, const std::stri
     const std::string head = text.substr(0, plus);
     if (auto state = StateNamed(head)) {
         a.since = state;
-        a.time = plus == std::string::npos ? 0 : Number(text.substr(plus + 1), file, a.line, "time");
+        a.time = plus == std::string::npos ? 0 : Seconds(text.substr(plus + 1), file, a.line);
         return;
     }
     if (plus != std::string::npos && plus > 0)
         Fail(file, a.line, "time: '" + head + "' is not a game state (Menu, Game, LevelComplete, ...)");
-    a.time = Number(text, file, a.line, "time");
+    a.time = Seconds(text, file, a.line);
 }
 
 std::optional<Platform::AdViewerAction> AdActionNamed(const std::string& word) {
@@ -81,11 +97,11 @@ std::optional<Platform::AdViewerAction> AdActionNamed(const std::string& word) {
     return std::nullopt;
 }
 
-void CheckArguments(const ScriptRunner::Action& a, const std::string& file) {
+void CheckArguments(ScriptRunner::Action& a, const std::string& file) {
     if (a.verb == "tap") {
         if (a.arguments.size() != 2) Fail(file, a.line, "tap: give x and y in screen pixels");
-        Number(a.arguments[0], file, a.line, "tap x");
-        Number(a.arguments[1], file, a.line, "tap y");
+        a.x = Number(a.arguments[0], file, a.line, "tap x");
+        a.y = Number(a.arguments[1], file, a.line, "tap y");
     } else if (a.verb == "press") {
         if (a.arguments.empty()) Fail(file, a.line, "press: give the button's object name or handler");
     } else if (a.verb == "ad") {
@@ -149,6 +165,9 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(const std::string& text, c
 }
 
 void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw std::runtime_error("script " + file + ": is a folder, not a file");
     std::ifstream in(file);
     if (!in) throw std::runtime_error("script " + file + ": cannot be read");
     std::stringstream text;
@@ -211,8 +230,7 @@ bool ScriptRunner::Due(const Action& a) {
 void ScriptRunner::Run(const Action& a) {
     Engine::Trace::Write("script", {{"action", a.verb}, {"line", a.line}});
     if (a.verb == "tap") {
-        Engine::Pointer::Press({std::stof(a.arguments[0]), std::stof(a.arguments[1])},
-                               Engine::Time::FrameCount());
+        Engine::Pointer::Press({a.x, a.y}, Engine::Time::FrameCount());
     } else if (a.verb == "background") {
         Engine::Application::NotifyFocus(false);
         Engine::Application::NotifyPause(true);

@@ -41,6 +41,8 @@ public:
         std::optional<GameState> since;
         std::string verb;
         std::vector<std::string> arguments;
+        /// The point of a tap in screen pixels, read once when the script is parsed.
+        float x = 0, y = 0;
         int line = 0;
     };
 

@@ -75,12 +75,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
             }
         }
     }
-    if (pos < s.size()) {
-        std::string_view zone = s.substr(pos);
-        bool offset = (zone[0] == '+' || zone[0] == '-') && (zone.size() == 6 || zone.size() == 5);
-        if (zone != "Z" && !offset) return std::nullopt;
-    }
-    if (mo < 1 || mo > 12 || y < 1 || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    // The clock is local time with no zone: an offset would silently be ignored, so only "Z" (the
+    // zero offset, read as local time) may follow.
+    if (pos < s.size() && s.substr(pos) != "Z") return std::nullopt;
+    // from_chars reads a minus sign, so "T-1:30" reads an hour of -1.
+    if (mo < 1 || mo > 12 || y < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59)
+        return std::nullopt;
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;

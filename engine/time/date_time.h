@@ -19,8 +19,8 @@ struct DateTime {
     /// The date-time of the given calendar fields; fields out of range are the caller's error.
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               int millisecond = 0);
-    /// Parses "YYYY-MM-DD", "YYYY-MM-DDTHH:MM[:SS[.fff]]" (a space may stand for the T). A trailing
-    /// "Z" or offset is accepted and ignored: the value is taken as local time.
+    /// Parses "YYYY-MM-DD", "YYYY-MM-DDTHH:MM[:SS[.fff]]" (a space may stand for the T), taken as local
+    /// time. A trailing "Z" is accepted; an offset ("+05:00") is refused, since local time has none.
     static std::optional<DateTime> Parse(std::string_view iso);
     /// The machine's local time now.
     static DateTime SystemNow();

@@ -69,4 +69,12 @@ TEST_F(ScriptRunTest, APressThatFindsNoButtonEndsTheRunNamingIt) {
     }
 }
 
+TEST_F(ScriptRunTest, ATapRunsTheNumbersTheCheckAccepted) {
+    // 1e-40 passed the check and then failed to run: the run converted the text a second time.
+    Script("0.5 tap 1e-40 480\n");
+    options.frames = 60;
+    Vantle::App::GameApp app(options);
+    EXPECT_EQ(app.Run(), 0);
+}
+
 }  // namespace

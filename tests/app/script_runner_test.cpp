@@ -53,6 +53,11 @@ TEST(ScriptRunnerTest, BadLinesNameTheFileTheLineAndTheField) {
         {"1 press", "press"},
         {"Victory+1 press Next", "not a game state"},
         {"LevelComplete+soon press Next", "time"},
+        {"nan tap 1 2", "time"},
+        {"-1 tap 1 2", "before the start"},
+        {"Game+-2 background", "before the start"},
+        {"1 tap inf 2", "tap x"},
+        {"1 tap 1 1e999", "tap y"},
     };
     for (const Case& c : cases) {
         try {

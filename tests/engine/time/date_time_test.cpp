@@ -14,12 +14,13 @@ TEST(DateTimeTest, ParsesIsoFormsAndRejectsImpossibleDates) {
     const Case cases[] = {
         {"2026-12-23", true},           {"2026-12-23T09:30", true},
         {"2026-12-23T09:30:15", true},  {"2026-12-23 09:30:15.5", true},
-        {"2026-12-23T09:30:15Z", true}, {"2026-12-23T09:30:15+02:00", true},
+        {"2026-12-23T09:30:15Z", true}, {"2026-12-23T09:30:15+02:00", false},
         {"2024-02-29", true},           {"2026-02-29", false},
         {"2026-02-31", false},          {"2026-13-01", false},
         {"2026-12-23T24:00", false},    {"2026-12-23T09:30:60", false},
         {"yesterday", false},           {"2026-12-23T09", false},
-        {"2026-12-23Tx", false},
+        {"2026-12-23Tx", false},        {"2026-12-23T-1:30", false},
+        {"2026-12-23T09:-5", false},    {"2026-12-23T09:30:15.5x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(DateTime::Parse(c.text).has_value(), c.valid) << c.text;
 }
