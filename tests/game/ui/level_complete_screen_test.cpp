@@ -152,7 +152,7 @@ TEST_F(LevelCompleteScreenTest, TheNextLevelAndTheRewardAreOneWrite) {
     // A kill between two writes lost the reward or left the location behind; one transaction
     // keeps all of it or none.
     LoadLevel(3, 6);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     Kill(6);
     // Stands in for the analytics, which clear their progress record when a level ends.
     GameDataHooks::SaveCurrentGamePlayProgress +=

@@ -155,7 +155,7 @@ TEST_F(LevelFailedScreenTest, AVideoNotWatchedCountsAsDecliningOnce) {
 TEST_F(LevelFailedScreenTest, TheLossPaysInTheSameWriteThatClearsTheProgressRecord) {
     std::vector<std::vector<std::string>> writes;
     LoadLevel(2, 5);
-    Press("Main Menu/Play Button");
+    Press("Main Menu/Main Screen/Play Button");
     Kill(3);
     // Stands in for the analytics, which clear their progress record when a level ends.
     GameDataHooks::SaveCurrentGamePlayProgress +=
