@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "app/build_info.h"
@@ -73,6 +75,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"fill", "nofill", "fail", "skip"}));
     int levels = 0;
     auto* levelsOption = app.add_option("--levels", levels, "Stop after N completed levels");
+    app.add_flag("--fixed-step", o.fixedStep,
+                 "Window runs in frames of exactly 1/60 s, as headless: the same seed plays the same");
+    app.add_option("--record", o.recordDir,
+                   "Write every rendered frame as DIR/frame_NNNNN.png (window runs; implies --fixed-step)");
+    std::string windowSize;
+    auto* windowSizeOption =
+        app.add_option("--window-size", windowSize, "The window's size in pixels, WxH (default 540x960)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -144,6 +153,28 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" +
             app.help();
         return result;
+    }
+    if (o.headless && !o.recordDir.empty()) {
+        result.exitCode = 2;
+        result.message =
+            "vantle: --record needs rendered frames: leave out --headless (use "
+            "SDL_VIDEODRIVER=offscreen for a run without a screen)\n" +
+            app.help();
+        return result;
+    }
+    if (!o.recordDir.empty()) o.fixedStep = true;
+    if (*windowSizeOption) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+            w < 64 || h < 64 || w > 8192 || h > 8192) {
+            result.exitCode = 2;
+            result.message = "vantle: --window-size: '" + windowSize +
+                             "' is not a size such as 540x960 (64 to 8192 pixels a side)\n" + app.help();
+            return result;
+        }
+        o.windowWidth = w;
+        o.windowHeight = h;
     }
     if (!o.contentDir.empty() && !IsContentFolder(o.contentDir)) {
         result.exitCode = 2;

@@ -29,6 +29,14 @@ struct CommandLine {
     std::string untilState;
     /// Stop after this many completed levels.
     std::optional<int> levels;
+    /// Window runs in frames of exactly 1/60 s of game time, as headless runs, so that a seeded run plays
+    /// the same with a window as without (`--fixed-step`).
+    bool fixedStep = false;
+    /// Write every rendered frame as a PNG into this folder (`--record`; implies `fixedStep`).
+    std::string recordDir;
+    /// The window's size in pixels (`--window-size WxH`; portrait 540 x 960 by default).
+    int windowWidth = 540;
+    int windowHeight = 960;
     /// How the local ad network answers ("fill", "nofill", "fail", "skip"); empty: as its settings say.
     std::string ads;
     /// Window runs wait for the target frame rate; benchmarks turn that off to measure frame cost.

@@ -54,7 +54,8 @@ bool OffscreenVideo() {
 
 GameApp::GameApp(CommandLine o) : options(std::move(o)), world(std::make_unique<Engine::World>()) {
     Engine::GameLoop::Settings settings;
-    settings.simulatedClock = options.headless;
+    // A fixed-step window run takes the headless clock: rendering then never changes what the game does.
+    settings.simulatedClock = options.headless || options.fixedStep;
     loop = std::make_unique<Engine::GameLoop>(settings);
 }
 
@@ -75,6 +76,7 @@ void GameApp::Start() {
     // Content first: a game without it cannot start, and a data folder made for nothing helps no one.
     Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
     OpenDataFolder();
+    if (!options.recordDir.empty()) std::filesystem::create_directories(options.recordDir);
     Engine::Time::Loop::Reset(options.clock.value_or(Engine::DateTime::SystemNow()));
     Engine::Random::InitState(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -99,7 +101,10 @@ void GameApp::Start() {
 
     if (!options.headless) {
         std::string error;
-        display = Engine::Display::Create(Engine::WindowSettings{}, Engine::ForwardRendererSettings{}, error);
+        Engine::WindowSettings window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        display = Engine::Display::Create(window, Engine::ForwardRendererSettings{}, error);
         if (!display)
             throw std::runtime_error("cannot open the game window: " + error +
                                      " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
@@ -169,7 +174,9 @@ int GameApp::Run() {
     };
     for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
         loop->Frame();
-        if (!options.headless && options.paced && Engine::Application::TargetFrameRate() > 0) {
+        if (display && !options.recordDir.empty()) RecordFrame(frame);
+        if (!options.headless && options.paced && options.recordDir.empty() &&
+            Engine::Application::TargetFrameRate() > 0) {
             // Pace to the target frame rate; headless runs go as fast as they can.
             auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
             auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
@@ -186,6 +193,14 @@ int GameApp::Run() {
             throw std::runtime_error("cannot write the screenshot: " + error);
     }
     return 0;
+}
+
+void GameApp::RecordFrame(long long frame) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05lld.png", frame);
+    std::string error;
+    if (!display->SaveScreenshot(std::filesystem::path(options.recordDir) / name, error))
+        throw std::runtime_error("cannot record frame " + std::to_string(frame) + ": " + error);
 }
 
 void GameApp::Shutdown() {

@@ -37,6 +37,8 @@ private:
     /// Makes the data folder and the log file in it; a folder that cannot be written is reported, not fatal.
     void OpenDataFolder();
     void Shutdown();
+    /// Writes the frame just rendered into the record folder.
+    void RecordFrame(long long frame) const;
 
     CommandLine options;
     std::unique_ptr<Engine::World> world;

@@ -46,6 +46,10 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--data-dir", "/tmp/d", "--screenshot", "/tmp/d/vantle.log"}, "the game's log"},
         {{"--trace", "/tmp"}, "folder"},
         {{"--script", "/tmp/"}, "folder"},
+        {{"--window-size", "540"}, "--window-size"},
+        {{"--window-size", "540x960x2"}, "--window-size"},
+        {{"--window-size", "10x960"}, "--window-size"},
+        {{"--headless", "--record", "/tmp/r"}, "--record"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -53,6 +57,16 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         EXPECT_EQ(*r.exitCode, 2) << c.mentions;
         EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
     }
+}
+
+TEST(CommandLineTest, WindowSizeAndRecordingInFixedSteps) {
+    auto r = Parse({"--window-size", "720x1280", "--record", "/tmp/frames"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_EQ(r.options.windowWidth, 720);
+    EXPECT_EQ(r.options.windowHeight, 1280);
+    EXPECT_TRUE(r.options.fixedStep) << "a recording is made of exact 1/60 s frames";
+    EXPECT_FALSE(Parse({}).options.fixedStep);
+    EXPECT_TRUE(Parse({"--fixed-step"}).options.fixedStep);
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

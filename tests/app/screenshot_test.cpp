@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,9 +16,10 @@
 #include "game/bot/autoplay_bot.h"
 #include "game/session/play_events.h"
 
-// The real game in a window under the offscreen driver: the HUD of level 3 after its first kill,
-// and the level complete screen of level 1. The pictures are checked loosely, by the colours of the
-// interface's elements in their regions, and kept in the build folder for a person to look at.
+// The real game in a window under the offscreen driver, on three phone screens: the first kill of
+// level 3 and its HUD a moment later, and the level complete screen of level 1. The pictures are checked
+// loosely, by the colours of the interface's elements in their regions, and kept in the build folder for a
+// person to look at.
 namespace {
 
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
@@ -29,8 +31,22 @@ struct Shot {
     std::string why;
 };
 
-/// Plays `level` with the bot and takes the picture `delay` frames after `ready` first holds.
-Shot Play(int level, const std::function<bool()>& ready, int delay, const std::string& file) {
+/// A phone's screen: 16:9, 19.5:9 and another 16:9 at a higher resolution.
+struct Screen {
+    int width, height;
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+/// Where the pictures go: $VANTLE_SCREENSHOT_DIR (tools/screenshots.sh), else the build folder.
+std::filesystem::path ShotFolder() {
+    const char* dir = std::getenv("VANTLE_SCREENSHOT_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VANTLE_TEST_OUTPUT_DIR);
+}
+
+/// Plays `level` with the bot on `screen` and takes a picture each `delays[i]` frames after `ready`
+/// first holds, written to `files[i]` (with the screen's size in the name).
+std::vector<Shot> Play(int level, Screen screen, const std::function<bool()>& ready,
+                       const std::vector<int>& delays, const std::vector<std::string>& files) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::random_device rd;
@@ -42,30 +58,41 @@ Shot Play(int level, const std::function<bool()>& ready, int delay, const std::s
     options.frames = 60 * 90;
     options.paced = false;
     options.dataDir = dir.string();
-    options.screenshotFile = (std::filesystem::path(VANTLE_TEST_OUTPUT_DIR) / file).string();
-    Shot shot;
+    options.windowWidth = screen.width;
+    options.windowHeight = screen.height;
+    std::vector<Shot> shots(delays.size());
     long long readyAt = -1;
+    std::string failure;
     try {
         Vantle::App::GameApp app(options);
+        std::filesystem::create_directories(ShotFolder());
         app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "shot", [&] {
             // One level only: the bot stays on its result screen instead of leaving for the next level.
             Vantle::Scripts::Game::Bot::AutoplayBot::SetLevelLimit(1);
-            if (readyAt < 0 && ready()) readyAt = Vantle::Engine::Time::FrameCount();
-            if (readyAt >= 0 && Vantle::Engine::Time::FrameCount() >= readyAt + delay)
+            const long long now = Vantle::Engine::Time::FrameCount();
+            if (readyAt < 0 && ready()) readyAt = now;
+            if (readyAt < 0) return;
+            // The input phase comes after the last frame was drawn: that frame is the picture.
+            for (std::size_t i = 0; i < delays.size(); ++i)
+                if (now == readyAt + delays[i] && app.GetDisplay()) {
+                    const auto file = ShotFolder() / (files[i] + "_" + screen.Name() + ".png");
+                    std::string error;
+                    if (!app.GetDisplay()->SaveScreenshot(file, error)) shots[i].why = error;
+                    shots[i].picture = app.GetDisplay()->Renderer().ReadLastFrame();
+                    shots[i].made = shots[i].why.empty();
+                }
+            if (now >= readyAt + *std::max_element(delays.begin(), delays.end()))
                 Vantle::App::GameApp::RequestStop();
         });
         app.Run();
-        if (readyAt < 0) {
-            shot.why = "the moment to take the picture never came";
-        } else if (auto* display = app.GetDisplay()) {
-            shot.picture = display->Renderer().ReadLastFrame();
-            shot.made = true;
-        }
+        if (readyAt < 0) failure = "the moment to take the picture never came";
     } catch (const std::exception& e) {
-        shot.why = e.what();
+        failure = e.what();
     }
+    for (Shot& shot : shots)
+        if (!shot.made && shot.why.empty()) shot.why = failure.empty() ? "no picture taken" : failure;
     std::filesystem::remove_all(dir);
-    return shot;
+    return shots;
 }
 
 /// The share of pixels in the rows [top, bottom) (fractions of the height, from the top) for which
@@ -95,29 +122,43 @@ bool Purple(int r, int g, int b) {
     return b > 90 && b > r + 15 && r > g + 20;
 }
 
-TEST(ScreenshotTest, TheHudOfLevelThreeAfterOneKill) {
+class ScreenshotTest : public testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenshotTest, AKillAndTheHudOfLevelThreeAfterIt) {
     bool killed = false;
     Vantle::Scripts::Game::PlayEvents::EnemyKilled += [&](bool) { killed = true; };
-    Shot shot = Play(
-        3, [&] { return killed; }, 40, "hud_level_3_one_kill.png");
-    if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
-    ASSERT_TRUE(shot.made) << shot.why;
+    std::vector<Shot> shots = Play(3, GetParam(), [&] { return killed; }, {6, 40}, {"kill", "hud_level_3"});
+    const Shot& kill = shots[0];
+    const Shot& hud = shots[1];
+    if (!hud.made && hud.why.find("window") != std::string::npos) GTEST_SKIP() << hud.why;
+    ASSERT_TRUE(kill.made) << kill.why;
+    ASSERT_TRUE(hud.made) << hud.why;
+    ASSERT_EQ(hud.picture.Width(), GetParam().width);
+    ASSERT_EQ(hud.picture.Height(), GetParam().height);
+    // The blast: a burst of warm light somewhere in the level, gone again by the HUD's picture.
+    auto blast = [](int r, int g, int b) { return r > 235 && g > 150 && b < 170 && r > b + 90; };
+    EXPECT_GT(Share(kill.picture, 0.0, 1.0, blast), 0.002) << "the kill's explosion";
     // Along the top: the current level's green badge and the yellow progress bar, partly filled.
-    EXPECT_GT(Share(shot.picture, 0.0, 0.2, Flat(0x2ECC71)), 0.01) << "current level badge";
-    EXPECT_GT(Share(shot.picture, 0.0, 0.2, Flat(0xF1C40F)), 0.005) << "progress bar fill";
+    EXPECT_GT(Share(hud.picture, 0.0, 0.2, Flat(0x2ECC71)), 0.01) << "current level badge";
+    EXPECT_GT(Share(hud.picture, 0.0, 0.2, Flat(0xF1C40F)), 0.005) << "progress bar fill";
     // The level itself: the enemies still standing.
-    EXPECT_GT(Share(shot.picture, 0.0, 1.0, Purple), 0.001) << "enemies";
+    EXPECT_GT(Share(hud.picture, 0.0, 1.0, Purple), 0.001) << "enemies";
 }
 
-TEST(ScreenshotTest, TheLevelCompleteScreen) {
-    Shot shot = Play(
-        1, [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, 90,
-        "level_complete.png");
+TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
+    std::vector<Shot> shots =
+        Play(1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, {90},
+             {"level_complete"});
+    const Shot& shot = shots[0];
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
     ASSERT_TRUE(shot.made) << shot.why;
     // The green badge and Next button and the yellow reward, over the dimmed level.
     EXPECT_GT(Share(shot.picture, 0.0, 1.0, Flat(0x2ECC71)), 0.01) << "badge and Next button";
     EXPECT_GT(Share(shot.picture, 0.0, 1.0, Flat(0xF1C40F)), 0.005) << "reward";
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest,
+                         testing::Values(Screen{540, 960}, Screen{540, 1170}, Screen{720, 1280}),
+                         [](const testing::TestParamInfo<Screen>& info) { return info.param.Name(); });
 
 }  // namespace

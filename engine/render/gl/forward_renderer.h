@@ -26,7 +26,7 @@ class UiDrawList;
 struct ShadowSettings {
     bool enabled = true;
     /// Texels a side of the shadow map.
-    int mapSize = 2048;
+    int mapSize = 1024;
     /// How far along the camera's view shadows are drawn; beyond that fog and distance hide them.
     float distance = 38;
     /// How far beyond that part of the view (towards the light) things still throw shadows into it.
