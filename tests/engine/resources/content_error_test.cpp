@@ -39,6 +39,8 @@ const Case cases[] = {
     {"Errors/Reference In Data Asset", "Errors/Reference In Data Asset.json",
      "Reference In Data Asset#KindsSettings", "ropeObject", "holds no objects"},
     {"Errors/Malformed", "Errors/Malformed.json", "", "", "malformed JSON"},
+    // The parser stops a number beyond a double with an error of its own, which named no file.
+    {"Errors/Number Overflow", "Errors/Number Overflow.json", "", "", "out of range"},
     // A malformed asset named by a reference is reported where it is, not where it was named.
     {"Errors/Bad Nested Asset", "Errors/Malformed.json", "", "", "line 2"},
     {"Errors/Broken", "Errors/Broken.png", "", "", "unreadable PNG"},
