@@ -125,10 +125,17 @@ bool Tap(Vector3 world) {
     return true;
 }
 
-/// Where to aim at an enemy: the centre of its main body part.
+/// Where to aim at an enemy: the centre of its main body part, or, when something covers that (a
+/// ragdoll lying on its back hides its pelvis under its chest), of any other body part a tap reaches.
 Vector3 AimAt(const IEnemy& enemy) {
-    if (Engine::Rigidbody* body = enemy.MainRigidBody()) return body->transform().Position();
-    return enemy.Transform().Position() + Vector3::Up();
+    Engine::Rigidbody* main = enemy.MainRigidBody();
+    if (!main) return enemy.Transform().Position() + Vector3::Up();
+    const Vector3 centre = main->transform().Position();
+    if (TapWouldHit(centre, enemy.Transform())) return centre;
+    for (const Engine::Rigidbody* part :
+         enemy.Transform().gameObject().GetComponentsInChildren<Engine::Rigidbody>())
+        if (TapWouldHit(part->transform().Position(), enemy.Transform())) return part->transform().Position();
+    return centre;
 }
 
 /// The nearest collider around `point` that kills an enemy tied to it, or null.
@@ -213,8 +220,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             Vector3 ground;
             if (d < bestDistance &&
                 (hazard || (alone && GroundBeside(e->Transform().gameObject(), ground))) &&
-                TapWouldHit(AimAt(*e),
-                            e->MainRigidBody() ? e->MainRigidBody()->transform() : e->Transform()) &&
+                TapWouldHit(AimAt(*e), e->Transform()) &&
                 (!hazard || TapWouldHit(hazard->Bounds().center, hazard->transform()))) {
                 bestDistance = d;
                 best = e;
