@@ -16,6 +16,7 @@
 #include "framework/services/analytics/facebook_manager.h"
 #include "framework/services/analytics/firebase_analytics_manager.h"
 #include "framework/services/purchase/purchase_manager.h"
+#include "framework/ui/fade/fade_game_manager.h"
 #include "game/analytics/special_analytics_manager.h"
 #include "game/debug/console_default_actions_and_variables.h"
 #include "game/notifications/game_notifications_manager.h"
@@ -47,7 +48,7 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"OfflineManager", {}, &OfflineSystem::OfflineManager::Initialize},
         {"InputManager", {}, &InputSystem::InputManager::Initialize},
         {"GraphicsManager", {}, &GraphicsSystem::GraphicsManager::Initialize},
-        {"FadeGameManager", {"PubSubManager"}, [] { /* Creates the scene-fade overlay. */ }},
+        {"FadeGameManager", {"PubSubManager"}, &FadeGameSystem::FadeGameManager::Initialize},
         {"GameCurrencyManager",
          {"PubSubManager", "OfflineManager"},
          &GameCurrencySystem::GameCurrencyManager::Initialize},

@@ -12,6 +12,8 @@
 #include "framework/services/advertising/advertising_settings.h"
 #include "framework/services/analytics/analytics_settings.h"
 #include "framework/services/purchase/purchase_settings.h"
+#include "framework/ui/fade/fade_game_manager.h"
+#include "framework/ui/fade/fade_styles.h"
 #include "framework/ui/ui_manager.h"
 
 namespace Tolvar::Scripts {
@@ -27,6 +29,10 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<PoolingSystem::PoolingSettings>();
     TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
     TypeRegistry::Add<UI::UIManager>();
+    TypeRegistry::Add<FadeGameSystem::AlphaFade>();
+    TypeRegistry::Add<FadeGameSystem::CircleFade>();
+    TypeRegistry::Add<FadeGameSystem::DiagonalFade>();
+    TypeRegistry::Add<FadeGameSystem::FadeGameManagerBehaviour>();
     TypeRegistry::Add<AdvertisingSystem::AdOverlay>();
     TypeRegistry::Add<AdvertisingSystem::AdUnitsSettings>();
     TypeRegistry::Add<AdvertisingSystem::AdvertisingSettings>();
