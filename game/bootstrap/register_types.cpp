@@ -31,6 +31,8 @@
 #include "game/player/ropes_manager.h"
 #include "game/player/tutorial_manager.h"
 #include "game/preview/preview_skin_for_shop.h"
+#include "game/preview/preview_special_skin_reward.h"
+#include "game/preview/special_skin_preview.h"
 #include "game/session/game_manager.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
@@ -46,6 +48,7 @@
 #include "game/ui/restart_scene.h"
 #include "game/ui/shop_manager.h"
 #include "game/ui/skin_preview.h"
+#include "game/ui/special_skin_panel.h"
 #include "game/ui/ui_game_manager.h"
 
 namespace Vantle::Scripts::Game {
@@ -92,6 +95,9 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::ShopManager>();
     Engine::TypeRegistry::Add<UI::SkinPreview>();
     Engine::TypeRegistry::Add<Preview::PreviewSkinForShop>();
+    Engine::TypeRegistry::Add<Preview::PreviewSpecialSkinReward>();
+    Engine::TypeRegistry::Add<Preview::SpecialSkinPreview>();
+    Engine::TypeRegistry::Add<UI::SpecialSkinPanel>();
     Engine::TypeRegistry::Add<UI::LevelCompleteScreen>();
     Engine::TypeRegistry::Add<UI::LevelFailedScreen>();
     Engine::TypeRegistry::Add<UI::MoneyAnimation>();
@@ -128,6 +134,14 @@ void RegisterTypes() {
     Engine::ButtonActions::Add<ShopManager>("OnUnlockEpicSkinButtonClick",
                                             &ShopManager::OnUnlockEpicSkinButtonClick);
     Engine::ButtonActions::Add<UI::SkinPreview>("OnSkinButtonClick", &UI::SkinPreview::OnSkinButtonClick);
+    using UI::SpecialSkinPanel;
+    Engine::ButtonActions::Add<SpecialSkinPanel>("OnGetSkinButtonClick",
+                                                 &SpecialSkinPanel::OnGetSkinButtonClick);
+    Engine::ButtonActions::Add<SpecialSkinPanel>("OnGetAdvSkinButtonClick",
+                                                 &SpecialSkinPanel::OnGetAdvSkinButtonClick);
+    Engine::ButtonActions::Add<SpecialSkinPanel>("OnNoThanksSkinButtonClick",
+                                                 &SpecialSkinPanel::OnNoThanksSkinButtonClick);
+    Engine::ButtonActions::Add<SpecialSkinPanel>("OnNextButtonClick", &SpecialSkinPanel::OnNextButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnNextButtonClick",
                                                         &UI::LevelCompleteScreen::OnNextButtonClick);
     Engine::ButtonActions::Add<UI::LevelCompleteScreen>("OnGetX2ButtonClick",

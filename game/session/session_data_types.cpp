@@ -56,11 +56,13 @@ void Data::NotificationsData::Describe(TypeBuilder<NotificationsData>& t) {
 
 void Data::SpecialEnemySkinData::Describe(TypeBuilder<SpecialEnemySkinData>& t) {
     t.Field("specialSkinPreview", &SpecialEnemySkinData::specialSkinPreview)
+        .Field("previewColor", &SpecialEnemySkinData::previewColor)
         .Field("enemyTextureDatas", &SpecialEnemySkinData::enemyTextureDatas);
 }
 
 void Data::SpecialRopeSkinData::Describe(TypeBuilder<SpecialRopeSkinData>& t) {
     t.Field("specialSkinPreview", &SpecialRopeSkinData::specialSkinPreview)
+        .Field("previewColor", &SpecialRopeSkinData::previewColor)
         .Field("ropeTemplate", &SpecialRopeSkinData::ropeTemplate);
 }
 

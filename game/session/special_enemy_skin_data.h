@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/render/texture.h"
 #include "engine/resources/asset.h"
 #include "engine/scene/ref.h"
@@ -15,6 +16,8 @@ class SpecialEnemySkinData : public Engine::Asset {
 public:
     /// Picture on the offer panel.
     Engine::Ref<Engine::Texture> specialSkinPreview;
+    /// The skin's colour on the offer's wheel while it has no picture.
+    Engine::Color previewColor = Engine::Color::White();
     /// Living and dead texture per enemy type.
     std::vector<EnemyTextureData> enemyTextureDatas;
 

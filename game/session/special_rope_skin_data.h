@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/color.h"
 #include "engine/render/texture.h"
 #include "engine/resources/asset.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +14,8 @@ class SpecialRopeSkinData : public Engine::Asset {
 public:
     /// Picture on the offer panel.
     Engine::Ref<Engine::Texture> specialSkinPreview;
+    /// The skin's colour on the offer's wheel while it has no picture.
+    Engine::Color previewColor = Engine::Color::White();
     /// Root of the rope template used instead of the default rope (its rope controller is on the
     /// root); a resource path written as {"asset": "Folder/Name"}.
     Engine::Ref<Engine::GameObject> ropeTemplate;

@@ -22,6 +22,7 @@
 #include "game/ui/button_feedback.h"
 #include "game/ui/menu_hooks.h"
 #include "game/ui/screen_parts.h"
+#include "game/ui/special_skin_panel.h"
 #include "platform/browser/web_browser.h"
 
 namespace Vantle::Scripts::UI {
@@ -89,6 +90,7 @@ void MainMenuScreen::Describe(Engine::TypeBuilder<MainMenuScreen>& t) {
         .Field("currentLevelColor", &MainMenuScreen::currentLevelColor)
         .Field("targetLevelColor", &MainMenuScreen::targetLevelColor)
         .Field("mainScreen", &MainMenuScreen::mainScreen)
+        .Field("specialSkinPanel", &MainMenuScreen::specialSkinPanel)
         .Field("moneyPanel", &MainMenuScreen::moneyPanel)
         .Field("privacyPolicyLink", &MainMenuScreen::privacyPolicyLink);
 }
@@ -196,7 +198,23 @@ void MainMenuScreen::HandleStoreInitialized() {
 void MainMenuScreen::OnPlayButtonClick() {
     ButtonFeedback::Play();
     if (GameStateManager::CurrentState() != GameState::Menu) return;
+    // The offers are asked for only where the scene has the panel to show them on: asking moves
+    // the target level on.
+    if (specialSkinPanel) {
+        if (GameDataManager::CheckLevelForSpecialEnemySkin())
+            return ShowSpecialSkinPanel(Game::Preview::SpecialSkinType::EnemySkin);
+        if (GameDataManager::CheckLevelForSpecialRopeSkin())
+            return ShowSpecialSkinPanel(Game::Preview::SpecialSkinType::RopeSkin);
+    }
     PlayGame();
+}
+
+void MainMenuScreen::ShowSpecialSkinPanel(Game::Preview::SpecialSkinType type) {
+    CloseSettings(true);
+    SetActive(mainScreen, false);
+    SetActive(moneyPanel, false);
+    specialSkinPanel->gameObject().SetActive(true);
+    specialSkinPanel->SetSpecialSkinType(type);
 }
 
 void MainMenuScreen::PlayGame() {

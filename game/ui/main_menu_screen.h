@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_screen.h"
+#include "game/preview/special_skin_type.h"
 
 namespace Vantle::Engine {
 template <typename T>
@@ -21,6 +22,8 @@ struct PurchaseCompleteEvent;
 }
 
 namespace Vantle::Scripts::UI {
+
+class SpecialSkinPanel;
 
 /// The screen of the `Menu` state: the level number and the dots of the current ten levels, the
 /// current and next kind of location, the shop button with its badge, the settings drawer
@@ -82,6 +85,7 @@ protected:
 private:
     void ShowNoAdsButtonIfSellable();
     void WriteLevelProgress();
+    void ShowSpecialSkinPanel(Game::Preview::SpecialSkinType type);
     void OpenSettings();
     void CloseSettings(bool animate);
     std::array<Engine::Button*, 3> DrawerButtons() const;
@@ -109,6 +113,7 @@ private:
     Engine::Color currentLevelColor = Engine::Color::White();
     Engine::Color targetLevelColor = Engine::Color::White();
     Engine::Ref<Engine::GameObject> mainScreen;
+    Engine::Ref<SpecialSkinPanel> specialSkinPanel;
     Engine::Ref<Engine::GameObject> moneyPanel;
     /// The privacy policy's web address (http or https).
     std::string privacyPolicyLink;
