@@ -1,5 +1,9 @@
 #include "framework/services/advertising/advertising_settings.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
 #include "engine/resources/enum_builder.h"
 #include "engine/resources/type_builder.h"
 
@@ -50,18 +54,27 @@ void LocalAdNetworkAsset::Describe(Vantle::Engine::TypeBuilder<LocalAdNetworkAss
         .Field("countryCode", &LocalAdNetworkAsset::countryCode);
 }
 
+namespace {
+/// An authored float as the double it reads as in decimal (0.012, not 0.012000000104308128).
+double Decimal(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::strtod(std::string(buffer, end).c_str(), nullptr);
+}
+}  // namespace
+
 Vantle::Platform::LocalAdNetworkSettings LocalAdNetworkAsset::Settings() const {
     Vantle::Platform::LocalAdNetworkSettings s;
-    s.initializeDelay = initializeDelay;
-    s.loadDelay = loadDelay;
-    s.rewardedDuration = rewardedDuration;
-    s.interstitialDuration = interstitialDuration;
-    s.cancelAfter = cancelAfter;
+    s.initializeDelay = Decimal(initializeDelay);
+    s.loadDelay = Decimal(loadDelay);
+    s.rewardedDuration = Decimal(rewardedDuration);
+    s.interstitialDuration = Decimal(interstitialDuration);
+    s.cancelAfter = Decimal(cancelAfter);
     s.fill = fill;
     s.viewer = viewer;
-    s.rewardedRevenue = rewardedRevenue;
-    s.interstitialRevenue = interstitialRevenue;
-    s.bannerRevenue = bannerRevenue;
+    s.rewardedRevenue = Decimal(rewardedRevenue);
+    s.interstitialRevenue = Decimal(interstitialRevenue);
+    s.bannerRevenue = Decimal(bannerRevenue);
     s.networkName = networkName;
     s.countryCode = countryCode;
     return s;
