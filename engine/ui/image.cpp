@@ -23,6 +23,8 @@ Vector2 SquareEdge(float degrees) {
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Base<Graphic>()
         .Field("sprite", &Image::sprite)
+        .Field("shape", &Image::shape)
+        .Field("cornerRadius", &Image::cornerRadius)
         .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
@@ -35,7 +37,26 @@ void Image::SetFillAmount(float value) {
 }
 
 void Image::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const {
-    const Texture* texture = sprite.Get();
+    const bool whole = type == ImageType::Simple || fillAmount >= 1;
+    // A partly filled rounded image is drawn square: stretched corners would show as a smear.
+    const Texture* texture = shape == ImageShape::Rectangle || (shape == ImageShape::Rounded && !whole)
+                                 ? sprite.Get()
+                                 : ShapeTexture(shape);
+    if (shape == ImageShape::Rounded && whole) {
+        // Nine slices: the corners keep their size, the edges and the middle stretch.
+        const float r = std::max(0.0f, std::min({cornerRadius, frame.size.x * 0.5f, frame.size.y * 0.5f}));
+        const float xs[] = {0, r, frame.size.x - r, frame.size.x};
+        const float ys[] = {0, r, frame.size.y - r, frame.size.y};
+        const float us[] = {0, RoundedCornerFraction, 1 - RoundedCornerFraction, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                // The texture's v runs from the top, the slices from the bottom.
+                const Rect uv{us[i], 1 - us[j + 1], us[i + 1] - us[i], us[j + 1] - us[j]};
+                out.push_back(Quad(frame, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, uv, texture));
+            }
+        return;
+    }
     // Content may write any number; the drawing clamps as the setter does.
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
     Rect part{0, 0, 1, 1};  // the shown part, as fractions of the rectangle

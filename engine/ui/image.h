@@ -3,6 +3,7 @@
 #include "engine/resources/enum_builder.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_shapes.h"
 
 namespace Vantle::Engine {
 
@@ -44,6 +45,12 @@ public:
     /// For radial fills: the direction of growth.
     bool FillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value) { fillClockwise = value; }
+    /// The outline drawn (a rectangle by default); a shape other than `Rectangle` takes the place of
+    /// the sprite. A rounded simple image keeps corners of `CornerRadius` canvas units at any size.
+    ImageShape Shape() const { return shape; }
+    void SetShape(ImageShape value) { shape = value; }
+    float CornerRadius() const { return cornerRadius; }
+    void SetCornerRadius(float value) { cornerRadius = value; }
 
     void Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const override;
 
@@ -58,6 +65,8 @@ private:
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
+    ImageShape shape = ImageShape::Rectangle;
+    float cornerRadius = 18;
 };
 
 }  // namespace Vantle::Engine

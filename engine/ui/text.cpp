@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/resources/field_codec.h"
 #include "engine/resources/type_builder.h"
@@ -29,7 +31,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("minSize", &Text::minSize)
         .Field("maxSize", &Text::maxSize)
         .Field("wrap", &Text::wrap)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("outlineColor", &Text::outlineColor)
+        .Field("outlineWidth", &Text::outlineWidth);
 }
 
 const Font& Text::GetFont() const {
@@ -79,6 +83,7 @@ void Text::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const 
     if (row == 1) top = (frame.size.y + layout.height) * 0.5f;
     if (row == 2) top = layout.height;
     float baseline = top - layout.ascent;
+    const std::size_t firstGlyph = out.size();
     for (const TextLine& line : layout.lines) {
         float x0 = column == 0   ? 0
                    : column == 1 ? (frame.size.x - line.width) * 0.5f
@@ -93,6 +98,24 @@ void Text::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const 
         }
         baseline -= layout.lineHeight;
     }
+    if (outlineWidth <= 0 || outlineColor.a <= 0) return;
+    // The outline: each glyph again in the outline colour, moved round it in eight steps, all drawn
+    // before the glyphs (the same atlas, so still one run of quads).
+    const std::size_t glyphEnd = out.size();
+    std::vector<CanvasQuad> outline;
+    outline.reserve((glyphEnd - firstGlyph) * 8);
+    for (int k = 0; k < 8; ++k) {
+        const float angle = 0.7853982f * static_cast<float>(k);
+        const Vector2 d{std::cos(angle) * outlineWidth * frame.scale.x,
+                        std::sin(angle) * outlineWidth * frame.scale.y};
+        for (std::size_t g = firstGlyph; g < glyphEnd; ++g) {
+            CanvasQuad q = out[g];
+            for (CanvasVertex& v : q.vertices) v.position = v.position + d;
+            q.color = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * q.color.a};
+            outline.push_back(q);
+        }
+    }
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(firstGlyph), outline.begin(), outline.end());
 }
 
 }  // namespace Vantle::Engine

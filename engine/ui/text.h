@@ -64,6 +64,12 @@ public:
     /// Baseline distance as a multiple of the font's own.
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value) { lineSpacing = value; }
+    /// An outline of `OutlineWidth` canvas units round every glyph in `OutlineColor` (none at width
+    /// 0), so that text reads over any background.
+    Engine::Color OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(Engine::Color value) { outlineColor = value; }
+    float OutlineWidth() const { return outlineWidth; }
+    void SetOutlineWidth(float value) { outlineWidth = value; }
 
     /// The font size drawn at for a rectangle of `size` (auto-size applied).
     int ResolvedFontSize(Vector2 size) const;
@@ -89,6 +95,8 @@ private:
     int maxSize = 40;
     bool wrap = true;
     float lineSpacing = 1;
+    Engine::Color outlineColor{0, 0, 0, 0.55f};
+    float outlineWidth = 0;
 };
 
 }  // namespace Vantle::Engine

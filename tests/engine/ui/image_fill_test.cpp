@@ -173,3 +173,44 @@ TEST_F(ImageFillTest, QuadsOfOneTextureAndClipShareABatch) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImageShapeTest : public ImageFillTest {};
+
+TEST_F(ImageShapeTest, ARoundedPanelKeepsItsCornersAtAnySizeAndCoversItsRectangle) {
+    Image* panel = Picture("Panel", {200, 250}, {200, 100});
+    panel->SetShape(ImageShape::Rounded);
+    panel->SetCornerRadius(20);
+    std::vector<CanvasQuad> quads = Quads(*panel);
+    ASSERT_EQ(quads.size(), 9u) << "nine slices";
+    float area = 0;
+    for (const CanvasQuad& q : quads) {
+        area += Area(q);
+        EXPECT_EQ(q.texture, ShapeTexture(ImageShape::Rounded));
+    }
+    EXPECT_NEAR(area, 200 * 100, 1) << "the slices tile the rectangle";
+    // The lower-left corner slice: 20 units square whatever the panel's size, and the picture's corner.
+    EXPECT_NEAR(Area(quads[0]), 20 * 20, 0.5f);
+    EXPECT_NEAR(quads[0].vertices[2].uv.x, RoundedCornerFraction, 1e-5f);
+
+    // Smaller than two corners: the radius shrinks to fit, and no slice is left with no area.
+    panel->GetComponent<RectTransform>()->SetSizeDelta({30, 16});
+    quads = Quads(*panel);
+    area = 0;
+    for (const CanvasQuad& q : quads) area += Area(q);
+    EXPECT_NEAR(area, 30 * 16, 0.5f);
+    EXPECT_LE(quads.size(), 9u);
+
+    // A bar part filled stays square; a coin draws its own picture.
+    panel->SetType(ImageType::Filled);
+    panel->SetFillAmount(0.5f);
+    quads = Quads(*panel);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].texture, nullptr);
+    panel->SetShape(ImageShape::Coin);
+    panel->SetType(ImageType::Simple);
+    EXPECT_EQ(Quads(*panel)[0].texture, ShapeTexture(ImageShape::Coin));
+}
+
+}  // namespace

@@ -40,6 +40,29 @@ protected:
     }
 };
 
+TEST_F(TextTest, AnOutlineGoesRoundEveryGlyphBeneathIt) {
+    Text* text = Label("Go", {300, 100});
+    text->SetColor({1, 1, 1, 0.5f});
+    const RectFrame frame = text->GetComponent<RectTransform>()->Frame();
+    std::vector<CanvasQuad> plain;
+    text->Populate(frame, plain);
+    const Rect ink = InkBounds(*text, frame);
+    text->SetOutlineWidth(3);
+    text->SetOutlineColor({0, 0, 0, 0.8f});
+    std::vector<CanvasQuad> outlined;
+    text->Populate(frame, outlined);
+    ASSERT_EQ(outlined.size(), plain.size() * 9) << "eight copies round each glyph, then the glyph";
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const CanvasQuad& glyph = outlined[outlined.size() - plain.size() + i];
+        EXPECT_EQ(glyph.vertices[0].position, plain[i].vertices[0].position) << "the glyphs on top, unmoved";
+        EXPECT_EQ(glyph.color, plain[i].color);
+    }
+    EXPECT_NEAR(outlined[0].color.a, 0.8f * 0.5f, 1e-5f) << "fades with the text";
+    const Rect wider = InkBounds(*text, frame);
+    EXPECT_NEAR(wider.width - ink.width, 6, 0.01f) << "three units out on either side";
+    EXPECT_EQ(outlined[0].texture, plain[0].texture) << "one atlas: no extra draw";
+}
+
 TEST_F(TextTest, AutoSizeShrinksALongLabelUntilItFits) {
     Text* label = Label("Level 99");
     EXPECT_EQ(label->ResolvedFontSize(), 36) << "without auto-size the font size stands";

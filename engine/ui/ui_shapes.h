@@ -1,0 +1,37 @@
+#pragma once
+// The interface's shapes drawn from small pictures generated once at first use, so that buttons,
+// badges and icons need no image files: a rounded panel (drawn nine-sliced, so its corners keep their
+// size at any size), a disc, and a coin.
+#include "engine/render/texture.h"
+#include "engine/resources/enum_builder.h"
+
+namespace Vantle::Engine {
+
+/// The outline of an `Image`.
+enum class ImageShape {
+    /// The element's rectangle (or its sprite).
+    Rectangle,
+    /// A rectangle with rounded corners, lighter at the top and with a darker lip along the bottom, so
+    /// that it reads as a raised button.
+    Rounded,
+    /// A disc filling the rectangle's square.
+    Circle,
+    /// A gold coin with a rim and a shine, in its own colours (tint it white).
+    Coin,
+};
+
+inline void Describe(EnumBuilder<ImageShape>& e) {
+    e.Value("Rectangle", ImageShape::Rectangle)
+        .Value("Rounded", ImageShape::Rounded)
+        .Value("Circle", ImageShape::Circle)
+        .Value("Coin", ImageShape::Coin);
+}
+
+/// The picture of `shape` (null for `Rectangle`). Generated once; it lives as long as the program.
+const Texture* ShapeTexture(ImageShape shape);
+
+/// The width of the rounded panel's corner in its picture, as a fraction of the picture's side: the
+/// part nine-slicing keeps at its size.
+inline constexpr float RoundedCornerFraction = 0.375f;
+
+}  // namespace Vantle::Engine
