@@ -38,6 +38,19 @@ bool AnimationJson::Has(std::string_view key) const {
     return value.is_object() && value.contains(key);
 }
 
+void AnimationJson::OnlyKeys(std::initializer_list<std::string_view> known) const {
+    if (!value.is_object()) Fail("expected an object, found " + Describe(value));
+    for (const auto& [key, member] : value.items()) {
+        bool listed = false;
+        for (std::string_view k : known) listed |= k == key;
+        if (listed) continue;
+        std::string names;
+        for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+        AnimationJson(member, file, path.empty() ? key : path + "." + key)
+            .Fail("unknown key (expected one of " + names + ")");
+    }
+}
+
 AnimationJson AnimationJson::Member(std::string_view key) const {
     if (!value.is_object()) Fail("expected an object, found " + Describe(value));
     std::string childPath = path.empty() ? std::string(key) : path + "." + std::string(key);

@@ -3,6 +3,7 @@
 // and, when it does not fit, throws with the file, the field's path and what was expected.
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     AnimationJson Member(std::string_view key) const;
     /// Whether this object has member `key`.
     bool Has(std::string_view key) const;
+    /// Fails at the first member of this object that is not one of `known` (a misspelt field would
+    /// otherwise be ignored without a word).
+    void OnlyKeys(std::initializer_list<std::string_view> known) const;
     /// Item `index` of this list.
     AnimationJson Item(std::size_t index) const;
     /// The items of this list (fails if it is not a list).

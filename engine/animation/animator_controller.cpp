@@ -123,6 +123,7 @@ AnimatorParameterType ReadType(const AnimationJson& j) {
 
 AnimatorCondition ReadCondition(const AnimationJson& j) {
     AnimatorCondition c;
+    j.OnlyKeys({"parameter", "mode", "value"});
     c.parameter = j.Member("parameter").Name();
     AnimationJson mode = j.Member("mode");
     const std::string& word = mode.String();
@@ -142,6 +143,7 @@ AnimatorCondition ReadCondition(const AnimationJson& j) {
 
 AnimatorTransition ReadTransition(const AnimationJson& j) {
     AnimatorTransition t;
+    j.OnlyKeys({"to", "exitTime", "canTransitionToSelf", "conditions"});
     t.destination = j.Member("to").Name();
     if (j.Has("exitTime")) t.exitTime = j.Member("exitTime").Number();
     if (j.Has("canTransitionToSelf")) t.canTransitionToSelf = j.Member("canTransitionToSelf").Boolean();
@@ -179,10 +181,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                                                                  const ClipResolver& resolveClip) {
     AnimationJson root(json, fileForErrors);
     auto controller = std::make_shared<AnimatorController>();
+    root.OnlyKeys({"parameters", "states", "anyStateTransitions", "defaultState"});
     if (root.Has("parameters")) {
         AnimationJson list = root.Member("parameters");
         for (std::size_t i = 0; i < list.Size(); ++i) {
             AnimationJson p = list.Item(i);
+            p.OnlyKeys({"name", "type", "default"});
             AnimatorParameterType type = ReadType(p.Member("type"));
             float value = 0;
             if (p.Has("default")) {
@@ -198,6 +202,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     for (std::size_t i = 0; i < states.Size(); ++i) {
         AnimationJson s = states.Item(i);
         AnimatorState state;
+        s.OnlyKeys({"name", "clip", "speed", "speedParameter", "cycleOffsetParameter", "transitions"});
         state.name = s.Member("name").Name();
         if (s.Has("clip")) state.clip = ReadClip(s.Member("clip"), resolveClip);
         if (s.Has("speed")) state.speed = s.Member("speed").Number();

@@ -127,6 +127,11 @@ TEST_F(AnimationJsonTest, MalformedControllerNamesFileAndField) {
         {R"({"states": [{"name": "A"}, {"name": "A"}]})",
          R"(field "states[1]": state 'A' is declared twice)"},
         {R"({"states": [{"name": "A"}], "defaultState": "B"})", R"(field "defaultState": default state 'B')"},
+        // A misspelt field was ignored without a word.
+        {R"({"states": [{"name": "A", "sped": 2}]})", R"(field "states[0].sped": unknown key)"},
+        {R"({"states": [{"name": "A"}], "defaultstate": "A"})", R"(field "defaultstate": unknown key)"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "A", "exit": 1}]}]})",
+         R"(field "states[0].transitions[0].exit": unknown key)"},
     };
     auto none = [](const std::string&) { return std::shared_ptr<const AnimationClip>(); };
     for (const Case& c : cases) {
