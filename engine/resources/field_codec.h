@@ -35,7 +35,9 @@ struct FieldCodec {
 
 namespace Detail {
 long long ReadInteger(const nlohmann::json& value, ReadContext& context, long long min, long long max);
-double ReadNumber(const nlohmann::json& value, ReadContext& context);
+/// A number whose size is at most `limit` (a float field passes the float range).
+double ReadNumber(const nlohmann::json& value, ReadContext& context,
+                  double limit = std::numeric_limits<double>::max());
 
 /// What a resource path names: a data asset, or the root of a template.
 struct AssetTarget {
@@ -99,7 +101,7 @@ template <typename T>
 requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
     static void Read(const nlohmann::json& value, T& out, ReadContext& context) {
-        out = static_cast<T>(Detail::ReadNumber(value, context));
+        out = static_cast<T>(Detail::ReadNumber(value, context, std::numeric_limits<T>::max()));
     }
 };
 

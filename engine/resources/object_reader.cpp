@@ -1,5 +1,7 @@
 #include "engine/resources/object_reader.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/resources/resources.h"
@@ -94,6 +96,10 @@ void ObjectReader::ReadNode(const json& node, GameObject& object, const std::str
     }
 }
 
+namespace {
+constexpr float kMaxCoordinate = 1e6f;
+}  // namespace
+
 void ObjectReader::ReadTransform(const json& node, GameObject& object) {
     ReadContext::FieldScope scope(context, "transform");
     if (!node.is_object())
@@ -104,6 +110,10 @@ void ObjectReader::ReadTransform(const json& node, GameObject& object) {
         if (it.key() == "position") {
             Vector3 p;
             FieldCodec<Vector3>::Read(it.value(), p, context);
+            // Physics and rendering lose all precision long before this; a level spans tens of units.
+            if (std::abs(p.x) > kMaxCoordinate || std::abs(p.y) > kMaxCoordinate ||
+                std::abs(p.z) > kMaxCoordinate)
+                context.Fail("the position " + it.value().dump() + " is beyond 1e6 units from its parent");
             t.SetLocalPosition(p);
         } else if (it.key() == "rotation") {
             Quaternion r;
@@ -113,11 +123,14 @@ void ObjectReader::ReadTransform(const json& node, GameObject& object) {
             Vector3 s;
             // A single number is a uniform scale.
             if (it.value().is_number()) {
-                float k = static_cast<float>(it.value().get<double>());
+                float k = static_cast<float>(Detail::ReadNumber(it.value(), context, kMaxCoordinate));
                 s = {k, k, k};
             } else {
                 FieldCodec<Vector3>::Read(it.value(), s, context);
             }
+            if (s.x < 0 || s.y < 0 || s.z < 0 || s.x > kMaxCoordinate || s.y > kMaxCoordinate ||
+                s.z > kMaxCoordinate)
+                context.Fail("the scale " + it.value().dump() + " must be from 0 to 1e6 on each axis");
             t.SetLocalScale(s);
         } else {
             context.Fail("unknown key of a transform (its keys: position, rotation, scale)");

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/resources/field_codec.h"
 
@@ -15,7 +16,8 @@ std::vector<float> ReadComponents(const json& value, ReadContext& context,
     if (value.is_array() && value.size() == keys.size()) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             auto scope = context.Item(i);
-            out.push_back(static_cast<float>(Detail::ReadNumber(value[i], context)));
+            out.push_back(
+                static_cast<float>(Detail::ReadNumber(value[i], context, std::numeric_limits<float>::max())));
         }
         return out;
     }
@@ -23,7 +25,8 @@ std::vector<float> ReadComponents(const json& value, ReadContext& context,
         for (const char* key : keys) {
             if (!value.contains(key)) context.Fail("expected " + expected + ", got " + value.dump());
             ReadContext::FieldScope scope(context, key);
-            out.push_back(static_cast<float>(Detail::ReadNumber(value[key], context)));
+            out.push_back(static_cast<float>(
+                Detail::ReadNumber(value[key], context, std::numeric_limits<float>::max())));
         }
         return out;
     }
@@ -62,9 +65,13 @@ long long ReadInteger(const json& value, ReadContext& context, long long min, lo
     return v;
 }
 
-double ReadNumber(const json& value, ReadContext& context) {
+double ReadNumber(const json& value, ReadContext& context, double limit) {
     if (!value.is_number()) context.Fail("expected a number, got " + ReadContext::Describe(value));
-    return value.get<double>();
+    // Converting a double beyond a float's range to float is undefined, and an infinity in a field
+    // breaks whatever uses it.
+    const double v = value.get<double>();
+    if (!(std::abs(v) <= limit)) context.Fail("the value " + value.dump() + " is too large for this field");
+    return v;
 }
 
 }  // namespace Detail

@@ -22,6 +22,13 @@ const Case cases[] = {
     {"Errors/Unknown Field", "Errors/Unknown Field.json", "Unknown Field/Hand/Start#TestEnd", "sped",
      "unknown field of TestEnd (its fields: speed, rope)"},
     {"Errors/Unknown Key", "Errors/Unknown Key.json", "Unknown Key/Arm", "transform.positon", "unknown key"},
+    // Values no level can use: far beyond the scene, a mirrored scale, a number no float holds.
+    {"Errors/Far Position", "Errors/Far Position.json", "Far Position/Arm", "transform.position",
+     "beyond 1e6"},
+    {"Errors/Negative Scale", "Errors/Negative Scale.json", "Negative Scale/Arm", "transform.scale",
+     "0 to 1e6"},
+    {"Errors/Float Overflow", "Errors/Float Overflow.json", "Float Overflow/Hand/Start#TestEnd", "speed",
+     "too large"},
     {"Errors/Wrong Type", "Errors/Wrong Type.json", "Wrong Type#KindsSettings", "count",
      "expected a whole number, got string \"three\""},
     {"Errors/Wrong Nested Type", "Errors/Wrong Nested Type.json", "Wrong Nested Type#KindsSettings",
