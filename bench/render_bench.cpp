@@ -2,7 +2,8 @@
 // location with the most placed enemies and hazards), with shadows on. For each it prints the whole
 // frame's median and 99th-percentile time (game, physics, drawing, and the software GL driver here),
 // the CPU time of our renderer itself per frame (gathering, sorting, geometry; GL calls left out, since
-// the driver's time is the machine's, not ours) as median and p99, and the draw calls per frame.
+// the driver's time is the machine's, not ours) as median and p99, the draw calls per frame, and the
+// frame pacing as the interval between swaps of the window.
 // Run with SDL_VIDEODRIVER=offscreen where there is no screen. `render_bench [LEVEL...]` picks levels.
 #include <algorithm>
 #include <chrono>
@@ -23,7 +24,7 @@
 namespace {
 
 struct Figures {
-    std::vector<double> frameMs, cpuMs;
+    std::vector<double> frameMs, cpuMs, swapMs;
     std::vector<int> drawCalls;
 };
 
@@ -75,6 +76,7 @@ bool Measure(int level, Figures& figures) {
                     figures.frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
                     figures.cpuMs.push_back(stats.cpuSeconds * 1000);
                     figures.drawCalls.push_back(stats.drawCalls);
+                    figures.swapMs.push_back(display->SwapInterval() * 1000);
                 }
             first = false;
             last = now;
@@ -90,6 +92,7 @@ bool Measure(int level, Figures& figures) {
     figures.frameMs.erase(figures.frameMs.begin(), figures.frameMs.begin() + skip);
     figures.cpuMs.erase(figures.cpuMs.begin(), figures.cpuMs.begin() + skip);
     figures.drawCalls.erase(figures.drawCalls.begin(), figures.drawCalls.begin() + skip);
+    figures.swapMs.erase(figures.swapMs.begin(), figures.swapMs.begin() + skip);
     if (figures.frameMs.size() < 10) {
         std::fprintf(stderr, "render bench: level %d: too few frames\n", level);
         return false;
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
         std::printf("level %d (shadows on, 540 x 960): frames measured: %zu\n", level, f.frameMs.size());
         std::printf("  frame time median: %.2f ms, p99: %.2f ms\n", Percentile(f.frameMs, 50),
                     Percentile(f.frameMs, 99));
+        std::printf("  swap interval median: %.2f ms, p99: %.2f ms (unpaced: as fast as the frames go)\n",
+                    Percentile(f.swapMs, 50), Percentile(f.swapMs, 99));
         std::printf("  renderer cpu median: %.3f ms, renderer cpu p99: %.3f ms\n", Percentile(f.cpuMs, 50),
                     Percentile(f.cpuMs, 99));
         std::printf("  draw calls per frame: %.1f (most: %d)\n",

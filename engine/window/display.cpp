@@ -61,6 +61,10 @@ void Display::RenderFrame() {
     renderer->Render(camera, w, h, UiDrawList::Main());
     renderer->Present(w, h);
     window->SwapBuffers();
+    const auto now = std::chrono::steady_clock::now();
+    if (lastSwap != std::chrono::steady_clock::time_point{})
+        swapInterval = std::chrono::duration<double>(now - lastSwap).count();
+    lastSwap = now;
 }
 
 void Display::OnPointer(const PointerEvent& event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ public:
     /// rendered yet or the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
 
+    /// Seconds between the last two swaps of the window (0 before the second): the frame pacing a
+    /// player sees, whatever the game's own clock says.
+    double SwapInterval() const { return swapInterval; }
+
     Engine::Window& Window() { return *window; }
     ForwardRenderer& Renderer() { return *renderer; }
 
@@ -49,6 +54,8 @@ private:
     int inputHook = -1;
     int renderHook = -1;
     bool primaryDown = false;
+    std::chrono::steady_clock::time_point lastSwap{};
+    double swapInterval = 0;
     long long primaryId = 0;  // the mouse (-1) or the finger that is the primary pointer while down
 };
 
