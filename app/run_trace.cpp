@@ -47,7 +47,8 @@ void OnKill(bool isBoss) {
     Engine::Trace::Write("kill", {{"boss", isBoss},
                                   {"level", GameDataManager::CurrentLevel()},
                                   {"cause", PlayEvents::LastKill.cause},
-                                  {"by", PlayEvents::LastKill.by}});
+                                  {"by", PlayEvents::LastKill.by},
+                                  {"kind", PlayEvents::LastKill.kind}});
 }
 void OnRopeShot(int end) {
     Engine::Trace::Write("rope_shot", {{"end", end}});

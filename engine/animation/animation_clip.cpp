@@ -21,10 +21,25 @@ Quaternion BoneTrack::Sample(float time) const {
     return span > 0 ? Quaternion::Slerp(a.rotation, b.rotation, (time - a.time) / span) : b.rotation;
 }
 
+Vector3 BoneTrack::SamplePosition(float time) const {
+    if (positionKeys.empty()) return Vector3::Zero();
+    if (time <= positionKeys.front().time) return positionKeys.front().position;
+    if (time >= positionKeys.back().time) return positionKeys.back().position;
+    auto next = std::upper_bound(positionKeys.begin(), positionKeys.end(), time,
+                                 [](float t, const PositionKey& k) { return t < k.time; });
+    const PositionKey& b = *next;
+    const PositionKey& a = *(next - 1);
+    float span = b.time - a.time;
+    return span > 0 ? Vector3::Lerp(a.position, b.position, (time - a.time) / span) : b.position;
+}
+
 void AnimationClip::AddTrack(BoneTrack track) {
     for (std::size_t i = 1; i < track.keys.size(); ++i)
         if (track.keys[i].time < track.keys[i - 1].time)
             throw std::invalid_argument("keys of bone '" + track.bone + "' are not in time order");
+    for (std::size_t i = 1; i < track.positionKeys.size(); ++i)
+        if (track.positionKeys[i].time < track.positionKeys[i - 1].time)
+            throw std::invalid_argument("position keys of bone '" + track.bone + "' are not in time order");
     tracks.push_back(std::move(track));
 }
 
@@ -51,11 +66,7 @@ float ReadTime(const AnimationJson& field, float length) {
     return t;
 }
 
-BoneTrack ReadTrack(const AnimationJson& j, float length) {
-    BoneTrack track;
-    track.bone = j.Member("bone").String();
-    AnimationJson keys = j.Member("keys");
-    if (keys.Size() == 0) keys.Fail("a track needs at least one key");
+void ReadRotationKeys(const AnimationJson& keys, float length, BoneTrack& track) {
     for (std::size_t i = 0; i < keys.Size(); ++i) {
         AnimationJson key = keys.Item(i);
         RotationKey k;
@@ -70,6 +81,37 @@ BoneTrack ReadTrack(const AnimationJson& j, float length) {
                                        rotation.Item(2).Number());
         track.keys.push_back(k);
     }
+}
+
+void ReadPositionKeys(const AnimationJson& keys, float length, BoneTrack& track) {
+    for (std::size_t i = 0; i < keys.Size(); ++i) {
+        AnimationJson key = keys.Item(i);
+        PositionKey k;
+        AnimationJson time = key.Member("time");
+        k.time = ReadTime(time, length);
+        if (!track.positionKeys.empty() && k.time < track.positionKeys.back().time)
+            time.Fail("keys must be in time order (the previous key is at " +
+                      std::to_string(track.positionKeys.back().time) + ")");
+        AnimationJson position = key.Member("position");
+        if (position.Size() != 3) position.Fail("expected a local position [x, y, z]");
+        k.position = {position.Item(0).Number(), position.Item(1).Number(), position.Item(2).Number()};
+        track.positionKeys.push_back(k);
+    }
+}
+
+BoneTrack ReadTrack(const AnimationJson& j, float length) {
+    BoneTrack track;
+    track.bone = j.Member("bone").String();
+    const bool positions = j.Has("positionKeys");
+    if (positions) ReadPositionKeys(j.Member("positionKeys"), length, track);
+    // A track of positions alone may leave out its rotations.
+    if (positions && !j.Has("keys")) {
+        if (track.positionKeys.empty()) j.Member("positionKeys").Fail("a track needs at least one key");
+        return track;
+    }
+    AnimationJson keys = j.Member("keys");
+    if (keys.Size() == 0 && track.positionKeys.empty()) keys.Fail("a track needs at least one key");
+    ReadRotationKeys(keys, length, track);
     return track;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 namespace Vantle::Engine {
 
@@ -16,15 +17,26 @@ struct RotationKey {
     Quaternion rotation{};
 };
 
-/// The keyed local rotations of one bone. `bone` is a path of object names below the animator's
-/// object ("Hips/Spine/Head"); the empty path is the animator's object itself.
+/// One key of a bone's local position (a get-up lifts the hips from the ground).
+struct PositionKey {
+    float time = 0;
+    Vector3 position{};
+};
+
+/// The keyed local rotations of one bone, and optionally its local positions. `bone` is a path of
+/// object names below the animator's object ("Hips/Spine/Head"); the empty path is the animator's
+/// object itself. A track without position keys leaves the bone's position alone.
 struct BoneTrack {
     std::string bone{};
     /// Keys in time order.
     std::vector<RotationKey> keys{};
+    /// Position keys in time order; usually empty (bones keep their lengths).
+    std::vector<PositionKey> positionKeys{};
 
     /// The rotation at `time`: the slerp between the keys around it, the first or last key outside.
     Quaternion Sample(float time) const;
+    /// The position at `time`, interpolated like `Sample`; only for a track with position keys.
+    Vector3 SamplePosition(float time) const;
 };
 
 /// A moment of a clip at which the animator calls a function by name on its object's components
@@ -38,10 +50,12 @@ struct AnimationEvent {
 ///
 /// The content format (one JSON object per clip):
 ///   { "name": "Walk", "length": 1.2, "loop": true,
-///     "tracks": [ { "bone": "Hips/Spine", "keys": [ { "time": 0, "rotation": [0, 10, 0] } ] } ],
+///     "tracks": [ { "bone": "Hips/Spine", "keys": [ { "time": 0, "rotation": [0, 10, 0] } ],
+///                   "positionKeys": [ { "time": 0, "position": [0, 0.2, 0] } ] } ],
 ///     "events": [ { "time": 0.6, "function": "LevelFailed" } ] }
 /// Rotations are Euler angles in degrees (the engine's order: z, then x, then y). "loop", "tracks"
-/// and "events" may be left out. Key and event times lie in [0, length]; keys in time order.
+/// and "events" may be left out, and so may a track's "positionKeys"
+/// (or its "keys", when it has position keys). Key and event times lie in [0, length]; keys in time order.
 class AnimationClip {
 public:
     const std::string& Name() const { return name; }

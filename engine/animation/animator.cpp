@@ -195,8 +195,13 @@ void Animator::ApplyPose() {
         }
     }
     float t = clip->ClipTime(stateTime);
-    for (std::size_t i = 0; i < clip->Tracks().size(); ++i)
-        if (Transform* bone = (*bones)[i].Get()) bone->SetLocalRotation(clip->Tracks()[i].Sample(t));
+    for (std::size_t i = 0; i < clip->Tracks().size(); ++i) {
+        Transform* bone = (*bones)[i].Get();
+        if (!bone) continue;
+        const BoneTrack& track = clip->Tracks()[i];
+        if (!track.keys.empty()) bone->SetLocalRotation(track.Sample(t));
+        if (!track.positionKeys.empty()) bone->SetLocalPosition(track.SamplePosition(t));
+    }
 }
 
 void Animator::Deliver(const std::vector<FiredEvent>& fired) {

@@ -15,6 +15,7 @@
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/move_controller.h"
 #include "game/enemies/physic_controller.h"
+#include "game/enemies/register_enemy_types.h"
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/obstacles/register_obstacle_types.h"
@@ -87,6 +88,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Controllers::Enemy::ShockController>();
     Engine::TypeRegistry::Add<Controllers::Enemy::IceController>();
     Engine::TypeRegistry::Add<Controllers::Enemy::ConnectWithTrampolineController>();
+    Controllers::Enemy::RegisterEnemyArsenalTypes();
     Engine::TypeRegistry::Add<UI::UIGameManager>();
     Engine::TypeRegistry::Add<UI::DeactivateTouchManager>();
     Engine::TypeRegistry::Add<UI::ButtonAnimation>();

@@ -20,7 +20,11 @@
 #include "engine/ui/canvas_input.h"
 #include "framework/core/game_state_manager.h"
 #include "game/bot/obstacle_skills.h"
+#include "game/enemies/body_controller.h"
+#include "game/enemies/boss/boss_enemy_controller.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/player/player_shoot_controller.h"
 #include "game/session/game_data_manager.h"
@@ -42,6 +46,7 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 constexpr float kEndSpeed = 30;            // units per second a rope end flies
 constexpr int kSettleFrames = 10;          // frames after a scene load before the bot presses Play
 constexpr int kResultFrames = 150;         // frames to wait for a tied target to die or fall
+constexpr int kHitRopeFrames = 24;         // frames for a rope tied to an enemy itself to hold
 constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may be
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
@@ -60,6 +65,8 @@ struct BotState {
     int waitFrames = 0;
     int attempts = 0;
     Vector3 second{};
+    /// When set, the second tap goes where this node is then (a tie of a walking enemy to itself).
+    Engine::Ref<Engine::Transform> secondNode;
     Engine::Ref<IEnemy> enemy;
     Engine::Ref<DangerousObstacleController> obstacle;
 };
@@ -183,6 +190,52 @@ bool GroundBeside(const Engine::GameObject& hazard, Vector3& ground) {
     return false;
 }
 
+/// One rope the bot means to shoot: the first tap, and the second (a point, or a node followed).
+struct Tie {
+    Vector3 first{};
+    Vector3 second{};
+    Engine::Ref<Engine::Transform> secondNode;
+};
+
+/// The body parts of `enemy` a tap would reach now, nearest the main body first.
+std::vector<Engine::Collider*> ReachableParts(const IEnemy& enemy) {
+    std::vector<Engine::Collider*> parts;
+    for (auto* part :
+         enemy.Transform().gameObject().GetComponentsInChildren<Controllers::Enemy::BodyController>()) {
+        auto* collider = part->GetComponent<Engine::Collider>();
+        if (collider && TapWouldHit(collider->Bounds().center, part->transform())) parts.push_back(collider);
+    }
+    return parts;
+}
+
+/// The humanoids (and a boss knocked over) are pulled onto a hazard (or, with a rope that kills by
+/// its first end, tied to the ground beside them); the robots and a standing boss
+/// only count rope hits, so they are tied to themselves (two hits a rope); a spider is roped by a leg.
+bool PlanTie(IEnemy& enemy, bool alone, Tie& tie) {
+    using namespace Controllers::Enemy;
+    auto* boss = dynamic_cast<BossEnemyController*>(&enemy);
+    const bool pulled = dynamic_cast<EnemyController*>(&enemy) ||
+                        dynamic_cast<StaticEnemyController*>(&enemy) || (boss && enemy.PhysicIsActive());
+    if (pulled) {
+        if (!TapWouldHit(AimAt(enemy), enemy.Transform())) return false;
+        tie.first = AimAt(enemy);
+        if (alone) return GroundBeside(enemy.Transform().gameObject(), tie.second);
+        const Engine::Collider* hazard = NearestHazard(AimAt(enemy));
+        if (!hazard || !TapWouldHit(hazard->Bounds().center, hazard->transform())) return false;
+        tie.second = hazard->Bounds().center;
+        return true;
+    }
+    if (boss && boss->IsWaitingToGetUp()) return false;
+    const std::vector<Engine::Collider*> parts = ReachableParts(enemy);
+    if (parts.empty()) return false;
+    Engine::Collider* first = parts.front();
+    Engine::Collider* second = parts.back() != first ? parts.back() : parts.front();
+    tie.first = first->Bounds().center;
+    tie.secondNode = &second->transform();
+    tie.second = second->Bounds().center;
+    return true;
+}
+
 /// Chooses the next thing to tie and taps it; false when there is nothing to do now.
 bool ChooseAndShoot(PlayerShootController& shooter) {
     Managers::LocationManager* location = Location();
@@ -200,45 +253,39 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             if (!Tap(o->transform().Position())) continue;
             s.obstacle = o;
             s.enemy = nullptr;
+            s.secondNode = nullptr;
             s.second = ground;
             s.waitFrames = FlightFrames(player, o->transform().Position());
             return true;
         }
     }
-    // Then the nearest living enemy, tied to the nearest hazard around it; a rope that kills by its
-    // first end ties the enemy to the ground beside it.
+    // Then the nearest living enemy, tied the way its kind needs; a rope that kills by its first
+    // end ties an enemy to the ground beside it.
     const bool alone = KillsByItsFirstEnd(shooter.CurrentRopeTemplate());
     IEnemy* best = nullptr;
+    Tie bestTie;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& platform : location->Platforms()) {
         if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
         for (const auto& ref : platform->Enemies()) {
             IEnemy* e = ref.Get();
             if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
-            float d = Vector3::Distance(player, AimAt(*e));
-            const Engine::Collider* hazard = alone ? nullptr : NearestHazard(AimAt(*e));
-            Vector3 ground;
-            if (d < bestDistance &&
-                (hazard || (alone && GroundBeside(e->Transform().gameObject(), ground))) &&
-                TapWouldHit(AimAt(*e), e->Transform()) &&
-                (!hazard || TapWouldHit(hazard->Bounds().center, hazard->transform()))) {
+            Tie tie;
+            if (!PlanTie(*e, alone, tie)) continue;
+            float d = Vector3::Distance(player, tie.first);
+            if (d < bestDistance) {
                 bestDistance = d;
                 best = e;
+                bestTie = tie;
             }
         }
     }
-    if (!best) return false;
-    Vector3 second;
-    if (const Engine::Collider* hazard = alone ? nullptr : NearestHazard(AimAt(*best))) {
-        second = hazard->Bounds().center;
-    } else if (!GroundBeside(best->Transform().gameObject(), second)) {
-        return false;
-    }
-    if (!Tap(AimAt(*best))) return false;
+    if (!best || !Tap(bestTie.first)) return false;
     s.enemy = best;
     s.obstacle = nullptr;
-    s.second = second;
-    s.waitFrames = FlightFrames(player, AimAt(*best));
+    s.second = bestTie.second;
+    s.secondNode = bestTie.secondNode;
+    s.waitFrames = FlightFrames(player, bestTie.first);
     return true;
 }
 
@@ -286,9 +333,10 @@ void InGame() {
             break;
         case Step::AwaitFirstEnd:
             if (--s.waitFrames > 0) break;
-            Tap(s.second);
+            Tap(s.secondNode ? s.secondNode->Position() : s.second);
             s.step = Step::AwaitResult;
-            s.waitFrames = kResultFrames;
+            // A rope that only counts as hits has done its part once it holds: the next one follows.
+            s.waitFrames = s.enemy && s.secondNode ? kHitRopeFrames : kResultFrames;
             break;
         case Step::AwaitResult:
             if (TargetDone()) {

@@ -75,12 +75,12 @@ void EnemyBase::Subscribe(bool on) {
             effect->RemoveDie(handler);
         }
     };
-    bind(physicController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFall));
+    if (DiesOnRagdollCheck()) bind(physicController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFall));
     bind(fireController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFire));
     bind(electricController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfElectricity));
     bind(shockController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfShock));
-    bind(connectWithTrampolineController.Get(),
-         Engine::Handler<void>::Method(this, &EnemyBase::DieOfTrampoline));
+    if (DiesOnTrampoline())
+        bind(connectWithTrampolineController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfTrampoline));
 }
 
 void EnemyBase::Blame(const std::string& cause, const std::string& by) {
@@ -113,6 +113,11 @@ void EnemyBase::DressBodyParts() {
 
 void EnemyBase::ApplyTextures() {
     if (!skinnedMeshRenderer) return;
+    if (!DressesInTextureTables()) {
+        // The boss wears its template's own look.
+        skinnedMeshRenderer->material().SetColor(Engine::Color::White());
+        return;
+    }
     const Data::EnemyTextureData* set = nullptr;
     const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
     const auto& skins = GameDataManager::SpecialEnemySkins();
@@ -140,6 +145,10 @@ void EnemyBase::OnSpecialEnemySkinUnlocked() {
         skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType).alie.Get());
 }
 
+void EnemyBase::SetDeadTexture(Engine::Texture* texture) {
+    deadTexture = texture;
+}
+
 bool EnemyBase::AddHits(int hits) {
     hitCount += hits;
     return hitCount > MaxHitCount - 1;
@@ -162,8 +171,9 @@ void EnemyBase::Die() {
     isDead = true;
     isActive = false;
     // The level session counts the death before anyone re-checks the platform.
-    PlayEvents::LastKill = {killCause.empty() ? "Rope" : killCause, killBy};
+    PlayEvents::LastKill = {killCause.empty() ? "Rope" : killCause, killBy, std::string(TypeName())};
     GameManager::EnemyDieAction(isBoss);
+    OnDeathTold();
     enemyDie(*this);
     OnDie();
     if (fireController) fireController->Deactivate();
@@ -171,12 +181,17 @@ void EnemyBase::Die() {
     if (shockController) shockController->Deactivate();
     if (iceController) iceController->Deactivate();
     removeRopesAction();
-    if (physicController) physicController->Explosion();
+    if (physicController && BlastsOnDeath()) physicController->Explosion();
     if (skinnedMeshRenderer && deadTexture) skinnedMeshRenderer->material().SetMainTexture(deadTexture.Get());
     Tolvar::Scripts::Systems::VibrationSystem::VibrationManager::Vibrate(
         Tolvar::Scripts::Systems::VibrationSystem::HapticType::MediumImpact);
     Tolvar::Scripts::Systems::AudioSystem::AudioManager::PlaySfx(GameDataManager::RobotExplosionAudio(), 1);
-    if (Engine::Rigidbody* main = MainRigidBody()) Managers::VfxManager::Explosion(main->Position());
+    if (Engine::Rigidbody* main = physicController ? physicController->MainBody() : nullptr)
+        Managers::VfxManager::Explosion(main->Position());
+    if (!BlastsOnDeath()) {
+        DestroyEnemy();
+        return;
+    }
     // Hidden, not destroyed: the subscriptions stay until the component goes with its scene.
     const Engine::Ref<EnemyBase> self(this);
     Engine::TweenManager::DelayedCall(Engine::Random::Range(2.0f, 5.0f), [self] {

@@ -85,6 +85,17 @@ protected:
     void DieOf(const char* cause);
     /// The kind's own part of the death, after the effects were stopped and before the blast.
     virtual void OnDie() {}
+    /// Right after the level session heard of the death, before the `EnemyDie` subscribers.
+    virtual void OnDeathTold() {}
+    /// Whether the location's and special skins' texture tables dress this kind (not the boss).
+    virtual bool DressesInTextureTables() const { return true; }
+    /// Whether the ragdoll's death check may kill this kind (not the flying robot).
+    virtual bool DiesOnRagdollCheck() const { return true; }
+    /// Whether a trampoline's fling may kill this kind (not the boss).
+    virtual bool DiesOnTrampoline() const { return true; }
+    /// Whether the body flies apart at death and lies 2 to 5 s before it is hidden; a kind that
+    /// answers false is hidden at once (the flying robot).
+    virtual bool BlastsOnDeath() const { return true; }
     /// The player revived after failing.
     virtual void OnRevive() {}
     /// The game state changed; kinds that care override it.
@@ -94,6 +105,10 @@ protected:
 
     /// Adds `hits` and tells whether the count now kills.
     bool AddHits(int hits);
+    /// Sets the count back to 0 (the boss after each lost point).
+    void ClearHits() { hitCount = 0; }
+    /// The texture the death sequence shows (the boss's own setting).
+    void SetDeadTexture(Engine::Texture* texture);
     /// Raises `RemoveRopesAction`: every rope end on the enemy lets go.
     void RaiseRemoveRopes() { removeRopesAction(); }
     /// Marks the enemy awake and remembers the player.

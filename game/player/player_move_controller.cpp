@@ -14,6 +14,7 @@
 #include "game/session/location_manager.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
+#include "game/ui/hud_screen.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 
@@ -172,6 +173,8 @@ void PlayerMoveController::ActivateDanger() {
     for (const auto& e : platform->Enemies()) {
         IEnemy* enemy = e.Get();
         if (!enemy || enemy->IsDead()) continue;
+        // The boss's health panel comes up as the fight with it begins.
+        if (enemy->IsBoss()) UI::HudScreen::ActivateHpPanelAction(true);
         enemy->ActivateEnemy(transform());
         enemy->AddEnemyDie(IEnemy::EnemyDieHandler::Method(this, &PlayerMoveController::EnemyDied));
         listenedEnemies.emplace_back(enemy);

@@ -14,6 +14,8 @@ namespace Vantle::Scripts::Game {
 struct KillCause {
     std::string cause;
     std::string by;
+    /// The dead enemy's component ("EnemyController", "SpiderRobotController" ...).
+    std::string kind;
 };
 
 struct PlayEvents {

@@ -103,7 +103,10 @@ void HudScreen::ActivateHpPanel(bool isActive) {
     if (healthPointPanel) healthPointPanel->SetActive(isActive);
     for (Engine::Image* image : {bgForHPpBar.Get(), linesHPpBar.Get(), hpBar.Get()}) {
         if (!image) continue;
-        image->SetColor(Engine::Color{1, 1, 1, 0});
+        // Faded in from clear, in its own colour.
+        Engine::Color clear = image->Color();
+        clear.a = 0;
+        image->SetColor(clear);
         Engine::UiTweens::Alpha(*image, 1, HpDuration).SetEase(Engine::Ease::InOutSine);
     }
     if (hpBar) hpBar->SetFillAmount(1);

@@ -44,6 +44,29 @@ TEST_F(AnimationJsonTest, ClipReadsTracksAndEvents) {
     EXPECT_EQ(clip.Events()[0].functionName, "A") << "events are kept in time order";
 }
 
+TEST_F(AnimationJsonTest, PositionKeysMoveTheirBoneAndTracksWithoutThemLeaveItsPosition) {
+    AnimationClip clip = AnimationClip::FromJson(Parse(R"({
+        "name": "Get Up", "length": 1,
+        "tracks": [ { "bone": "Hips", "positionKeys": [ { "time": 0, "position": [0, 0.2, 0] },
+                                                        { "time": 1, "position": [0, 1, 0] } ] },
+                    { "bone": "Hips/Leg", "keys": [ { "time": 0, "rotation": [90, 0, 0] } ] } ] })"),
+                                                 "Animations/Get Up.anim");
+    ASSERT_EQ(clip.Tracks().size(), 2u);
+    EXPECT_NEAR(clip.Tracks()[0].SamplePosition(0.5f).y, 0.6f, 1e-5f);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({.name = "Get Up", .clip = std::make_shared<AnimationClip>(clip)});
+    GameObject* root = GameObject::Create("Root");
+    GameObject* hips = GameObject::Create("Hips", &root->transform());
+    GameObject* leg = GameObject::Create("Leg", &hips->transform());
+    leg->transform().SetLocalPosition({0.1f, -0.4f, 0});
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->Update(0.25f);
+    EXPECT_NEAR(hips->transform().LocalPosition().y, 0.4f, 1e-5f);
+    EXPECT_NEAR(leg->transform().LocalPosition().x, 0.1f, 1e-6f) << "a rotation track keeps the position";
+    EXPECT_NEAR(leg->transform().LocalPosition().y, -0.4f, 1e-6f);
+}
+
 TEST_F(AnimationJsonTest, MalformedClipNamesFileAndField) {
     struct Case {
         const char* text;

@@ -1,6 +1,6 @@
 #pragma once
 // A small level built in code for the enemy tests: a platform holding the enemies, a floor, the
-// main camera looking at them, and the humanoid templates from the game's content.
+// main camera looking at them, and the enemy templates from the game's content.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,13 @@ protected:
     Scripts::Game::Controllers::Enemy::EnemyController& SpawnHumanoid(Engine::Vector3 position);
     /// Copies "Enemies/Standing Humanoid" onto the platform at `position`.
     Scripts::Game::Controllers::Enemy::StaticEnemyController& SpawnStanding(Engine::Vector3 position);
+    /// Copies the template at `path` onto the platform at `position` and returns its component `T`.
+    template <typename T>
+    T& SpawnKind(const std::string& path, Engine::Vector3 position) {
+        T* kind = Spawn(path, position).template GetComponent<T>();
+        EXPECT_NE(kind, nullptr) << path;
+        return *kind;
+    }
     /// Plays the level as level `level` (the short ragdoll life of the first levels depends on it).
     void SetLevel(int level);
     /// Runs frames for `seconds` of game time.

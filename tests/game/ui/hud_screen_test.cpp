@@ -87,6 +87,7 @@ TEST_F(HudScreenTest, TheBossPanelFadesInAndOutOnlyOnceTheBossIsDead) {
     };
     EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
     EXPECT_EQ(fill.FillAmount(), 1);
+    EXPECT_GT(fill.Color().r, fill.Color().g + 0.3f) << "the bar fades in in its own red, not in white";
 
     HudScreen::UpdateHpPanelAction(0.6f);
     RunSeconds(1);
