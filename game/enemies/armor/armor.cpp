@@ -15,7 +15,9 @@ using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
 void Armor::Describe(Engine::TypeBuilder<Armor>& t) {
-    t.Field("collider", &Armor::collider).Field("target", &Armor::target).Field("armorParts", &Armor::armorParts);
+    t.Field("collider", &Armor::collider)
+        .Field("target", &Armor::target)
+        .Field("armorParts", &Armor::armorParts);
 }
 
 int Armor::HitPointsFor(int locationNumber) {
@@ -39,7 +41,8 @@ void Armor::Activate(int damage) {
     DeactivateRopes();
     ++partIndex;
     if (partIndex < static_cast<int>(armorParts.size()))
-        if (Engine::GameObject* plate = armorParts[static_cast<std::size_t>(partIndex)].Get()) plate->SetActive(false);
+        if (Engine::GameObject* plate = armorParts[static_cast<std::size_t>(partIndex)].Get())
+            plate->SetActive(false);
     if (--hp <= 0) Engine::Destroy(&gameObject());
 }
 

@@ -126,9 +126,10 @@ Engine::Sequence BossEnemyController::GetUpCheck() {
         co_await Engine::WaitSeconds(RestCheckInterval);
     }
     if (physicController) physicController->DeactivatePhysic();
-    if (getUpController) getUpController->ActivateGetUp([self = Engine::Ref<BossEnemyController>(this)] {
-        if (self) self->OnGetUpCallback();
-    });
+    if (getUpController)
+        getUpController->ActivateGetUp([self = Engine::Ref<BossEnemyController>(this)] {
+            if (self) self->OnGetUpCallback();
+        });
 }
 
 void BossEnemyController::OnGetUpCallback() {

@@ -20,8 +20,10 @@ namespace {
 using Scripts::Game::Controllers::Enemy::Armor;
 
 TEST(ArmorPointsTest, TougherFromLocationTwentySixFortyOneAndFiftyOne) {
-    const std::pair<int, int> cases[] = {{1, 1}, {25, 1}, {26, 2}, {40, 2}, {41, 3}, {50, 3}, {51, 4}, {90, 4}};
-    for (const auto& [location, hp] : cases) EXPECT_EQ(Armor::HitPointsFor(location), hp) << "location " << location;
+    const std::pair<int, int> cases[] = {{1, 1},  {25, 1}, {26, 2}, {40, 2},
+                                         {41, 3}, {50, 3}, {51, 4}, {90, 4}};
+    for (const auto& [location, hp] : cases)
+        EXPECT_EQ(Armor::HitPointsFor(location), hp) << "location " << location;
 }
 
 class ArmorTest : public EnemyScene {
@@ -41,7 +43,8 @@ protected:
         armor->collider = box;
         armor->target = head;
         for (int i = 0; i < plates; ++i) {
-            Engine::GameObject* plate = Engine::GameObject::Create("Plate " + std::to_string(i), &helmet->transform());
+            Engine::GameObject* plate =
+                Engine::GameObject::Create("Plate " + std::to_string(i), &helmet->transform());
             armor->armorParts.emplace_back(plate);
             this->plates.push_back(plate);
         }

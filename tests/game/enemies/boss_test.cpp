@@ -38,9 +38,7 @@ protected:
         player->transform().SetPosition({0, 0, -8});
         HudScreen::UpdateHpPanelAction += [this](float share) { bar.push_back(share); };
     }
-    ~BossTest() override {
-        HudScreen::UpdateHpPanelAction = Engine::Delegate<void(float)>::DoNothing();
-    }
+    ~BossTest() override { HudScreen::UpdateHpPanelAction = Engine::Delegate<void(float)>::DoNothing(); }
     BossEnemyController& SpawnBoss(Vector3 at = {0, 0, 0}) {
         BossEnemyController& boss = SpawnKind<BossEnemyController>("Enemies/Boss", at);
         boss.ActivateEnemy(player->transform());
