@@ -21,9 +21,13 @@
 #include "framework/core/game_state_manager.h"
 #include "game/bot/obstacle_skills.h"
 #include "game/enemies/body_controller.h"
+#include "game/enemies/bombs/flying_bomb_controller.h"
+#include "game/enemies/bombs/shoot_bomb_controller.h"
 #include "game/enemies/boss/boss_enemy_controller.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/enemies/robots/leg_controller.h"
+#include "game/enemies/robots/spider_robot_controller.h"
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/player/player_shoot_controller.h"
@@ -68,6 +72,7 @@ struct BotState {
     /// When set, the second tap goes where this node is then (a tie of a walking enemy to itself).
     Engine::Ref<Engine::Transform> secondNode;
     Engine::Ref<IEnemy> enemy;
+    Engine::Ref<Controllers::Enemy::FlyingBombController> bomb;
     Engine::Ref<DangerousObstacleController> obstacle;
 };
 
@@ -108,9 +113,9 @@ bool ScreenPoint(Vector3 world, Engine::Vector2& point) {
            screen.y <= static_cast<float>(camera->PixelHeight());
 }
 
-/// True when a tap at `world` would hit `target` (its object or one below it) first, as the
-/// shooter's ray from the camera sees it.
-bool TapWouldHit(Vector3 world, const Engine::Transform& target) {
+/// True when a tap at `world` would hit `target` (its object or one below it; unless
+/// `onlyTargetOrBelow`, also an object above it) first, as the shooter's ray from the camera sees it.
+bool TapWouldHit(Vector3 world, const Engine::Transform& target, bool onlyTargetOrBelow = false) {
     Engine::Vector2 point;
     Engine::Camera* camera = Engine::Camera::Main();
     if (!ScreenPoint(world, point) || !camera) return false;
@@ -119,7 +124,8 @@ bool TapWouldHit(Vector3 world, const Engine::Transform& target) {
     if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
                                   Engine::Physics::DefaultRaycastLayers, hit))
         return false;
-    return hit.transform && (hit.transform->IsChildOf(target) || target.IsChildOf(*hit.transform));
+    if (!hit.transform) return false;
+    return hit.transform->IsChildOf(target) || (!onlyTargetOrBelow && target.IsChildOf(*hit.transform));
 }
 
 /// Taps the screen where `world` is seen; like a finger, the interface takes the tap first.
@@ -229,11 +235,81 @@ bool PlanTie(IEnemy& enemy, bool alone, Tie& tie) {
     const std::vector<Engine::Collider*> parts = ReachableParts(enemy);
     if (parts.empty()) return false;
     Engine::Collider* first = parts.front();
+    if (auto* spider = dynamic_cast<SpiderRobotController*>(&enemy)) {
+        // A point of a leg segment in sight: the broken leg kills the spider. Legs are thin and
+        // partly behind the body, so several points along each segment are tried.
+        for (const auto& leg : spider->legs) {
+            if (!leg || leg->IsBroken()) continue;
+            for (const auto& body : leg->rigidbodies) {
+                auto* c = body ? body->GetComponent<Engine::Collider>() : nullptr;
+                if (!c) continue;
+                const Engine::Aabb box = c->Bounds();
+                for (float t : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+                    const Vector3 point = box.center + box.extents * (2 * t - 1);
+                    if (!TapWouldHit(point, c->transform(), true)) continue;
+                    Engine::Collider* second = parts.front();
+                    tie.first = point;
+                    tie.secondNode = &second->transform();
+                    tie.second = second->Bounds().center;
+                    return true;
+                }
+            }
+        }
+    }
     Engine::Collider* second = parts.back() != first ? parts.back() : parts.front();
     tie.first = first->Bounds().center;
     tie.secondNode = &second->transform();
     tie.second = second->Bounds().center;
     return true;
+}
+
+/// Whether `enemy` fires bombs (a cannon or a flying robot).
+bool IsShooter(const IEnemy& enemy) {
+    return enemy.Transform().gameObject().GetComponentInChildren<Controllers::Enemy::ShootBombController>() !=
+           nullptr;
+}
+
+/// A bomb flying at the character is roped to the living enemy nearest to it: pulled over, it
+/// blows that enemy up. False when no bomb is in flight or no enemy can be reached.
+bool ShootBomb(Vector3 player, bool alone) {
+    using Controllers::Enemy::FlyingBombController;
+    BotState& s = S();
+    Managers::LocationManager* location = Location();
+    if (!location) return false;
+    for (const auto& root : Engine::SceneManager::GetActiveScene().Roots()) {
+        auto* bomb = root->GetComponent<FlyingBombController>();
+        if (!bomb || !bomb->IsFlying() || !root->ActiveInHierarchy()) continue;
+        if (!TapWouldHit(bomb->transform().Position(), bomb->transform())) continue;
+        Engine::Collider* target = nullptr;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& platform : location->Platforms()) {
+            if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+            for (const auto& ref : platform->Enemies()) {
+                IEnemy* e = ref.Get();
+                if (!e || e->IsDead()) continue;
+                Tie other;
+                // An enemy nothing else can kill comes first: a bomb is its only way to go.
+                const float preference = PlanTie(*e, alone, other) ? 0.0f : 100.0f;
+                for (Engine::Collider* part : ReachableParts(*e)) {
+                    const float d =
+                        Vector3::Distance(part->Bounds().center, bomb->transform().Position()) - preference;
+                    if (d < nearest) {
+                        nearest = d;
+                        target = part;
+                    }
+                }
+            }
+        }
+        if (!target || !Tap(bomb->transform().Position())) continue;
+        s.bomb = bomb;
+        s.enemy = nullptr;
+        s.obstacle = nullptr;
+        s.secondNode = &target->transform();
+        s.second = target->Bounds().center;
+        s.waitFrames = FlightFrames(player, bomb->transform().Position());
+        return true;
+    }
+    return false;
 }
 
 /// Chooses the next thing to tie and taps it; false when there is nothing to do now.
@@ -253,15 +329,27 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             if (!Tap(o->transform().Position())) continue;
             s.obstacle = o;
             s.enemy = nullptr;
+            s.bomb = nullptr;
             s.secondNode = nullptr;
             s.second = ground;
             s.waitFrames = FlightFrames(player, o->transform().Position());
             return true;
         }
     }
-    // Then the nearest living enemy, tied the way its kind needs; a rope that kills by its first
-    // end ties an enemy to the ground beside it.
     const bool alone = KillsByItsFirstEnd(shooter.CurrentRopeTemplate());
+    if (ShootBomb(player, alone)) return true;
+    // Then the nearest living enemy, tied the way its kind needs (a rope that kills by its first end
+    // ties an enemy to the ground beside it). While an enemy waits that only a bomb can kill, the
+    // robots that fire bombs are spared.
+    bool bombsNeeded = false;
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->Enemies()) {
+            IEnemy* e = ref.Get();
+            Tie tie;
+            if (e && !e->IsDead() && !IsShooter(*e) && !PlanTie(*e, alone, tie)) bombsNeeded = true;
+        }
+    }
     IEnemy* best = nullptr;
     Tie bestTie;
     float bestDistance = std::numeric_limits<float>::max();
@@ -271,7 +359,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             IEnemy* e = ref.Get();
             if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
             Tie tie;
-            if (!PlanTie(*e, alone, tie)) continue;
+            if ((bombsNeeded && IsShooter(*e)) || !PlanTie(*e, alone, tie)) continue;
             float d = Vector3::Distance(player, tie.first);
             if (d < bestDistance) {
                 bestDistance = d;
@@ -283,6 +371,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     if (!best || !Tap(bestTie.first)) return false;
     s.enemy = best;
     s.obstacle = nullptr;
+    s.bomb = nullptr;
     s.second = bestTie.second;
     s.secondNode = bestTie.secondNode;
     s.waitFrames = FlightFrames(player, bestTie.first);
@@ -295,6 +384,7 @@ bool TargetDone() {
     BotState& s = S();
     if (s.obstacle) return s.obstacle->IsNotDangerous();
     if (s.enemy) return s.enemy->IsDead();
+    if (s.bomb) return false;  // a bomb is done once it has gone (blown up or removed)
     return true;
 }
 

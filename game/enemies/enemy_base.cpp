@@ -75,12 +75,14 @@ void EnemyBase::Subscribe(bool on) {
             effect->RemoveDie(handler);
         }
     };
-    if (DiesOnRagdollCheck()) bind(physicController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFall));
+    if (DiesOnRagdollCheck())
+        bind(physicController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFall));
     bind(fireController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfFire));
     bind(electricController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfElectricity));
     bind(shockController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfShock));
     if (DiesOnTrampoline())
-        bind(connectWithTrampolineController.Get(), Engine::Handler<void>::Method(this, &EnemyBase::DieOfTrampoline));
+        bind(connectWithTrampolineController.Get(),
+             Engine::Handler<void>::Method(this, &EnemyBase::DieOfTrampoline));
 }
 
 void EnemyBase::Blame(const std::string& cause, const std::string& by) {

@@ -16,6 +16,7 @@ import re
 
 import png
 import rigs
+import robots
 import textures
 import test_locations
 
@@ -103,7 +104,7 @@ def main():
     write_textures(root)
     write_health_lines(root)
     dress_location_data(root)
-    for item in rigs.all_content(root):
+    for item in rigs.all_content(root) + robots.all_content():
         write_json(root, item["path"], item["value"], item["comment"])
     for item in test_locations.all_locations():
         write_json(root, item["path"], item["value"], item["comment"])

@@ -146,8 +146,31 @@ def boss_controller(root):
     return c
 
 
+def armoured_humanoid(root):
+    """The humanoid in a two-plate helmet: a steel dome and a visor, shed one per rope hit."""
+    h = load_template(root, "Enemies/Humanoid.json")
+    a = copy.deepcopy(h)
+    a["name"] = "Armoured Humanoid"
+
+    def plate(name, shape, position, scale):
+        return {"name": name, "transform": {"position": list(position), "scale": list(scale)},
+                "components": [{"type": "MeshRenderer", "mesh": shape, "materials": ["Materials/Armour Steel"]}]}
+
+    a.setdefault("children", []).append({
+        "name": "Helmet", "transform": {"position": [0, 1.98, 0]},
+        "components": [
+            {"type": "BoxCollider", "size": [0.36, 0.3, 0.36]},
+            {"type": "Armor", "collider": "Helmet#BoxCollider", "target": "Model/Pelvis/Spine/Head",
+             "armorParts": ["Helmet/Dome", "Helmet/Visor"]}],
+        "children": [plate("Dome", "Sphere", (0, 0.03, 0), (0.36, 0.3, 0.36)),
+                     plate("Visor", "Box", (0, -0.06, 0.15), (0.32, 0.09, 0.07))]})
+    return a
+
+
 def materials():
     return [
+        ("Materials/Armour Steel.json", {"type": "MaterialAsset", "color": "#B8C2CC"},
+         "Armour plates: bright brushed steel, so that armour reads apart from the body."),
         ("Materials/Boss Body.json", {"type": "MaterialAsset", "color": "#FFFFFF",
                                       "mainTexture": "Textures/Enemies/Boss Alive"},
          "The boss's body: its own painted texture (neither locations nor special skins dress it)."),
@@ -167,6 +190,9 @@ health points, the get-up and its own state machine. Written by tools/enemy_cont
 The boss's state machine: the humanoid's idle, walks and attacks, and the two get-ups that end
 in "Idle". Written by tools/enemy_content."""},
     ]
+    out.append({"path": "Enemies/Armoured Humanoid.json", "value": armoured_humanoid(root), "comment": """
+The humanoid wearing a two-plate helmet (`Armor`): a rope on the helmet knocks a plate off and never
+reaches the head. Written by tools/enemy_content."""})
     for path, value, comment in materials():
         out.append({"path": path, "value": value, "comment": comment})
     for path, value, comment in clips.boss_get_up_clips(BOSS_SCALE):

@@ -54,8 +54,38 @@ def all_locations():
         _spikes("Spikes Left", -3.5, 11.0),
         _spikes("Spikes Right", 3.5, 11.0),
     ]])
-    return [
+    out = [
         {"path": "Test Locations/Boss.json", "value": boss, "comment": """
 The boss alone on the fight platform, between two spike traps: five points to take.
-Written by tools/enemy_content; played by the tests and by `vantle --location Boss`."""},
+Written by tools/enemy_content; played by the tests and by `vantle --location "Test Locations/Boss"`."""},
     ]
+    kinds = {
+        "Spider Robot": ("Port", [[_placed("Spider 1", "Enemies/Spider Robot", (-1.6, 0.0, 9.5)),
+                                   _placed("Spider 2", "Enemies/Spider Robot", (1.6, 0.0, 10.5))]],
+                         "Two spider robots: a rope on a leg breaks it and the spider dies."),
+        "Mech Robot": ("Airport", [[_placed("Mech", "Enemies/Mech Robot", (0.0, 0.0, 10.0))]],
+                       "A mech robot that walks up and charges its flamers for three seconds."),
+        "Cannon Robot": ("City", [[_placed("Cannon", "Enemies/Cannon Robot", (0.0, 0.0, 11.0))]],
+                         "A cannon robot that fires a flying bomb every four seconds."),
+        "Fly Robot": ("Port", [[_placed("Drone", "Enemies/Fly Robot", (0.0, 2.6, 10.0))]],
+                      "A flying robot swaying over the platform and dropping bombs."),
+        "Bombs": ("City", [[_placed("Cannon", "Enemies/Cannon Robot", (0.0, 0.0, 12.5)),
+                            _placed("Guard Left", "Enemies/Standing Humanoid", (-0.45, 0.0, 9.5)),
+                            _placed("Guard Right", "Enemies/Standing Humanoid", (0.45, 0.0, 9.5))]],
+                   "Two standing guards before a cannon, with no hazard about: only a roped bomb swung into\n"
+                   "them blows them up."),
+        "Armour": ("Airport", [[_placed("Armoured 1", "Enemies/Armoured Humanoid", (-1.2, 0.0, 10.0)),
+                                _placed("Armoured 2", "Enemies/Armoured Humanoid", (1.2, 0.0, 10.5)),
+                                _spikes("Spikes Left", -3.5, 11.0), _spikes("Spikes Right", 3.5, 11.0)]],
+                   "Two humanoids in helmets between spike traps: ropes on a helmet only knock plates off."),
+        "Arsenal": ("City", [[_placed("Spider", "Enemies/Spider Robot", (-1.8, 0.0, 10.0)),
+                              _placed("Mech", "Enemies/Mech Robot", (1.8, 0.0, 11.0))],
+                             [_placed("Cannon", "Enemies/Cannon Robot", (0.0, 0.0, 11.5)),
+                              _placed("Drone", "Enemies/Fly Robot", (-2.0, 2.6, 10.0))]],
+                     "Two fighting platforms of mixed robots, one after the other."),
+    }
+    for name, (data, fights, text) in kinds.items():
+        out.append({"path": f"Test Locations/{name}.json", "value": _location(name, data, fights),
+                    "comment": text + f"""
+Written by tools/enemy_content; played by the tests and by `vantle --location "Test Locations/{name}"`."""})
+    return out
