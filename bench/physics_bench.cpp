@@ -2,15 +2,19 @@
 //   (a) a heavy level (10 ragdolls kept awake, 30 static boxes) stepped at 50 Hz through game loop
 //       frames (objects, components, pose sync, contact dispatch) and the same bodies and joints in a
 //       bare btDiscreteDynamicsWorld; `ratio:` is ours over bare, by per-step medians;
-//   (b) the same level with 5 ropes tying ragdolls to static anchors: the ropes' own time per rope.
+//   (b) the same level with 5 ropes tying ragdolls to static anchors: the ropes' own time per rope;
+//   (c) the level's ground and boxes with 10 live enemies of mixed kinds from the game's templates
+//       (humanoids, robots, a boss) walking and animated: their kinematic bones are pushed every step.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -23,10 +27,14 @@
 #include "engine/physics/physics_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/resources.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_world.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "game/bootstrap/register_types.h"
+#include "game/enemies/enemy.h"
 
 using namespace Vantle::Engine;
 using Clock = std::chrono::steady_clock;
@@ -54,8 +62,8 @@ void Clear() {
     world.emplace();
 }
 
-// Ground, 30 boxes in rows and 10 ragdolls dropped over them, kept awake.
-std::vector<Ragdoll> BuildLevel() {
+// The ground and 30 boxes in rows.
+void BuildGround() {
     auto* ground = GameObject::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->SetSize({60, 1, 60});
@@ -64,6 +72,11 @@ std::vector<Ragdoll> BuildLevel() {
         box->transform().SetPosition({(i % 6) * 4.0f - 10, 0.5f, (i / 6) * 4.0f - 8});
         box->AddComponent<BoxCollider>()->SetSize({1.5f, 1, 1.5f});
     }
+}
+
+// Ground, 30 boxes in rows and 10 ragdolls dropped over them, kept awake.
+std::vector<Ragdoll> BuildLevel() {
+    BuildGround();
     std::vector<Ragdoll> dolls;
     for (int i = 0; i < 10; ++i) {
         dolls.push_back(
@@ -129,7 +142,7 @@ struct BareWorld {
     }
 };
 
-std::vector<double> layerSteps, bareSteps, ropeSteps, ropeLevelSteps;
+std::vector<double> layerSteps, bareSteps, ropeSteps, ropeLevelSteps, enemySteps;
 
 void BM_LayerLevel(benchmark::State& state) {
     Clear();
@@ -190,14 +203,51 @@ void BM_LevelWithRopes(benchmark::State& state) {
     Clear();
 }
 
+// Ten enemies of the game, copied from their templates, woken and walking at a player far away.
+void BM_LevelWithEnemies(benchmark::State& state) {
+    Clear();
+    Vantle::Scripts::Game::RegisterTypes();  // the content's types and loaders, in this world
+    BuildGround();
+    auto* player = GameObject::Create("Player");
+    player->transform().SetPosition({0, 0, -40});
+    const char* kinds[] = {"Enemies/Humanoid",         "Enemies/Spider Robot", "Enemies/Mech Robot",
+                           "Enemies/Cannon Robot",     "Enemies/Fly Robot",    "Enemies/Boss",
+                           "Enemies/Humanoid",         "Enemies/Spider Robot", "Enemies/Mech Robot",
+                           "Enemies/Armoured Humanoid"};
+    std::vector<GameObject*> enemies;
+    for (int i = 0; i < 10; ++i) {
+        const auto* original = Resources::Load<GameObject>(kinds[i]);
+        if (!original) continue;
+        GameObject* copy = Instantiate(*original);
+        copy->transform().SetPosition({(i % 5) * 4.0f - 9, i == 4 ? 2.5f : 0.0f, (i / 5) * 8.0f - 6});
+        copy->transform().SetEulerAngles({0, 180, 0});
+        enemies.push_back(copy);
+    }
+    GameLoop loop({.simulatedClock = true, .fixedFrameDelta = 0.02f});
+    loop.Frame();  // the enemies dress their body parts
+    for (GameObject* e : enemies)
+        if (auto* enemy = e->GetComponent<Vantle::Scripts::Game::Controllers::Enemy::IEnemy>())
+            enemy->ActivateEnemy(player->transform());
+    enemySteps.clear();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        loop.Frame();
+        enemySteps.push_back(Micros(Clock::now() - t0));
+    }
+    Clear();
+}
+
 BENCHMARK(BM_LayerLevel)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBulletLevel)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelWithRopes)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWithEnemies)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Log::SetEnabled(false);
+    // The enemy templates come from the content linked beside the benchmark.
+    Resources::SetDefaultRoot(std::filesystem::path(argv[0]).parent_path() / "content" / "Resources");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -207,5 +257,7 @@ int main(int argc, char** argv) {
     std::printf("ratio: %.3f\n", bare > 0 ? ours / bare : 0);
     std::printf("level with %d ropes, step median: %.1f us\n", Ropes, Median(ropeLevelSteps));
     std::printf("rope per rope per step median: %.2f us\n", Median(ropeSteps));
+    std::printf("level with 10 live enemies of mixed kinds, animated, step median: %.1f us\n",
+                Median(enemySteps));
     return 0;
 }
