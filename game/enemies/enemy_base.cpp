@@ -17,6 +17,7 @@
 #include "game/enemies/effects/shock_controller.h"
 #include "game/enemies/physic_controller.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/preview/preview_special_skin_reward.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_data.h"
@@ -54,6 +55,10 @@ void EnemyBase::Awake() {
         Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
             this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction += Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
+    // The boss keeps its own look: special skins never dress it.
+    if (DressesInTextureTables())
+        Preview::PreviewSpecialSkinReward::ActivateSpecialEnemySkinAction +=
+            Engine::Handler<void>::Method(this, &EnemyBase::OnSpecialEnemySkinUnlocked);
     Subscribe(true);
 }
 
@@ -62,6 +67,8 @@ void EnemyBase::OnDestroy() {
         Engine::Handler<void, Tolvar::Scripts::Systems::GameStateSystem::GameState>::Method(
             this, &EnemyBase::HandleGameState);
     GameManager::ReviveAction -= Engine::Handler<void>::Method(this, &EnemyBase::HandleRevive);
+    Preview::PreviewSpecialSkinReward::ActivateSpecialEnemySkinAction -=
+        Engine::Handler<void>::Method(this, &EnemyBase::OnSpecialEnemySkinUnlocked);
     Subscribe(false);
 }
 
