@@ -2,6 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
+#include "game/obstacles/bullet_controller.h"
+#include "game/obstacles/core_controller.h"
+#include "game/obstacles/destructible_obstacle_controller.h"
 #include "game/obstacles/gas_bottle_controller.h"
 #include "game/player/special_rope_electric.h"
 #include "game/player/special_rope_fire.h"
@@ -9,10 +12,17 @@
 namespace Vantle::Scripts::Game::Bot {
 
 bool IsTieTarget(const Engine::Collider& collider) {
+    using namespace Controllers::Obstacles;
+    const Engine::GameObject& object = collider.gameObject();
+    // A bullet is deadly but gone before a rope reaches it.
+    if (object.GetComponentInParent<BulletController>()) return false;
     for (const char* tag : {"Deadly", "Electricity", "Trampoline"})
         if (collider.CompareTag(tag) || collider.transform().Root().gameObject().CompareTag(tag)) return true;
-    auto* bottle = collider.gameObject().GetComponentInParent<Controllers::Obstacles::GasBottleController>();
-    return bottle && !bottle->IsActive;
+    if (auto* bottle = object.GetComponentInParent<GasBottleController>()) return !bottle->IsActive;
+    // A core takes what it holds out of sight; a crate kills what it strikes.
+    if (object.GetComponentInParent<CoreController>()) return true;
+    auto* crate = object.GetComponentInParent<DestructibleObstacleController>();
+    return crate && !crate->IsDestroyed();
 }
 
 bool KillsByItsFirstEnd(const Controllers::Player::RopeController* rope) {

@@ -12,8 +12,9 @@ class RopeController;
 
 namespace Vantle::Scripts::Game::Bot {
 
-/// True when an enemy tied to the object of `collider` dies of it: a "Deadly" hazard, an electric
-/// pylon ("Electricity"), a trampoline, or a gas bottle that lifts the enemy and blows up with it.
+/// True when an enemy tied to the object of `collider` dies of it: a "Deadly" hazard (a pendulum's
+/// ball, a hopping wheel), an electric pylon ("Electricity"), a trampoline, a gas bottle that lifts
+/// the enemy and blows up with it, a catapult's core that flings it away, a crate that strikes it.
 bool IsTieTarget(const Engine::Collider& collider);
 
 /// True when a rope made from `rope` kills the enemy its first end sticks to by itself (the fire

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     Obstacles, ObstacleLocationTest,
     testing::Values(ObstacleLocation{"Test Locations/Tesla", "Electricity", "Tesla"},
                     ObstacleLocation{"Test Locations/Trampoline", "Trampoline", "Trampoline"},
-                    ObstacleLocation{"Test Locations/Gas Bottle", "Explosion", "Gas Bottle"}),
+                    ObstacleLocation{"Test Locations/Gas Bottle", "Explosion", "Gas Bottle"},
+                    ObstacleLocation{"Test Locations/Machines", "Deadly", "Crate"},
+                    ObstacleLocation{"Test Locations/Pendulum and Wheel", "Deadly", "Pendulum"}),
     [](const testing::TestParamInfo<ObstacleLocation>& info) {
         std::string name = std::filesystem::path(info.param.location).filename().string();
         std::erase(name, ' ');

@@ -9,6 +9,8 @@
 #include "game/bootstrap/register_types.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
+#include "game/session/platform_manager.h"
+#include "game/session/play_events.h"
 
 namespace Vantle::Testing {
 
@@ -62,6 +64,23 @@ void EnemyScene::SetLevel(int level) {
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save<int>("CurrentLevel", level);
     GameDataManager::Initialize();
     ASSERT_EQ(GameDataManager::CurrentLevel(), level);
+}
+
+void EnemyScene::PlayOnAPlatform() {
+    SetLevel(5);
+    Scripts::Game::PlayEvents::Reset();
+    platform->AddComponent<Scripts::Game::Managers::PlatformManager>();
+    player = Engine::GameObject::Create("Player");
+    player->transform().SetPosition({0, 0, -6});
+}
+
+Engine::GameObject& EnemyScene::Place(const std::string& path, const std::string& name, Engine::Vector3 at) {
+    const auto* original = Engine::Resources::Load<Engine::GameObject>(path);
+    EXPECT_NE(original, nullptr) << path;
+    Engine::GameObject* copy = Engine::Instantiate(*original, &platform->transform());
+    copy->SetName(name);
+    copy->transform().SetPosition(at);
+    return *copy;
 }
 
 void EnemyScene::Run(double seconds) {

@@ -31,10 +31,17 @@ protected:
     void SetLevel(int level);
     /// Runs frames for `seconds` of game time.
     void Run(double seconds);
+    /// Plays level 5 on a platform of a location (a `PlatformManager`) with the character standing
+    /// at `player`, for the obstacle and rope tests; the kill report starts empty.
+    void PlayOnAPlatform();
+    /// Copies the template at `path` onto the platform at `at`, named `name`.
+    Engine::GameObject& Place(const std::string& path, const std::string& name, Engine::Vector3 at);
 
     Engine::GameObject* platform = nullptr;
     Engine::GameObject* floor = nullptr;
     Engine::GameObject* camera = nullptr;
+    /// The character's node, made by `PlayOnAPlatform`.
+    Engine::GameObject* player = nullptr;
     /// One entry per `GameManager.EnemyDieAction`, with its boss flag.
     std::vector<bool> sessionDeaths;
 

@@ -31,22 +31,8 @@ using Scripts::Game::Controllers::Obstacles::TrampolineController;
 
 class LethalObstaclesTest : public EnemyScene {
 protected:
-    LethalObstaclesTest() {
-        SetLevel(5);
-        PlayEvents::Reset();
-        platform->AddComponent<Scripts::Game::Managers::PlatformManager>();
-        player = Engine::GameObject::Create("Player");
-        player->transform().SetPosition({0, 0, -6});
-    }
+    LethalObstaclesTest() { PlayOnAPlatform(); }
 
-    Engine::GameObject& Place(const std::string& path, const std::string& name, Vector3 position) {
-        const auto* original = Engine::Resources::Load<Engine::GameObject>(path);
-        EXPECT_NE(original, nullptr) << path;
-        Engine::GameObject* copy = Engine::Instantiate(*original, &platform->transform());
-        copy->SetName(name);
-        copy->transform().SetPosition(position);
-        return *copy;
-    }
     /// An awake standing enemy at `position`, thrown as a ragdoll: every bone gets `velocity`.
     Scripts::Game::Controllers::Enemy::StaticEnemyController& Thrown(Vector3 position, Vector3 velocity) {
         auto& enemy = SpawnStanding(position);
@@ -56,8 +42,6 @@ protected:
             if (body) body->SetVelocity(velocity);
         return enemy;
     }
-
-    Engine::GameObject* player = nullptr;
 };
 
 TEST_F(LethalObstaclesTest, PylonElectrocutesAnEnemyThrownAtItHalfASecondAfterTheTouch) {

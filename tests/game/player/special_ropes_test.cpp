@@ -35,25 +35,12 @@ using Scripts::Game::Controllers::Player::RopeController;
 
 class SpecialRopesTest : public EnemyScene {
 protected:
-    SpecialRopesTest() {
-        SetLevel(5);
-        PlayEvents::Reset();
-        platform->AddComponent<Scripts::Game::Managers::PlatformManager>();
-        player = Engine::GameObject::Create("Player");
-        player->transform().SetPosition({0, 0, -6});
-    }
+    SpecialRopesTest() { PlayOnAPlatform(); }
 
     StaticEnemyController& Enemy(Vector3 at) {
         auto& enemy = SpawnStanding(at);
         enemy.ActivateEnemy(player->transform());
         return enemy;
-    }
-    Engine::GameObject& Place(const std::string& path, const std::string& name, Vector3 at) {
-        Engine::GameObject* copy =
-            Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>(path), &platform->transform());
-        copy->SetName(name);
-        copy->transform().SetPosition(at);
-        return *copy;
     }
     Engine::GameObject& Wall(Vector3 at) {
         auto* wall = Engine::GameObject::Create("Wall", &platform->transform());
@@ -78,7 +65,6 @@ protected:
     }
     static Vector3 Chest(StaticEnemyController& enemy) { return enemy.MainRigidBody()->Position(); }
 
-    Engine::GameObject* player = nullptr;
     Ref<RopeController> rope;
 };
 
