@@ -159,12 +159,17 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
         for (const auto& ref : enemies) {
             const Enemy enemy = Describe(*ref);
             const std::string who = where + enemy.name + ": ";
+            // Robots die of ropes on themselves; the flying robot sways in the air over its lane.
+            const auto* component = dynamic_cast<const Engine::Component*>(ref.Get());
+            const std::string kind = component ? std::string(component->TypeName()) : "";
+            const bool robot = kind.find("Robot") != std::string::npos;
+            const bool flies = kind == "FlyRobotController";
             // Something of its own platform under its feet: an enemy off the edge dies before the fight.
             const Vector3 feet{enemy.chest.x, enemy.bounds.Min().y + 0.5f, enemy.chest.z};
             const Collider* ground = FirstHit(feet, feet - Vector3{0, 1.5f, 0}, enemy.colliders);
-            if (!ground || !ground->transform().IsChildOf(platform->transform()))
+            if (!flies && (!ground || !ground->transform().IsChildOf(platform->transform())))
                 check.problems.push_back(who + "does not stand on its platform");
-            bool tied = false;
+            bool tied = robot;
             for (const Collider* hazard : deadly) {
                 if (hazard->Bounds().Intersects(enemy.bounds))
                     check.problems.push_back(who + "starts touching the hazard " + Name(hazard));

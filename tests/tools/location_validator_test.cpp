@@ -34,6 +34,7 @@ std::map<std::string, int> HazardsOf(const LevelRule& rule) {
     std::map<std::string, int> count;
     for (const auto& platform : rule.platforms)
         for (const auto& enemy : platform.enemies) {
+            if (!Tools::LocationGenerator::NeedsHazard(enemy.enemy)) continue;
             const std::string from = Tools::LocationGenerator::HazardTemplate(enemy.hazard);
             // A boss has a hazard either side.
             count[from.substr(from.rfind('/') + 1)] +=

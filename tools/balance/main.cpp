@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays every level with the bot and a random tapper and reports the difficulty curve"};
     int seeds = 20, from = 1, to = 90;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    double limit = 120;
+    double limit = 90;
     bool noTapper = false, check = false;
     fs::path out = "balance", vantle = DefaultGame();
     app.add_option("--seeds", seeds, "seeds per level and player (1, 2, ... N)")->check(CLI::Range(1, 1000));

@@ -48,9 +48,14 @@ using Of = Introduction::Of;
 const std::vector<Introduction>& Introductions() {
     static const std::vector<Introduction> list = {
         {12, Of::Hazard, EnemyKind::Humanoid, HazardKind::Tesla},
+        {14, Of::Enemy, EnemyKind::Spider},
         {16, Of::Hazard, EnemyKind::Humanoid, HazardKind::Trampoline},
+        {18, Of::Enemy, EnemyKind::Mech},
         {22, Of::Hazard, EnemyKind::Humanoid, HazardKind::GasBottle},
+        {24, Of::Enemy, EnemyKind::Cannon},
         {26, Of::ShockField},
+        {28, Of::Enemy, EnemyKind::Fly},
+        {32, Of::Enemy, EnemyKind::Armoured},
     };
     return list;
 }
@@ -59,7 +64,7 @@ struct Palette {
     std::vector<EnemyKind> enemies{EnemyKind::Humanoid, EnemyKind::Standing};
     std::vector<HazardKind> hazards{HazardKind::Spikes, HazardKind::Saw, HazardKind::Crusher};
     bool shockFields = false;
-    const Introduction* fresh = nullptr;  // the kind this level introduces, if any
+    const Introduction* fresh = nullptr;  // the kind the first platform shows alone, if any
 };
 
 Palette PaletteFor(int level) {
@@ -67,7 +72,13 @@ Palette PaletteFor(int level) {
     for (const Introduction& intro : Introductions()) {
         if (intro.level > level) continue;
         if (intro.level == level) palette.fresh = &intro;
-        if (intro.of == Of::Enemy) palette.enemies.push_back(intro.enemy);
+        // The bomb throwers (the cannon, the flying robot) leave no time for anything else: they never
+        // join a crowd, and come back alone on the first platform of every level that ends in the
+        // digit of their first one (cannons at 34, 44, ...; flying robots at 38, 48, ...).
+        const bool thrower = intro.enemy == EnemyKind::Cannon || intro.enemy == EnemyKind::Fly;
+        if (intro.of == Of::Enemy && !thrower) palette.enemies.push_back(intro.enemy);
+        if (intro.of == Of::Enemy && thrower && level % 10 == intro.level % 10 && !palette.fresh)
+            palette.fresh = &intro;
         if (intro.of == Of::Hazard) palette.hazards.push_back(intro.hazard);
         if (intro.of == Of::ShockField) palette.shockFields = true;
     }
@@ -87,13 +98,22 @@ int EnemiesFor(int group, int place) {
     return std::min(12, 5 + group / 2 + place * 5 / 8);
 }
 
-EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare) {
+// Kinds that can end the level by themselves, at most one of each on a platform.
+bool Threatens(EnemyKind kind) {
+    return kind == EnemyKind::Mech || kind == EnemyKind::Cannon || kind == EnemyKind::Fly;
+}
+
+EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare, const PlatformRule& platform) {
     EnemyRule rule;
     // Walkers come at the character and must be tied before they reach it: the harder kind.
     const bool walker = dice.Chance(walkerShare);
     rule.enemy = walker ? EnemyKind::Humanoid : EnemyKind::Standing;
-    if (palette.enemies.size() > 2 && dice.Chance(0.35))
-        rule.enemy = palette.enemies[2 + dice.Below(static_cast<int>(palette.enemies.size()) - 2)];
+    if (palette.enemies.size() > 2 && dice.Chance(0.35)) {
+        const EnemyKind other = palette.enemies[2 + dice.Below(static_cast<int>(palette.enemies.size()) - 2)];
+        const bool taken = std::any_of(platform.enemies.begin(), platform.enemies.end(),
+                                       [&](const EnemyRule& e) { return e.enemy == other; });
+        if (!(Threatens(other) && taken)) rule.enemy = other;
+    }
     rule.hazard = palette.hazards[dice.Below(static_cast<int>(palette.hazards.size()))];
     return rule;
 }
@@ -130,7 +150,12 @@ LevelRule LadderRule(int level) {
             // to it, or two walkers that cross it; nothing else to read.
             const Introduction& intro = *palette.fresh;
             const bool enemy = intro.of == Of::Enemy, field = intro.of == Of::ShockField;
-            for (int i = 0; i < std::min(share, 2); ++i)
+            // A kind that can end the level by itself (the charging mech, the cannon's bombs, the
+            // flying robot's) comes one at a time.
+            const bool dangerous =
+                enemy && (intro.enemy == EnemyKind::Mech || intro.enemy == EnemyKind::Cannon ||
+                          intro.enemy == EnemyKind::Fly);
+            for (int i = 0; i < std::min(share, dangerous ? 1 : 2); ++i)
                 platform.enemies.push_back({enemy   ? intro.enemy
                                             : field ? EnemyKind::Humanoid
                                                     : EnemyKind::Standing,
@@ -138,7 +163,8 @@ LevelRule LadderRule(int level) {
             platform.shockField = field;
             enemies += share - static_cast<int>(platform.enemies.size());
         } else {
-            for (int i = 0; i < share; ++i) platform.enemies.push_back(PickEnemy(dice, palette, walkerShare));
+            for (int i = 0; i < share; ++i)
+                platform.enemies.push_back(PickEnemy(dice, palette, walkerShare, platform));
             platform.dangerousObstacle = f > 0 && dice.Chance(obstacleChance);
             platform.shockField = palette.shockFields && dice.Chance(0.3);
         }
@@ -151,6 +177,15 @@ LevelRule LadderRule(int level) {
             platform.height = height;
         }
         rule.platforms.push_back(std::move(platform));
+    }
+    if (bossLevel) {
+        // The boss's own platform, second to last: it takes several ties, so two hazards flank it.
+        PlatformRule arena;
+        arena.enemies.push_back(
+            {EnemyKind::Boss, palette.hazards[dice.Below(static_cast<int>(palette.hazards.size()))]});
+        arena.gapBefore = 2.5f;
+        arena.height = height;
+        rule.platforms.push_back(std::move(arena));
     }
     PlatformRule finish;
     finish.gapBefore = 2;

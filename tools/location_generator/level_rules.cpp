@@ -103,6 +103,16 @@ std::string EnemyTemplate(EnemyKind kind) {
             return "Enemies/Standing Humanoid";
         case EnemyKind::Boss:
             return "Enemies/Boss";
+        case EnemyKind::Spider:
+            return "Enemies/Spider Robot";
+        case EnemyKind::Mech:
+            return "Enemies/Mech Robot";
+        case EnemyKind::Cannon:
+            return "Enemies/Cannon Robot";
+        case EnemyKind::Fly:
+            return "Enemies/Fly Robot";
+        case EnemyKind::Armoured:
+            return "Enemies/Armoured Humanoid";
     }
     return "Enemies/Humanoid";
 }
@@ -115,8 +125,34 @@ std::string EnemyComponent(EnemyKind kind) {
             return "StaticEnemyController";
         case EnemyKind::Boss:
             return "BossEnemyController";
+        case EnemyKind::Spider:
+            return "SpiderRobotController";
+        case EnemyKind::Mech:
+            return "MechRobotController";
+        case EnemyKind::Cannon:
+            return "CanonRobotController";
+        case EnemyKind::Fly:
+            return "FlyRobotController";
+        case EnemyKind::Armoured:
+            return "EnemyController";
     }
     return "EnemyController";
+}
+
+bool NeedsHazard(EnemyKind kind) {
+    switch (kind) {
+        case EnemyKind::Humanoid:
+        case EnemyKind::Standing:
+        case EnemyKind::Boss:
+        case EnemyKind::Armoured:
+            return true;
+        case EnemyKind::Spider:
+        case EnemyKind::Mech:
+        case EnemyKind::Cannon:
+        case EnemyKind::Fly:
+            return false;
+    }
+    return true;
 }
 
 }  // namespace Vantle::Tools::LocationGenerator

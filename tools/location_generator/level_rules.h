@@ -6,8 +6,9 @@
 
 namespace Vantle::Tools::LocationGenerator {
 
-/// The enemy templates a location places. A boss stands alone on its platform, between two hazards.
-enum class EnemyKind { Humanoid, Standing, Boss };
+/// The enemy templates a location places. A boss stands alone on its platform, between two hazards;
+/// robots die of ropes on themselves and have no hazard beside them.
+enum class EnemyKind { Humanoid, Standing, Boss, Spider, Mech, Cannon, Fly, Armoured };
 
 /// What an enemy is tied to, to kill it: the "Deadly" hazards under "Hazards/" and the lethal
 /// obstacles under "Obstacles/" (the electric pylon, the trampoline, the gas bottle).
@@ -63,5 +64,8 @@ std::string HazardTemplate(HazardKind kind);
 std::string EnemyTemplate(EnemyKind kind);
 /// The enemy component of a kind's template ("EnemyController"), as the game finds it.
 std::string EnemyComponent(EnemyKind kind);
+/// Whether an enemy of `kind` dies of being tied to a hazard (humanoids and the boss) rather than of
+/// ropes on itself (robots).
+bool NeedsHazard(EnemyKind kind);
 
 }  // namespace Vantle::Tools::LocationGenerator

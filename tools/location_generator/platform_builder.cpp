@@ -12,6 +12,8 @@ constexpr float FightZ = 3.5f;
 // while it stands, near enough for one rope, and clear of the lines from the character to the others.
 constexpr float LaneX = 1.2f, RowZ = 5, RowStep = 6;
 constexpr float HazardDx = 3, HazardDz = 3;
+// Robots' lanes, and the flying robot's height over the ground.
+constexpr float RobotLaneX = 1.8f, FlyHeight = 2.6f;
 // The boss stands this far beyond the fighting spot, its hazards this far to either side.
 constexpr float BossZ = 5.5f, BossHazardX = 3.5f;
 // A shock field's middle this far to the side: its 3-unit plate stays clear of the walk.
@@ -128,13 +130,20 @@ void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement
         const EnemyRule& enemy = rule.enemies[slot];
         const float side = slot % 2 == 0 ? firstSide : -firstSide;
         const float row = static_cast<float>(slot / 2);
-        const float x = side * LaneX, z = FightZ + RowZ + row * RowStep;
+        const bool robot = !NeedsHazard(enemy.enemy);
+        // Robots are broader and stand a little further out; the flying robot sways over the middle of
+        // the front row, where the walls hide none of its sway and the level bar does not cover it.
+        const bool flies = enemy.enemy == EnemyKind::Fly;
+        const float x = flies ? 0 : side * (robot ? RobotLaneX : LaneX);
+        const float y = flies ? FlyHeight : 0,
+                    z = FightZ + RowZ + (flies ? 0 : row * RowStep) + (robot ? 1.5f : 0);
         const std::string number = std::to_string(slot + 1);
         const std::string enemyName = NameOf(EnemyTemplate(enemy.enemy)) + " " + number;
-        const std::string hazardName = NameOf(HazardTemplate(enemy.hazard)) + " " + number;
         // Facing the fighting spot.
         children.push_back(templates.Place(EnemyTemplate(enemy.enemy), enemyName, path + "/" + enemyName,
-                                           {{"position", Vec(x, 0, z)}, {"rotation", Vec(0, 180, 0)}}));
+                                           {{"position", Vec(x, y, z)}, {"rotation", Vec(0, 180, 0)}}));
+        if (robot) continue;  // a rope with both ends on a robot kills it
+        const std::string hazardName = NameOf(HazardTemplate(enemy.hazard)) + " " + number;
         children.push_back(templates.Place(HazardTemplate(enemy.hazard), hazardName, path + "/" + hazardName,
                                            {{"position", Vec(x + side * HazardDx, 0, z + HazardDz)}}));
     }
