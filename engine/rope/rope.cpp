@@ -48,6 +48,11 @@ void Rope::BeforeSimulate(float dt) {
         r.solver.Reset(settings.solver, ca.motion.start, cb.motion.start);
         r.workingLength = std::max(restLength, distance);
     }
+    // With both ends held (kinematic, or kinematic for the particles) the rope cannot pull: it pays
+    // out, so that it does not shorten meanwhile towards a length the ends never reached and then
+    // snap them together in one step once an end is let go.
+    if (ca.motion.inverseMass <= 0 && cb.motion.inverseMass <= 0)
+        r.workingLength = std::max(restLength, distance);
 
     // Shortening starts from where the ends are, not from an old length they never reached; its speed
     // is capped, or a length dropped from 15 to 1 would throw the bodies at hundreds of units/s.
@@ -55,8 +60,7 @@ void Rope::BeforeSimulate(float dt) {
     float to = restLength;
     if (restLength < r.workingLength) {
         from = std::min(r.workingLength, std::max(distance, restLength));
-        float speed = std::min(settings.shortenSpeed, settings.shortenGain * (from - restLength));
-        to = std::max(restLength, from - speed * dt);
+        to = std::max(restLength, from - settings.shortenSpeed * dt);
     }
     r.workingLength = to;
     auto moved = r.solver.Step(dt, {ca.motion, cb.motion}, from, to, Physics::Gravity());

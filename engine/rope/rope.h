@@ -29,11 +29,10 @@ struct RopeEnd {
 /// How a rope behaves.
 struct RopeSettings {
     RopeSolverSettings solver;
-    /// The fastest the working length shortens, units/s.
+    /// How fast the working length shortens, units/s. It runs at this speed all the way to the rest
+    /// length: a body reeled in arrives with speed and flies on into what the other end holds, as a
+    /// line snapped taut does (a reel that eased it to a stop would leave it a rope length short).
     float shortenSpeed = 18;
-    /// Close to the rest length the shortening slows down: its speed is at most this many times the
-    /// length still to go, per second, so that a body reeled in arrives without flying past the end.
-    float shortenGain = 5;
 };
 
 /// A rope between two ends.
@@ -53,7 +52,8 @@ public:
     void SetRestLength(float value);
     /// The length the constraints hold this step: it follows `RestLength` at once when that grows,
     /// and shortens towards it from the distance between the ends at a capped speed (see
-    /// `RopeSettings`).
+    /// `RopeSettings`). While the rope can move neither end it pays out freely (the distance between
+    /// the ends, or the rest length when longer), so that a pull starts from where the ends are.
     float WorkingLength() const { return runtime.value.workingLength; }
     /// The length along the particles now.
     float Length() const { return runtime.value.solver.PolylineLength(); }

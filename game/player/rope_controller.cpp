@@ -101,7 +101,9 @@ void RopeController::CheckIfCanActivateEndsOfRope(ActiveObject* activeObject) {
 }
 
 void RopeController::ConnectEnds() {
-    // A connected rope stops growing and pulls its two targets together.
+    // The rope may grow while its second end flies, so that it reaches; once both ends hold, it is
+    // pulled short at once, however quickly the second tap followed the first. A rope left at the
+    // length it grew to would hang slack between the two and pull nothing.
     canExtended = false;
     if (auto* rope = ropeBody.Get()) rope->SetRestLength(RopeMinLength);
     if (auto* first = endOfRopeControllerFirst.Get()) first->ActivateHitTarget(damage);

@@ -20,8 +20,9 @@ class PlayerShootController;
 
 /// One rope of the player: the root of a rope template with its two ends. The first tap shoots the
 /// first end and the rope grows for a second; the second tap pulls it short and shoots the second
-/// end; when both ends have stuck they activate what they hold. It destroys itself when its ends
-/// drift too far apart, two frames after it is told to.
+/// end; when both ends have stuck the growth stops, the rope is pulled to `RopeMinLength` and the
+/// ends activate what they hold. It destroys itself when its ends drift too far apart, two frames
+/// after it is told to.
 class RopeController : public Engine::Component {
     VANTLE_COMPONENT(RopeController)
 public:

@@ -1,0 +1,73 @@
+// A tie kills: an enemy tied to a hazard is yanked into it, whatever the time between the two taps,
+// and the pull keeps the rope's promises (finite, under the speed cap).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
+#include "framework/core/save/save_manager.h"
+#include "game/bootstrap/register_types.h"
+#include "game/bot/tie_rig.h"
+#include "game/enemies/enemy_base.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/game_manager.h"
+#include "tests/framework/core/framework_fixture.h"
+
+namespace Vantle::Testing {
+namespace {
+
+using Scripts::Game::Bot::TieResult;
+using Scripts::Game::Bot::TieRig;
+using Scripts::Game::Bot::TieRigSettings;
+using Scripts::Game::Managers::GameDataManager;
+using Scripts::Game::Managers::GameManager;
+
+class TieTest : public FrameworkTest {
+protected:
+    TieTest() { Fresh(); }
+    ~TieTest() override {
+        GameDataManager::Reset();
+        GameManager::Reset();
+    }
+    // Level 3: past the tutorial levels, whose ragdolls die after 3 s whatever happens.
+    void Fresh() {
+        Scripts::Game::RegisterTypes();
+        GameDataManager::Reset();
+        GameManager::Reset();
+        Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save<int>("CurrentLevel", 3);
+        GameDataManager::Initialize();
+    }
+};
+
+TEST_F(TieTest, EnemyEightUnitsAwayIsYankedIntoEveryHazardAndDiesWhateverTheGapBetweenTaps) {
+    const std::vector<std::string> hazards = TieRig::HazardKinds();
+    ASSERT_GE(hazards.size(), 3u);  // spikes, saw, crusher at least
+    for (const std::string& hazard : hazards) {
+        for (float gap : {0.2f, 0.6f, 1.8f}) {
+            SCOPED_TRACE(hazard + ", taps " + std::to_string(gap) + " s apart");
+            ResetEngine();
+            Fresh();
+            TieRig rig({.hazard = hazard, .distance = 8, .angleDegrees = 30, .tapGap = gap});
+            TieResult r = rig.Run(loop, 5);
+            EXPECT_TRUE(r.connected);
+            ASSERT_GE(r.secondsToTouch, 0) << "never touched the hazard";
+            EXPECT_LE(r.secondsToTouch, 1.5);
+            EXPECT_TRUE(r.killed);
+            EXPECT_TRUE(r.finite);
+            EXPECT_LE(r.fastest, TieRig::SpeedCap);
+        }
+    }
+}
+
+TEST_F(TieTest, WalkingEnemyTiedFarAwayIsPulledInToo) {
+    TieRig rig({.hazard = "Hazards/Saw", .walking = true, .distance = 11, .angleDegrees = 200, .tapGap = 1});
+    TieResult r = rig.Run(loop, 5);
+    EXPECT_TRUE(r.connected);
+    EXPECT_TRUE(r.killed);
+    EXPECT_LE(r.fastest, TieRig::SpeedCap);
+}
+
+}  // namespace
+}  // namespace Vantle::Testing
