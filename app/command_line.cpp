@@ -66,6 +66,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--tapper", o.tapper,
                  "A player who does not aim: moves on past screens like --bot, taps random points in play")
         ->excludes(botFlag);
+    app.add_flag("--dev", o.dev,
+                 "Developer tools: frame-rate counter, console, corner gestures and the full log (always "
+                 "on in debug builds)");
     app.add_option("--script", o.scriptFile, "Timed actions from FILE: taps, background, foreground");
     app.add_option("--until", o.untilState,
                    "Stop when the game state becomes STATE (Menu, Game, LevelComplete, LevelFailed)");

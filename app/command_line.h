@@ -24,6 +24,9 @@ struct CommandLine {
     bool bot = false;
     /// The random tapper plays instead of the bot (`--tapper`).
     bool tapper = false;
+    /// The developer tools (frame-rate counter, console, corner gestures) and the full log in a
+    /// release build; debug builds always have them.
+    bool dev = false;
     std::string scriptFile;
     /// Stop when the game state becomes this one ("LevelComplete" ...).
     std::string untilState;

@@ -29,6 +29,7 @@
 #include "engine/time/time.h"
 #include "engine/window/display.h"
 #include "framework/core/bootstrap/tolvar_core.h"
+#include "framework/core/debugging/debugging_manager.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
@@ -44,6 +45,12 @@
 
 namespace Vantle::App {
 namespace {
+// Players get release builds: their developer tools stay off unless asked for with --dev.
+#ifdef NDEBUG
+constexpr bool DeveloperBuild = false;
+#else
+constexpr bool DeveloperBuild = true;
+#endif
 std::atomic<bool> stopRequested{false};
 
 bool OffscreenVideo() {
@@ -83,6 +90,14 @@ void GameApp::Start() {
     if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
     Platform::DataFolder::Set(options.dataDir);
+    if (options.level && options.location.empty()) {
+        // Checked before the save is opened: a jump to a level that cannot be played changes nothing.
+        const std::string problem =
+            Scripts::Game::Managers::GameDataManager::CheckLevelPlayable(*options.level);
+        if (!problem.empty())
+            throw UsageError("--level " + std::to_string(*options.level) + ": that level cannot be played (" +
+                             problem + ")");
+    }
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Open(options.dataDir);
     if (Tolvar::Scripts::Systems::SaveSystem::SaveManager::InMemory())
         std::fprintf(
@@ -109,10 +124,14 @@ void GameApp::Start() {
             throw std::runtime_error("cannot open the game window: " + error +
                                      " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
         display->Install(*loop);
+        // A screenshot shows what a player sees, overlays included.
+        if (!options.screenshotFile.empty()) display->Window().SetKeepPicture(true);
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
     if (!options.location.empty())
         Scripts::Game::Managers::GameDataManager::SetLocationOverride(options.location);
+    Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::SetToolsAllowed(options.dev ||
+                                                                                 DeveloperBuild);
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
     if (options.level) {
         // Jumping to a level saves it and loads the game scene for it.
@@ -154,6 +173,7 @@ void GameApp::OpenDataFolder() {
 }
 
 int GameApp::Run() {
+    const auto runStart = std::chrono::steady_clock::now();
     Start();
     const long long maxFrames = options.frames.value_or(-1);
     auto frameStart = std::chrono::steady_clock::now();
@@ -185,6 +205,11 @@ int GameApp::Run() {
         }
     }
     Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
+    if (options.headless)
+        std::printf("%s\n",
+                    RunTrace::Summary(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count())
+                        .c_str());
     if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
     if (!Engine::Trace::Failure().empty()) throw std::runtime_error(Engine::Trace::Failure());
     if (!options.screenshotFile.empty()) {
@@ -192,6 +217,9 @@ int GameApp::Run() {
         if (!display->SaveScreenshot(options.screenshotFile, error))
             throw std::runtime_error("cannot write the screenshot: " + error);
     }
+    const std::string& missing = Scripts::Game::Managers::GameDataManager::LocationFailure();
+    if (options.headless && !missing.empty())
+        throw std::runtime_error("a location could not be played, another was played instead: " + missing);
     return 0;
 }
 

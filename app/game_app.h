@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 
 #include "app/command_line.h"
 
@@ -10,6 +11,13 @@ class World;
 }  // namespace Vantle::Engine
 
 namespace Vantle::App {
+
+/// A command line that parsed but asks for what cannot be done (a level that cannot be played): the
+/// run stops before anything is saved, with exit code 2 and a usage message.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// One run of the game: sets up the data folder, logs, trace and clocks from the command line, runs
 /// the framework's bootstrap, loads the game scene and plays frames until asked to stop. The run owns
@@ -22,7 +30,10 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    /// Runs to the end; returns the process exit code. Runtime errors propagate as exceptions.
+    /// Runs to the end; returns the process exit code. Runtime errors propagate as exceptions, and so
+    /// does, at the end of a headless run, a location that could not be played (the game played
+    /// another one): tests and bots must not pass over missing content. `UsageError` comes before
+    /// anything is saved.
     int Run();
 
     /// Asks a running game to stop at the end of the current frame (the SIGINT handler calls it).

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     try {
         Vantle::App::GameApp app(parsed.options);
         return app.Run();
+    } catch (const Vantle::App::UsageError& e) {
+        std::fprintf(stderr, "vantle: %s\nRun 'vantle --help' for the options.\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vantle: %s\n", e.what());
         return 1;

@@ -1,10 +1,12 @@
 #include "app/run_trace.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/trace.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
@@ -22,8 +24,17 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
+struct Counts {
+    int won = 0;
+    int lost = 0;
+    int kills = 0;
+};
+Counts counts;
+
 void OnState(GameState state) {
     Engine::Trace::Write("state", {{"state", std::string(ToString(state))}});
+    if (state == GameState::LevelComplete) ++counts.won;
+    if (state == GameState::LevelFailed) ++counts.lost;
     if (state == GameState::LevelComplete || state == GameState::LevelFailed)
         Engine::Trace::Write("level_result",
                              {{"level", GameDataManager::CurrentLevel()},
@@ -44,11 +55,12 @@ void OnMoney(float amount, float delta) {
     Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
 }
 void OnKill(bool isBoss) {
-    Engine::Trace::Write("kill", {{"boss", isBoss},
-                                  {"level", GameDataManager::CurrentLevel()},
+    ++counts.kills;
+    Engine::Trace::Write("kill", {{"kind", PlayEvents::LastKill.kind},
                                   {"cause", PlayEvents::LastKill.cause},
                                   {"by", PlayEvents::LastKill.by},
-                                  {"kind", PlayEvents::LastKill.kind}});
+                                  {"boss", isBoss},
+                                  {"level", GameDataManager::CurrentLevel()}});
 }
 void OnRopeShot(int end) {
     Engine::Trace::Write("rope_shot", {{"end", end}});
@@ -57,14 +69,17 @@ void OnPlayerDefeated(const char* cause) {
     Engine::Trace::Write("player_defeated", {{"cause", cause}});
 }
 void OnRopeConnected() {
-    Engine::Trace::Write("rope_connected");
+    Engine::Trace::Write("rope_connected", {{"a", PlayEvents::LastRope.a}, {"b", PlayEvents::LastRope.b}});
 }
 void OnScene(Engine::Scene& scene) {
-    Engine::Trace::Write("scene", {{"scene", scene.Name()}, {"level", GameDataManager::CurrentLevel()}});
+    Engine::Trace::Write("scene", {{"scene", scene.Name()},
+                                   {"level", GameDataManager::CurrentLevel()},
+                                   {"location", GameDataManager::CurrentLocationPath()}});
 }
 }  // namespace
 
 void RunTrace::Attach() {
+    counts = {};
     GameStateManager::OnGameStateChange += &OnState;
     GameCurrencyManager::OnGameCurrencyChange += &OnMoney;
     PlayEvents::EnemyKilled += &OnKill;
@@ -84,6 +99,17 @@ void RunTrace::Detach() {
     PlayEvents::PlayerDefeated -= &OnPlayerDefeated;
     Engine::SceneManager::SceneLoaded() -= &OnScene;
     SaveManager::SetWriteListener(nullptr);
+}
+
+std::string RunTrace::Summary(double wallSeconds) {
+    char wall[32];
+    std::snprintf(wall, sizeof wall, "%.1f", wallSeconds);
+    return std::to_string(counts.won) + (counts.won == 1 ? " level" : " levels") + " won, " +
+           std::to_string(counts.lost) + " lost; money " +
+           std::to_string(static_cast<long long>(GameCurrencyManager::CurrencyAmount())) + "; " +
+           std::to_string(counts.kills) + (counts.kills == 1 ? " kill" : " kills") + "; " +
+           std::to_string(static_cast<long long>(Engine::Time::GameTime() + 0.5)) + " s of play in " + wall +
+           " s";
 }
 
 }  // namespace Vantle::App

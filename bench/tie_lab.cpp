@@ -1,8 +1,11 @@
 // How surely a tie kills: for each hazard kind of the content, ties of a standing and of a walking
 // humanoid at random distances (2 to 12 units) and angles around the hazard, made by two shots 0.2 to
 // 2 s apart, on a flat platform, each run until the kill or 5 s. Prints the kill rate per kind and
-// overall (kills within 3 s of the second shot, over ties) and the median and 90th percentile of the
-// time from the second shot to the kill. Usage: tie_lab [ties per kind, default 200] [seed].
+// overall (kills within 3 s of the second shot, over ties: ropes that hold the enemy at one end and
+// the hazard at the other; a pair of shots where an end missed is counted apart, as a miss of the aim
+// rather than of the pull) and the median and 90th percentile of the time from the second shot to
+// the kill. Usage: tie_lab [ties per kind, default 200] [seed, default 1]
+// [--misses: one line per tie that did not kill].
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -42,6 +45,9 @@ constexpr double TrialSeconds = 5;
 // Fresh static managers and player data at level 3 (past the tutorial, whose ragdolls die on a
 // timer), in the world the caller has just made.
 void Fresh(std::uint64_t seed) {
+    Engine::RegisterEngineTypes();
+    Tolvar::Scripts::RegisterFrameworkTypes();
+    Scripts::Game::RegisterTypes();
     Engine::Time::Loop::Reset(Engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     Engine::Random::InitState(seed);
     Engine::ResetRegistry::ResetAll();
@@ -58,7 +64,8 @@ std::string KindName(const std::string& path) {
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return -1;
     std::sort(values.begin(), values.end());
-    const std::size_t i = std::min(values.size() - 1, static_cast<std::size_t>(p * (values.size() - 1) + 0.5));
+    const std::size_t i =
+        std::min(values.size() - 1, static_cast<std::size_t>(p * (values.size() - 1) + 0.5));
     return values[i];
 }
 
@@ -67,6 +74,7 @@ double Percentile(std::vector<double> values, double p) {
 int main(int argc, char** argv) {
     const int perKind = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+    const bool verbose = argc > 3 && std::string(argv[3]) == "--misses";
     Engine::Log::Initialize();
     Engine::Log::SetEnabled(false);  // thousands of scenes: the figures are what counts
     Engine::Resources::SetDefaultRoot(App::LocateContent(App::DefaultContentSearch()) / "Resources");
@@ -74,22 +82,21 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir);
     SaveManager::Open(dataDir.string());
 
-    Engine::RegisterEngineTypes();
-    Tolvar::Scripts::RegisterFrameworkTypes();
-    Scripts::Game::RegisterTypes();
     std::vector<std::string> kinds;
     {
         Engine::World world;
+        Fresh(seed);
         kinds = TieRig::HazardKinds();
     }
+    Engine::ResetRegistry::ResetAll();
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> distance(2, 12), angle(0, 360), gap(0.2f, 2);
     std::vector<double> times;
-    int ties = 0, kills = 0;
+    int ties = 0, kills = 0, missedShots = 0, trial = 0;
     float fastest = 0;
     bool finite = true;
     for (const std::string& kind : kinds) {
-        int kindKills = 0;
+        int kindKills = 0, kindTies = 0;
         for (int i = 0; i < perKind; ++i) {
             const TieRigSettings settings{.hazard = kind,
                                           .walking = i % 2 == 1,
@@ -100,28 +107,49 @@ int main(int argc, char** argv) {
             {
                 // Each tie in a world of its own; the loop goes before the world that holds the scene.
                 Engine::World world;
-                Fresh(seed + static_cast<unsigned>(ties));
+                Fresh(seed + static_cast<unsigned>(trial++));
                 Engine::GameLoop loop;
                 TieRig rig(settings);
                 r = rig.Run(loop, TrialSeconds);
             }
             Engine::ResetRegistry::ResetAll();
-            ++ties;
             fastest = std::max(fastest, r.fastest);
             finite = finite && r.finite;
+            if (!r.tied) {
+                // An end missed the enemy or the hazard: the aim failed, not the pull.
+                ++missedShots;
+                if (verbose)
+                    std::printf("  not a tie: %s %s at %.1f units, %.0f degrees\n", kind.c_str(),
+                                settings.walking ? "walking" : "standing", settings.distance,
+                                settings.angleDegrees);
+                continue;
+            }
+            ++kindTies;
+            if (verbose && !(r.killed && r.secondsToKill <= KillWindow))
+                std::printf("  missed: %s %s at %.1f units, %.0f degrees, taps %.2f s apart: %s\n",
+                            kind.c_str(), settings.walking ? "walking" : "standing", settings.distance,
+                            settings.angleDegrees, settings.tapGap,
+                            !r.connected            ? "the rope did not connect"
+                            : r.killed              ? "killed late"
+                            : r.secondsToTouch >= 0 ? "touched, did not die"
+                                                    : "never touched the hazard");
             if (r.killed && r.secondsToKill <= KillWindow) {
                 ++kindKills;
                 ++kills;
                 times.push_back(r.secondsToKill);
             }
         }
-        std::printf("kill rate %s: %.3f\n", KindName(kind).c_str(), static_cast<double>(kindKills) / perKind);
+        ties += kindTies;
+        std::printf("kill rate %s: %.3f\n", KindName(kind).c_str(),
+                    kindTies ? static_cast<double>(kindKills) / kindTies : 0.0);
     }
     std::printf("kill rate overall: %.3f\n", ties ? static_cast<double>(kills) / ties : 0.0);
     std::printf("median time to kill: %.2f s\n", Percentile(times, 0.5));
     std::printf("p90 time to kill: %.2f s\n", Percentile(times, 0.9));
-    std::printf("ties: %d, fastest body: %.1f units/s, positions finite: %s\n", ties, fastest,
-                finite ? "yes" : "no");
+    std::printf(
+        "ties: %d (and %d pairs of shots that did not tie the enemy to the hazard), fastest body: "
+        "%.1f units/s, positions finite: %s\n",
+        ties, missedShots, fastest, finite ? "yes" : "no");
     SaveManager::Close();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

@@ -1,5 +1,10 @@
 #include "engine/audio/audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -76,13 +81,44 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
     return s.chunks.emplace(&clip, std::move(c)).first->second.chunk;
 }
+// Sends the process's standard error to /dev/null while it lives.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved = -1;
+};
 }  // namespace
 
 void AudioOutput::Open(bool headless) {
     auto& s = S();
     if (s.device || headless) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 ||
-        Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) < 0) {
+    bool opened = false;
+    {
+        // The sound libraries under SDL print a page of their own complaints when there is no device;
+        // the one line below says all a player needs.
+        QuietStandardError quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) == 0;
+    }
+    if (!opened) {
         Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return;
     }

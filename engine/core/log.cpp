@@ -20,7 +20,7 @@ LogState& State() {
 void Write(spdlog::level::level_enum level, const std::string& line) {
     Log::Initialize();
     auto& s = State();
-    if (!s.enabled) return;
+    if (!s.enabled && level == spdlog::level::info) return;
     if (s.capturing) s.captured.push_back(line);
     s.logger->log(level, "{}", line);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The engine log: plain lines through spdlog. Output as a whole can be switched off (the debug
-// settings do), and tests can capture what was written.
+// The engine log: plain lines through spdlog. Information lines can be switched off (the debug
+// settings do); warnings and errors are always written. Tests can capture what was written.
 #include <spdlog/spdlog.h>
 
 #include <string>
@@ -12,7 +12,7 @@ class Log {
 public:
     /// Sets up the console logger once; later calls do nothing.
     static void Initialize();
-    /// Switches every log line on or off.
+    /// Switches the information lines on or off; warnings and errors are written either way.
     static void SetEnabled(bool enabled);
     static bool Enabled();
     /// Also writes every line to `path` (appending).

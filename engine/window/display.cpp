@@ -83,6 +83,8 @@ void Display::OnPointer(const PointerEvent& event) {
 }
 
 bool Display::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+    // The window's own picture holds the developer overlays too, when it is kept.
+    if (!window->LastPicture().Pixels().empty()) return WritePng(window->LastPicture(), file, error);
     return WritePng(renderer->ReadLastFrame(), file, error);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -33,6 +35,18 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video device (set SDL_VIDEODRIVER=offscreen to run without a display): ") +
                 SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to a driver that shows nothing; a window nobody can see is only
+    // wanted when asked for by name (SDL_VIDEODRIVER=offscreen, as tests and screenshots do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error =
+            "no display to open a window on (run with --headless, or set SDL_VIDEODRIVER=offscreen to "
+            "render without a screen)";
         return nullptr;
     }
     std::unique_ptr<Window> self(new Window());
@@ -94,6 +108,19 @@ void Window::PumpEvents() {
 void Window::SwapBuffers() {
     ApplyVSync();
     onDrawOverlay();
+    if (keepPicture && pixelWidth > 0 && pixelHeight > 0) {
+        const std::size_t row = static_cast<std::size_t>(pixelWidth) * 4;
+        std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(pixelHeight));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, pixelWidth, pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        // GL reads from the bottom row up; pictures are stored from the top.
+        std::vector<std::uint8_t> topDown(bottomUp.size());
+        for (int y = 0; y < pixelHeight; ++y)
+            std::memcpy(&topDown[static_cast<std::size_t>(y) * row],
+                        &bottomUp[static_cast<std::size_t>(pixelHeight - 1 - y) * row], row);
+        lastPicture = Texture(pixelWidth, pixelHeight, std::move(topDown));
+    }
     SDL_GL_SwapWindow(window);
 }
 

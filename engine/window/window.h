@@ -5,6 +5,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/render/gl/gl_shader.h"
+#include "engine/render/texture.h"
 #include "engine/window/pointer_event.h"
 
 struct SDL_Window;
@@ -40,6 +41,12 @@ public:
     /// Shows the frame drawn into the window's framebuffer, waiting for vertical sync as
     /// `Application::VSyncCount` asks.
     void SwapBuffers();
+
+    /// With `keep` on, every swap first copies the window's whole picture, overlays included, so that
+    /// `LastPicture` shows what the player saw (screenshots). Off by default: it costs a read-back.
+    void SetKeepPicture(bool keep) { keepPicture = keep; }
+    /// The picture of the last swap while `SetKeepPicture` is on (top row first); else empty.
+    const Texture& LastPicture() const { return lastPicture; }
 
     /// True once the window was closed (or the application asked to quit).
     bool QuitRequested() const { return quitRequested; }
@@ -78,6 +85,8 @@ private:
     void ApplyVSync();
 
     SDL_Window* window = nullptr;
+    bool keepPicture = false;
+    Texture lastPicture;
     void* context = nullptr;
     GlslDialect dialect = GlslDialect::Es300;
     int pixelWidth = 0;

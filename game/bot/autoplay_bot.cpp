@@ -14,6 +14,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rope/rope.h"
+#include "engine/rope/rope_world.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -30,7 +32,10 @@
 #include "game/enemies/robots/spider_robot_controller.h"
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/player/end_of_rope_controller.h"
 #include "game/player/player_shoot_controller.h"
+#include "game/player/rope_controller.h"
+#include "game/session/active_object.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_manager.h"
@@ -151,7 +156,8 @@ Vector3 AimAt(const IEnemy& enemy) {
     return centre;
 }
 
-/// The nearest collider around `point` that kills an enemy tied to it, or null.
+/// The nearest collider around `point` that kills an enemy tied to it and that a tap would hit, or
+/// null.
 const Engine::Collider* NearestHazard(Vector3 point) {
     const Engine::Collider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -159,12 +165,44 @@ const Engine::Collider* NearestHazard(Vector3 point) {
          Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
         if (!IsTieTarget(*c)) continue;
         float d = Vector3::Distance(point, c->Bounds().center);
-        if (d < bestDistance) {
+        if (d < bestDistance && TapWouldHit(c->Bounds().center, c->transform())) {
             bestDistance = d;
             best = c;
         }
     }
     return best;
+}
+
+/// The enemy whose body part `end` holds, or null.
+IEnemy* EnemyHeldBy(const Controllers::Player::EndOfRopeController* end) {
+    if (!end) return nullptr;
+    auto* part = dynamic_cast<Controllers::Enemy::BodyController*>(end->GetActiveObject());
+    return part ? part->Enemy() : nullptr;
+}
+
+/// The end holds something that kills an enemy tied to it.
+bool HoldsHazard(const Controllers::Player::EndOfRopeController* end) {
+    if (!end) return false;
+    const Engine::Transform* held = end->StaticObjectTransform();
+    if (const ActiveObject* object = end->GetActiveObject()) held = &object->transform();
+    if (!held) return false;
+    const auto* collider = held->GetComponent<Engine::Collider>();
+    if (!collider) collider = held->GetComponentInChildren<Engine::Collider>();
+    return collider && IsTieTarget(*collider);
+}
+
+/// True while a connected rope ties `enemy` to a hazard: the pull is on, a second rope adds nothing.
+bool TiedToAHazard(const IEnemy& enemy) {
+    for (Engine::Rope* rope : Engine::RopeWorld::Ropes()) {
+        auto* controller = rope->GetComponent<Controllers::Player::RopeController>();
+        if (!controller || controller->HitCount() < 2 || controller->IsDestroyed()) continue;
+        auto* first = controller->EndOfRopeControllerFirst();
+        auto* second = controller->EndOfRopeControllerSecond();
+        if ((EnemyHeldBy(first) == &enemy && HoldsHazard(second)) ||
+            (EnemyHeldBy(second) == &enemy && HoldsHazard(first)))
+            return true;
+    }
+    return false;
 }
 
 /// A point of the ground beside `hazard` that a tap reaches without touching the hazard: the rope's
@@ -357,7 +395,8 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
         if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
         for (const auto& ref : platform->Enemies()) {
             IEnemy* e = ref.Get();
-            if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy()) continue;
+            if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy() || TiedToAHazard(*e))
+                continue;
             Tie tie;
             if ((bombsNeeded && IsShooter(*e)) || !PlanTie(*e, alone, tie)) continue;
             float d = Vector3::Distance(player, tie.first);

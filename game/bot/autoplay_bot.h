@@ -10,9 +10,10 @@ class GameLoop;
 
 namespace Vantle::Scripts::Game::Bot {
 
-/// Plays the game: presses Play, ties each living enemy to a "Deadly" hazard near it (and each armed
-/// hazard that comes for the character to the ground), retries when a rope misses, and leaves the
-/// result of each level for the next level or a retry.
+/// Plays the game: presses Play, ties each living enemy to the nearest "Deadly" hazard around it that
+/// a tap reaches (never one a connected rope already ties to a hazard: that pull is on), ties each
+/// armed hazard that comes for the character to the ground, retries when a rope misses, and leaves
+/// the result of each level for the next level or a retry.
 class AutoplayBot {
 public:
     /// Starts playing from the next frame on (adds the bot's frame hook). Installing twice does nothing.

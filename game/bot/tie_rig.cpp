@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/loop/game_loop.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -11,13 +13,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
-#include "engine/loop/game_loop.h"
-#include "engine/math/quaternion.h"
 #include "engine/time/time.h"
+#include "game/enemies/body_controller.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/physic_controller.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/rope_controller.h"
+#include "game/session/active_object.h"
 
 namespace Vantle::Scripts::Game::Bot {
 
@@ -45,15 +47,18 @@ private:
 
 namespace {
 
-constexpr const char* DeadlyTag = "Deadly";
+// What kills an enemy tied to it: a hazard's deadly part, a pylon, a trampoline (a gas bottle's blast
+// volume is "Deadly" too).
+constexpr const char* KillingTags[] = {"Deadly", "Electricity", "Trampoline"};
 // The hand hangs above the hazard, high enough that both shots clear it and short enough that an end
 // reaches an enemy 12 units away within its 15-unit flight.
 constexpr Vector3 HandPoint{0, 7, 0};
 
-Engine::GameObject* FindTagged(Engine::Transform& root, const char* tag) {
-    if (root.CompareTag(tag)) return &root.gameObject();
+Engine::GameObject* FindKilling(Engine::Transform& root) {
+    for (const char* tag : KillingTags)
+        if (root.CompareTag(tag)) return &root.gameObject();
     for (int i = 0; i < root.ChildCount(); ++i)
-        if (Engine::GameObject* found = FindTagged(*root.GetChild(i), tag)) return found;
+        if (Engine::GameObject* found = FindKilling(*root.GetChild(i))) return found;
     return nullptr;
 }
 
@@ -65,9 +70,11 @@ bool Finite(Vector3 v) {
 
 std::vector<std::string> TieRig::HazardKinds() {
     std::vector<std::string> kinds;
-    for (const std::string& path : Engine::Resources::List("Hazards")) {
-        auto* root = Engine::Resources::Load<Engine::GameObject>(path);
-        if (root && FindTagged(root->transform(), DeadlyTag)) kinds.push_back(path);
+    for (const char* folder : {"Hazards", "Obstacles"}) {
+        for (const std::string& path : Engine::Resources::List(folder)) {
+            auto* root = Engine::Resources::Load<Engine::GameObject>(path);
+            if (root && FindKilling(root->transform())) kinds.push_back(path);
+        }
     }
     return kinds;
 }
@@ -95,8 +102,8 @@ TieRig::TieRig(const TieRigSettings& s) : settings(s) {
     if (const auto* original = Engine::Resources::Load<Engine::GameObject>(settings.hazard)) {
         hazard = Engine::Instantiate(*original, &platform->transform());
         hazard->transform().SetPosition({0, 0, 0});
-        if (Engine::GameObject* deadly = FindTagged(hazard->transform(), DeadlyTag))
-            recorder = deadly->AddComponent<HazardTouchRecorder>();
+        if (Engine::GameObject* killing = FindKilling(hazard->transform()))
+            recorder = killing->AddComponent<HazardTouchRecorder>();
     }
     const char* enemyPath = settings.walking ? "Enemies/Humanoid" : "Enemies/Standing Humanoid";
     if (const auto* original = Engine::Resources::Load<Engine::GameObject>(enemyPath)) {
@@ -118,15 +125,45 @@ EnemyBase* TieRig::Enemy() const {
     return enemy.Get();
 }
 
-Vector3 TieRig::EnemyAim() const {
-    if (EnemyBase* e = enemy.Get())
-        if (Engine::Rigidbody* body = e->MainRigidBody()) return body->transform().Position();
-    return {};
+Vector3 TieRig::EnemyAim(Vector3 velocity) const {
+    EnemyBase* e = enemy.Get();
+    Engine::Rigidbody* body = e ? e->MainRigidBody() : nullptr;
+    if (!body) return {};
+    const Vector3 now = body->transform().Position();
+    // A finger taps where the walker will be: the end flies at its own speed.
+    const float flight = Vector3::Distance(now, HandPoint) / Controllers::Player::EndOfRopeController::Force;
+    return now + velocity * flight;
+}
+
+bool TieRig::Tied() const {
+    RopeController* r = rope.Get();
+    EnemyBase* e = enemy.Get();
+    if (!r || !e || !hazard || r->HitCount() < 2) return false;
+    auto holdsEnemy = [&](const Controllers::Player::EndOfRopeController* end) {
+        auto* part =
+            end ? dynamic_cast<Controllers::Enemy::BodyController*>(end->GetActiveObject()) : nullptr;
+        return part && part->Enemy() == static_cast<Controllers::Enemy::IEnemy*>(e);
+    };
+    auto holdsHazard = [&](const Controllers::Player::EndOfRopeController* end) {
+        if (!end) return false;
+        const Engine::Transform* held = end->StaticObjectTransform();
+        if (const ActiveObject* object = end->GetActiveObject()) held = &object->transform();
+        return held && held->IsChildOf(hazard->transform());
+    };
+    auto* first = r->EndOfRopeControllerFirst();
+    auto* second = r->EndOfRopeControllerSecond();
+    return (holdsEnemy(first) && holdsHazard(second)) || (holdsEnemy(second) && holdsHazard(first));
 }
 
 Vector3 TieRig::HazardAim() const {
-    if (recorder)
-        if (auto* collider = recorder->GetComponent<Engine::Collider>()) return collider->Bounds().center;
+    // The killing part when it is solid and there (a pylon, a trampoline's bed, a trap), else the
+    // object's own body (a gas bottle's tank, whose blast volume only comes on when it blows).
+    if (recorder && recorder->gameObject().ActiveInHierarchy())
+        if (auto* collider = recorder->GetComponent<Engine::Collider>(); collider && !collider->IsTrigger())
+            return collider->Bounds().center;
+    if (hazard)
+        if (auto* collider = hazard->GetComponentInChildren<Engine::Collider>())
+            return collider->Bounds().center;
     return hazard ? hazard->transform().Position() : Vector3{};
 }
 
@@ -139,8 +176,11 @@ TieResult TieRig::Run(Engine::GameLoop& loop, double seconds) {
     loop.Frame();  // the enemy dresses its body parts before it wakes
     if (EnemyBase* e = enemy.Get()) e->ActivateEnemy(player->transform());
     loop.Frame();
+    const Vector3 before = EnemyAim({});
+    loop.Frame();
+    const Vector3 velocity = (EnemyAim({}) - before) / static_cast<float>(Engine::Time::DeltaTime());
     const double start = Engine::Time::GameTime();
-    Shoot(EnemyAim());
+    Shoot(EnemyAim(velocity));
     bool secondShot = false;
     double secondAt = 0;
     while (Engine::Time::GameTime() - start < seconds) {
@@ -150,7 +190,10 @@ TieResult TieRig::Run(Engine::GameLoop& loop, double seconds) {
             secondAt = Engine::Time::GameTime();
         }
         loop.Frame();
-        if (RopeController* r = rope.Get(); r && r->HitCount() >= 2) result.connected = true;
+        if (RopeController* r = rope.Get(); r && r->HitCount() >= 2 && !result.connected) {
+            result.connected = true;
+            result.tied = Tied();
+        }
         EnemyBase* e = enemy.Get();
         if (!e) break;
         if (e->physicController) {

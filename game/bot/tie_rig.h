@@ -28,7 +28,7 @@ class HazardTouchRecorder;
 
 /// One tie to try.
 struct TieRigSettings {
-    /// The hazard template ("Hazards/Spikes"); it stands at the origin.
+    /// The hazard template ("Hazards/Spikes", "Obstacles/Tesla" ...); it stands at the origin.
     std::string hazard = "Hazards/Spikes";
     /// A walking humanoid ("Enemies/Humanoid", walking away from the hazard towards the player)
     /// rather than a standing one ("Enemies/Standing Humanoid").
@@ -43,7 +43,11 @@ struct TieRigSettings {
 
 /// What one tie did.
 struct TieResult {
+    /// Both ends hit something.
     bool connected = false;
+    /// Connected with one end on the enemy and the other on the hazard: a tie (an end that missed
+    /// its target makes a rope that ties something else, or nothing).
+    bool tied = false;
     bool killed = false;
     /// Seconds from the second shot to the kill and to the first touch of the hazard; -1 when none.
     double secondsToKill = -1;
@@ -65,7 +69,8 @@ public:
     /// Shoots the two ends and runs frames until the enemy dies or `seconds` of game time have passed.
     TieResult Run(Engine::GameLoop& loop, double seconds);
 
-    /// The hazard templates of the content: every template under "Hazards" with a "Deadly" part.
+    /// The hazard kinds of the content: every template under "Hazards" and "Obstacles" with a part
+    /// that kills an enemy tied to it ("Deadly", "Electricity", "Trampoline").
     static std::vector<std::string> HazardKinds();
 
     Controllers::Enemy::EnemyBase* Enemy() const;
@@ -73,7 +78,9 @@ public:
 
 private:
     void Shoot(Engine::Vector3 at);
-    Engine::Vector3 EnemyAim() const;
+    /// Where the first end meets the enemy: its main body, led by the body's motion over the flight.
+    Engine::Vector3 EnemyAim(Engine::Vector3 velocity) const;
+    bool Tied() const;
     Engine::Vector3 HazardAim() const;
 
     TieRigSettings settings;

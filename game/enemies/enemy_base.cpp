@@ -98,6 +98,14 @@ void EnemyBase::Blame(const std::string& cause, const std::string& by) {
     killBy = by;
 }
 
+void EnemyBase::DieOfFall() {
+    if (!killBy.empty()) {
+        DieOf(nullptr);
+        return;
+    }
+    DieOf(physicController ? physicController->LossReason() : "Fall");
+}
+
 void EnemyBase::DieOf(const char* cause) {
     if (!isDead && cause) killCause = cause;
     Die();

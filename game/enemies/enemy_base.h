@@ -119,8 +119,9 @@ protected:
 
 private:
     void Subscribe(bool on);
-    /// Out of sight or off the platform: the death of what threw it there, when something was blamed.
-    void DieOfFall() { DieOf(killBy.empty() ? "Fall" : nullptr); }
+    /// Thrown too far, off the platform, out of sight or past the tutorial's time: the death of what
+    /// threw it there when something was blamed, else the death check's own reason.
+    void DieOfFall();
     void DieOfFire() { DieOf("Fire"); }
     void DieOfElectricity() { DieOf("Electricity"); }
     void DieOfShock() { DieOf("ElectricShock"); }

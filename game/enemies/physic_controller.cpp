@@ -102,26 +102,29 @@ Engine::Sequence PhysicController::DeathCheck() {
     while (true) {
         co_await Engine::WaitSeconds(CheckInterval);
         timer += CheckInterval;
-        if (IsLost(timer, start)) {
+        if (const char* reason = IsLost(timer, start)) {
+            lossReason = reason;
             die();
             co_return;
         }
     }
 }
 
-bool PhysicController::IsLost(float timer, Vector3 start) const {
+const char* PhysicController::IsLost(float timer, Vector3 start) const {
     Rigidbody* main = mainBody.Get();
-    if (!main) return false;
+    if (!main) return nullptr;
     const Vector3 p = main->Position();
-    if (Vector3::Distance(p, start) > MaxDistance) return true;
+    if (Vector3::Distance(p, start) > MaxDistance) return "Thrown";
     // The object the enemy stands under marks the platform's height.
     if (const Engine::Transform* holder = transform().Parent(); holder && p.y < holder->Position().y - 0.1f)
-        return true;
+        return "Fall";
     if (const Engine::Camera* camera = Engine::Camera::Main()) {
         const Vector3 v = camera->WorldToViewportPoint(p);
-        if (!(v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) return true;
+        if (!(v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) return "OutOfView";
     }
-    return Managers::GameDataManager::CurrentLevel() <= TutorialLastLevel && timer >= TutorialDeathTime;
+    if (Managers::GameDataManager::CurrentLevel() <= TutorialLastLevel && timer >= TutorialDeathTime)
+        return "TutorialTimer";
+    return nullptr;
 }
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

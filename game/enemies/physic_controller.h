@@ -66,6 +66,9 @@ public:
     void NormalizeMass();
     /// Collects the bodies, rope proxies and joints under `root` again (after the body was rebuilt).
     void CollectBodies();
+    /// Which test of the death check raised `Die`: "Thrown" (too far from where it fell), "Fall"
+    /// (below its platform), "OutOfView" or "TutorialTimer"; "Fall" before any did.
+    const char* LossReason() const { return lossReason; }
 
 protected:
     /// Collects the lists and evens out the masses.
@@ -73,9 +76,11 @@ protected:
 
 private:
     Engine::Sequence DeathCheck();
-    bool IsLost(float timer, Engine::Vector3 start) const;
+    /// The reason the ragdoll is lost (see `LossReason`), or null while it is not.
+    const char* IsLost(float timer, Engine::Vector3 start) const;
 
     bool isActive = false;
+    const char* lossReason = "Fall";
     Engine::SequenceHandle deathCheck;
     Engine::Delegate<void()> die;
 };

@@ -1,4 +1,5 @@
 #include "game/player/rope_controller.h"
+#include "game/session/placed_object.h"
 #include "game/session/play_events.h"
 
 #include "engine/physics/rigidbody.h"
@@ -12,6 +13,7 @@
 #include "framework/core/vibration/vibration_manager.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/ropes_manager.h"
+#include "game/session/active_object.h"
 #include "game/session/game_data_manager.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
@@ -62,6 +64,7 @@ void RopeController::Initialize(PlayerShootController* playerShootController) {
     if (auto* second = endOfRopeControllerSecond.Get()) second->Initialize(playerShootController);
     StopSequence(checkDistanceSequence);
     checkDistanceSequence = StartSequence(CheckDistance());
+    initialized = true;
 }
 
 void RopeController::Shoot(Engine::Vector3 direction) {
@@ -71,7 +74,8 @@ void RopeController::Shoot(Engine::Vector3 direction) {
     }
     const int n = shooCount;
     shooCount = n + 1;
-    PlayEvents::RopeShot(n + 1);
+    // The warm-up rope of a scene load is never initialised; it is nobody's shot.
+    if (initialized) PlayEvents::RopeShot(n + 1);
     if (n == 0) {
         if (auto* first = endOfRopeControllerFirst.Get()) {
             first->Shoot(direction);
@@ -95,6 +99,16 @@ void RopeController::Shoot(Engine::Vector3 direction) {
     }
 }
 
+namespace {
+// What an end holds, by the name of the object as placed in the level.
+std::string HeldName(const EndOfRopeController* end) {
+    if (!end) return {};
+    if (const ActiveObject* held = end->GetActiveObject()) return PlacedObjectName(held->transform());
+    if (const Engine::Transform* held = end->StaticObjectTransform()) return PlacedObjectName(*held);
+    return {};
+}
+}  // namespace
+
 void RopeController::CheckIfCanActivateEndsOfRope(ActiveObject* activeObject) {
     (void)activeObject;  // the plain rope treats every target alike
     if (AddHit() > 1) ConnectEnds();
@@ -109,7 +123,11 @@ void RopeController::ConnectEnds() {
     if (auto* first = endOfRopeControllerFirst.Get()) first->ActivateHitTarget(damage);
     if (auto* second = endOfRopeControllerSecond.Get()) second->ActivateHitTarget(damage);
     if (auto* manager = ropesManager.Get()) manager->AddRope(this);
-    PlayEvents::RopeConnected();
+    if (initialized) {
+        PlayEvents::LastRope = {HeldName(endOfRopeControllerFirst.Get()),
+                                HeldName(endOfRopeControllerSecond.Get())};
+        PlayEvents::RopeConnected();
+    }
 }
 
 void RopeController::Update() {

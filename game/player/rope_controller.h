@@ -102,6 +102,7 @@ private:
     int hitCount = 0;
     int shooCount = 0;
     bool isDestroyed = false;
+    bool initialized = false;
     Engine::SequenceHandle checkDistanceSequence;
     Engine::Ref<Engine::Transform> spawnTarget;
     Engine::Ref<Managers::RopesManager> ropesManager;

@@ -44,21 +44,6 @@ void GameDataManager::Initialize() {
     LoadLocation();
 }
 
-void GameDataManager::LoadLocation() {
-    const std::string path = !locationOverride.empty()
-                                 ? locationOverride
-                                 : LocationPathPrefix + std::to_string(currentLocationIndex + 1);
-    // Only the previous template is let go: every other asset stays referenced for the whole run.
-    if (!currentLocationPath.empty() && currentLocationPath != path)
-        Engine::Resources::Unload(currentLocationPath);
-    currentLocationPath = path;
-    currentLocation = Engine::Resources::Load<LocationManager>(path);
-    if (!currentLocation)
-        Engine::Log::Error("GameDataManager: no location template with a LocationManager on its root at \"" +
-                           path + "\" (content/Resources/" + path + ".json); level " +
-                           std::to_string(currentLevel) + " cannot be played until it is added");
-}
-
 void GameDataManager::StartLevel() {
     reviveCount = 0;
     totalNumberOfGames = SaturatingIncrement(totalNumberOfGames);
@@ -191,6 +176,7 @@ void GameDataManager::Reset() {
     currentLocation = nullptr;
     currentLocationPath.clear();
     locationOverride.clear();
+    locationFailure.clear();
     locationsAfterEndGame.clear();
     materialsPlatformsData = nullptr;
     specialEnemySkins.clear();

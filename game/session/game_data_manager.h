@@ -68,12 +68,24 @@ public:
     /// the skin inventory and loads the current location. Throws (naming file and field) when a data
     /// asset the game cannot run without is missing or malformed.
     static void Initialize();
-    /// Loads the template of the current location into `CurrentLocation` (null, with an error in the
-    /// log, when the template is missing), releasing the previous one.
+    /// Loads the template of the current location into `CurrentLocation`, releasing the previous one.
+    /// A location that is missing or fails to load is logged with its file and the reason, and the
+    /// level plays another that loads: the after-game list from the level's own turn in it on, else
+    /// location 1 (`LocationFailure` tells what went wrong). `CurrentLocationIndex` and the save keep
+    /// the level's own location, so that content added later is played.
     static void LoadLocation();
     /// Plays the location template at resource path `path` in every level instead of the level's
     /// own ("Test Locations/Tesla"); empty goes back to the levels' locations. For tools and tests.
     static void SetLocationOverride(std::string path) { locationOverride = std::move(path); }
+    /// The resource path of the location template in play (a stand-in's when the level's own failed).
+    static const std::string& CurrentLocationPath() { return currentLocationPath; }
+    /// What went wrong with the last location that could not be played ("Locations/Location 10: ..."),
+    /// or empty. Kept for the whole run: a headless run ends with an error for it.
+    static const std::string& LocationFailure() { return locationFailure; }
+    /// Empty when level `level` has a location that loads; otherwise why not, naming the file. Needs
+    /// only the content (the after-game list and the location), not the player data: a jump to a level
+    /// is checked with it before anything is saved.
+    static std::string CheckLevelPlayable(int level);
     /// The player starts a level (the main menu's play action).
     static void StartLevel();
     /// The level-complete screen opened: ends special skins and moves to the next level.
@@ -308,6 +320,7 @@ private:
     static inline Engine::Ref<LocationManager> currentLocation;
     static inline std::string currentLocationPath;
     static inline std::string locationOverride;
+    static inline std::string locationFailure;
     static inline std::vector<int> locationsAfterEndGame;
     static inline Engine::Ref<Data::MaterialsPlatformsData> materialsPlatformsData;
     static inline std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;

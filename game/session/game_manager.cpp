@@ -87,8 +87,7 @@ void GameManager::RaiseActivateTimerForSaveGamePlayProgress() {
 }
 
 LocationManager& GameManager::InstantiateLocation() {
-    const std::string file =
-        GameDataManager::LocationPathPrefix + std::to_string(GameDataManager::CurrentLocationIndex() + 1);
+    const std::string file = GameDataManager::CurrentLocationPath() + ".json";
     LocationManager* source = GameDataManager::CurrentLocation();
     if (!source)
         throw Engine::ContentError(file, "", "",

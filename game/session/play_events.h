@@ -14,8 +14,15 @@ namespace Vantle::Scripts::Game {
 struct KillCause {
     std::string cause;
     std::string by;
-    /// The dead enemy's component ("EnemyController", "SpiderRobotController" ...).
+    /// The enemy's component ("EnemyController", "StaticEnemyController").
     std::string kind;
+};
+
+/// What the two ends of a connected rope hold: the names of the objects as placed in the level (an
+/// enemy's, a hazard's or an obstacle's; see `PlacedObjectName`).
+struct RopeHolds {
+    std::string a;
+    std::string b;
 };
 
 struct PlayEvents {
@@ -32,6 +39,8 @@ struct PlayEvents {
     /// Why the enemy reported by the `EnemyKilled` being raised died; set by the dying enemy just
     /// before it.
     static inline KillCause LastKill{};
+    /// What the rope reported by the `RopeConnected` being raised holds; set just before it.
+    static inline RopeHolds LastRope{};
 
     static void Reset() {
         RopeShot = Engine::Delegate<void(int)>::DoNothing();
@@ -39,6 +48,7 @@ struct PlayEvents {
         EnemyKilled = Engine::Delegate<void(bool)>::DoNothing();
         PlayerDefeated = Engine::Delegate<void(const char*)>::DoNothing();
         LastKill = {};
+        LastRope = {};
     }
 };
 

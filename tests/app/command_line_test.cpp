@@ -50,12 +50,15 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--window-size", "540x960x2"}, "--window-size"},
         {{"--window-size", "10x960"}, "--window-size"},
         {{"--headless", "--record", "/tmp/r"}, "--record"},
+        {{"--seed", "abc"}, "--seed"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
         ASSERT_TRUE(r.exitCode) << c.mentions;
         EXPECT_EQ(*r.exitCode, 2) << c.mentions;
         EXPECT_NE(r.message.find(c.mentions), std::string::npos) << r.message;
+        // The reason is one short line before the help text, never a page of ranges.
+        EXPECT_LT(r.message.find('\n'), 160u) << r.message;
     }
 }
 

@@ -1,6 +1,6 @@
-// The developer tools in a real window run under the offscreen driver: the overlay is attached, and
-// a double click in the top-right corner, coming through the window's own events, opens the console,
-// and clicks on the console stay out of the game.
+// The developer tools in a real window run under the offscreen driver: with --dev the overlay is
+// attached, a double click in the top-right corner, coming through the window's own events, opens the
+// console, and clicks on the console stay out of the game; without it a player's build has none.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -38,6 +38,7 @@ TEST(DeveloperToolsWindowTest, ATopRightDoubleClickOpensTheConsoleOverTheGame) {
     Vantle::App::CommandLine options;
     options.frames = 120;
     options.paced = false;
+    options.dev = true;  // a release build keeps its tools off without it
     options.dataDir = dir.string();
     bool attached = false, closedBefore = true, openAfter = false;
     bool counting = false;
@@ -84,6 +85,37 @@ TEST(DeveloperToolsWindowTest, ATopRightDoubleClickOpensTheConsoleOverTheGame) {
     EXPECT_TRUE(openAfter);
     EXPECT_EQ(downsOverConsole, 0) << "a click on the console must not reach the game";
     EXPECT_EQ(downsElsewhere, 1) << "a click beside the console still does";
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+TEST(DeveloperToolsWindowTest, APlayersBuildShowsNoToolsWithoutDev) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "debug builds always have their developer tools";
+#endif
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::random_device rd;
+    const auto dir = std::filesystem::temp_directory_path() / ("vantle-tools-" + std::to_string(rd()));
+    Vantle::App::CommandLine options;
+    options.frames = 20;
+    options.paced = false;
+    options.dataDir = dir.string();
+    bool attached = true, gesture = true;
+    try {
+        Vantle::App::GameApp app(options);
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Tweens, "tools", [&] {
+            if (Vantle::Engine::Time::FrameCount() != 10) return;
+            attached = Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::OverlayAttached();
+            gesture = Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::Behaviour() != nullptr;
+        });
+        app.Run();
+    } catch (const std::exception& e) {
+        if (std::string(e.what()).find("window") != std::string::npos) GTEST_SKIP() << e.what();
+        throw;
+    }
+    EXPECT_FALSE(attached);
+    EXPECT_FALSE(gesture);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -25,7 +25,7 @@ std::unique_ptr<Vantle::Platform::DeveloperOverlay> overlay;
 void DebuggingManager::InitializeDebuggers() {
     if (isInitialized) return;
     const auto& settings = RequireAsset<DebuggingSettings>(SettingsPath);
-    logsEnabled = settings.logsEnabled;
+    logsEnabled = settings.logsEnabled && toolsAllowed;
     Vantle::Engine::Log::SetEnabled(logsEnabled);
     if (logsEnabled) {
         behaviour = TolvarCore::InitializeManagerBehaviour<DebuggingManagerBehaviour>();
@@ -53,6 +53,7 @@ void DebuggingManager::Reset() {
     DebuggingManagerBehaviour::OnToggleInterfaceRequested = Vantle::Engine::Delegate<void()>::DoNothing();
     isInitialized = false;
     logsEnabled = false;
+    toolsAllowed = true;
 }
 
 namespace {

@@ -5,13 +5,20 @@ namespace Tolvar::Scripts::Systems::DebuggingSystem {
 class DebuggingManagerBehaviour;
 
 /// Switches the log on or off by the debug settings and, when on, starts the developer tools: the
-/// corner gesture's behaviour and, in a window run, the console and frame-rate overlay.
+/// corner gesture's behaviour and, in a window run, the console and frame-rate overlay. With the log
+/// off only its information lines go: warnings and errors (a damaged save, a missing location) are
+/// what a player's bug report needs.
 class DebuggingManager {
 public:
     static constexpr const char* SettingsPath = "Debugging System/Settings";
+    /// Whether this build may switch the log and the tools on. A player's build (release) may not,
+    /// whatever the settings say, unless the command line asks for them (`--dev`); debug builds,
+    /// tests and tools may (the default). Read by `InitializeDebuggers`.
+    static void SetToolsAllowed(bool allowed) { toolsAllowed = allowed; }
+    static bool ToolsAllowed() { return toolsAllowed; }
     /// Runs once, from the bootstrap before the launch methods; later calls do nothing.
     static void InitializeDebuggers();
-    /// Whether the settings switched the log (and with it the developer tools) on.
+    /// Whether the settings (and the build) switched the log and with it the developer tools on.
     static bool LogsEnabled() { return logsEnabled; }
     /// Whether `InitializeDebuggers` has run.
     static bool IsInitialized() { return isInitialized; }
@@ -25,6 +32,7 @@ public:
 private:
     static inline bool isInitialized = false;
     static inline bool logsEnabled = false;
+    static inline bool toolsAllowed = true;
 };
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

@@ -1,5 +1,7 @@
 // The developer tools' start-up by the debug settings, the corner double tap and slow motion (headless).
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -56,6 +58,21 @@ TEST_F(DebuggingManagerTest, WithLogsDisabledNoGestureExistsAndTheLogIsSilent) {
     ReleaseAt(0.98f, 0.99f, 0);
     ReleaseAt(0.98f, 0.99f, 100);
     EXPECT_FALSE(Vantle::Platform::DeveloperConsole::IsVisible());
+    // What a bug report needs still gets through.
+    Vantle::Engine::Log::StartCapture();
+    Vantle::Engine::Log::Info("frame 12 drawn");
+    Vantle::Engine::Log::Warning("save damaged");
+    Vantle::Engine::Log::Error("location missing");
+    EXPECT_EQ(Vantle::Engine::Log::StopCapture(),
+              (std::vector<std::string>{"save damaged", "location missing"}));
+}
+
+TEST_F(DebuggingManagerTest, APlayersBuildKeepsTheToolsOffWhateverTheSettingsSay) {
+    DebuggingManager::SetToolsAllowed(false);
+    Launch(true);
+    EXPECT_FALSE(DebuggingManager::LogsEnabled());
+    EXPECT_EQ(DebuggingManager::Behaviour(), nullptr);
+    EXPECT_FALSE(Vantle::Engine::Log::Enabled());
 }
 
 TEST_F(DebuggingManagerTest, WithLogsEnabledTheGestureLivesUnderTheHolderWithSquareCorners) {

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TieTest, EnemyEightUnitsAwayIsYankedIntoEveryHazardAndDiesWhateverTheGapBetweenTaps) {
     const std::vector<std::string> hazards = TieRig::HazardKinds();
-    ASSERT_GE(hazards.size(), 3u);  // spikes, saw, crusher at least
+    ASSERT_GE(hazards.size(), 3u);  // spikes, saw, crusher and the obstacles that kill
     for (const std::string& hazard : hazards) {
         for (float gap : {0.2f, 0.6f, 1.8f}) {
             SCOPED_TRACE(hazard + ", taps " + std::to_string(gap) + " s apart");
@@ -51,10 +51,14 @@ TEST_F(TieTest, EnemyEightUnitsAwayIsYankedIntoEveryHazardAndDiesWhateverTheGapB
             Fresh();
             TieRig rig({.hazard = hazard, .distance = 8, .angleDegrees = 30, .tapGap = gap});
             TieResult r = rig.Run(loop, 5);
-            EXPECT_TRUE(r.connected);
-            ASSERT_GE(r.secondsToTouch, 0) << "never touched the hazard";
-            EXPECT_LE(r.secondsToTouch, 1.5);
+            EXPECT_TRUE(r.tied);
+            // What kills by touch is reached; a gas bottle lifts its catch instead and blows up.
+            if (hazard.rfind("Obstacles/Gas Bottle", 0) != 0) {
+                EXPECT_GE(r.secondsToTouch, 0) << "never touched the hazard";
+                EXPECT_LE(r.secondsToTouch, 1.5);
+            }
             EXPECT_TRUE(r.killed);
+            EXPECT_LE(r.secondsToKill, 3);
             EXPECT_TRUE(r.finite);
             EXPECT_LE(r.fastest, TieRig::SpeedCap);
         }
@@ -64,7 +68,7 @@ TEST_F(TieTest, EnemyEightUnitsAwayIsYankedIntoEveryHazardAndDiesWhateverTheGapB
 TEST_F(TieTest, WalkingEnemyTiedFarAwayIsPulledInToo) {
     TieRig rig({.hazard = "Hazards/Saw", .walking = true, .distance = 11, .angleDegrees = 200, .tapGap = 1});
     TieResult r = rig.Run(loop, 5);
-    EXPECT_TRUE(r.connected);
+    EXPECT_TRUE(r.tied);
     EXPECT_TRUE(r.killed);
     EXPECT_LE(r.fastest, TieRig::SpeedCap);
 }

@@ -78,13 +78,19 @@ TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAnd
     EXPECT_EQ(GameDataManager::CurrentLocation()->gameObject().Name(), "Location 12");
     EXPECT_FALSE(previous);
 
-    // A template that holds no location: none is loaded, and the log says which one.
+    // A template that holds no location: the level plays a stand-in that loads (the after-game list
+    // first), keeps its own location in the save, and the log and the failure name the file.
     Vantle::Engine::Log::StartCapture();
     GameDataManager::LevelSet(10);
     auto log = Vantle::Engine::Log::StopCapture();
-    EXPECT_EQ(GameDataManager::CurrentLocation(), nullptr);
+    ASSERT_NE(GameDataManager::CurrentLocation(), nullptr);
+    EXPECT_EQ(GameDataManager::CurrentLocationPath(), "Locations/Location 12");
+    EXPECT_EQ(GameDataManager::CurrentLocationIndex(), 9);
+    EXPECT_NE(GameDataManager::LocationFailure().find("Locations/Location 10"), std::string::npos);
     bool named = false;
-    for (const auto& line : log) named = named || line.find("\"Locations/Location 10\"") != std::string::npos;
+    for (const auto& line : log)
+        named = named || (line.find("Locations/Location 10") != std::string::npos &&
+                          line.find("Locations/Location 12 instead") != std::string::npos);
     EXPECT_TRUE(named);
 }
 

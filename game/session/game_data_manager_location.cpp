@@ -1,0 +1,93 @@
+// Which location template a level plays, and what happens when it cannot be had: the level plays
+// another one that loads, so that a save is never locked out by the content.
+#include "game/session/game_data_manager.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "game/session/level_locations.h"
+#include "game/session/locations_after_end_game_data.h"
+
+namespace Vantle::Scripts::Game::Managers {
+namespace {
+
+std::string LocationPath(int index) {
+    return GameDataManager::LocationPathPrefix + std::to_string(index + 1);
+}
+
+// The template at `path`, or null with the reason (naming the file) in `problem`.
+LocationManager* TryLocation(const std::string& path, std::string& problem) {
+    const std::string file = "content/Resources/" + path + ".json";
+    LocationManager* location = nullptr;
+    try {
+        location = Engine::Resources::Load<LocationManager>(path);
+    } catch (const std::exception& e) {
+        problem = path + ": " + e.what();
+        return nullptr;
+    }
+    if (!location) {
+        problem = path + ": no location template with a LocationManager on its root (" + file + ")";
+        return nullptr;
+    }
+    return location;
+}
+
+}  // namespace
+
+void GameDataManager::LoadLocation() {
+    const std::string own = !locationOverride.empty() ? locationOverride : LocationPath(currentLocationIndex);
+    // Only the previous template is let go: every other asset stays referenced for the whole run.
+    if (!currentLocationPath.empty() && currentLocationPath != own)
+        Engine::Resources::Unload(currentLocationPath);
+    currentLocationPath = own;
+    std::string problem;
+    currentLocation = TryLocation(own, problem);
+    if (currentLocation) return;
+
+    locationFailure = problem;
+    // Stand-ins: the after-game list from the level's own turn in it on, then location 1.
+    std::vector<int> standIns;
+    const int n = static_cast<int>(locationsAfterEndGame.size());
+    for (int i = 0; i < n; ++i)
+        standIns.push_back(locationsAfterEndGame[static_cast<std::size_t>((currentLevel - 1 + i) % n)] - 1);
+    standIns.push_back(0);
+    for (int index : standIns) {
+        const std::string path = LocationPath(index);
+        if (path == own) continue;
+        std::string ignored;
+        if (LocationManager* location = TryLocation(path, ignored)) {
+            currentLocation = location;
+            currentLocationPath = path;
+            Engine::Log::Error("GameDataManager: level " + std::to_string(currentLevel) +
+                               " cannot play its location (" + problem + "); it plays " + path + " instead");
+            return;
+        }
+    }
+    Engine::Log::Error("GameDataManager: level " + std::to_string(currentLevel) +
+                       " cannot play its location (" + problem + "), and no other location loads");
+}
+
+std::string GameDataManager::CheckLevelPlayable(int level) {
+    if (level < 1) return "levels start at 1";
+    std::vector<int> after;
+    if (level > TotalLocationsCount) {
+        try {
+            if (const auto* data =
+                    Engine::Resources::Load<Data::LocationsAfterEndGameData>(LocationsAfterEndGamePath))
+                after = data->locationsAfterEndGame;
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        for (int number : after)
+            if (number < 1 || number > TotalLocationsCount)
+                return std::string(LocationsAfterEndGamePath) + ": location " + std::to_string(number) +
+                       " does not exist";
+    }
+    std::string problem;
+    if (!TryLocation(LocationPath(LocationIndexForLevel(level, after, TotalLocationsCount)), problem))
+        return problem;
+    return {};
+}
+
+}  // namespace Vantle::Scripts::Game::Managers

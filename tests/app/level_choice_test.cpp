@@ -1,0 +1,153 @@
+// Nobody is locked out: a level whose location is missing plays another one and the save stays
+// playable; a jump to a level is checked before anything is saved and plays that level's location,
+// and the next plain start plays on from there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_app.h"
+#include "framework/core/save/save_manager.h"
+
+namespace {
+
+using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::App::CommandLine;
+using Vantle::App::GameApp;
+
+class LevelChoiceTest : public ::testing::Test {
+protected:
+    LevelChoiceTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("vantle-levels-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+    }
+    ~LevelChoiceTest() override { std::filesystem::remove_all(dir); }
+
+    // A save at `level`, as a player who got there has it.
+    void SaveAtLevel(int level) {
+        SaveManager::Open(dir.string());
+        SaveManager::Save<int>("CurrentLevel", level);
+        SaveManager::Save<int>("CurrentLocationIndex", level - 1);
+        SaveManager::Close();
+    }
+    int SavedLevel() {
+        SaveManager::Open(dir.string());
+        const int level = SaveManager::Load<int>("CurrentLevel", 0);
+        SaveManager::Close();
+        return level;
+    }
+    // A headless bot run on the data folder that stops after `levels` won levels.
+    CommandLine Options(int levels) {
+        CommandLine o;
+        o.headless = true;
+        o.bot = true;
+        o.levels = levels;
+        o.seed = 3;
+        o.frames = 60 * 60 * 3;
+        o.dataDir = dir.string();
+        o.traceFile = (dir / "trace.jsonl").string();
+        return o;
+    }
+    // A content folder like the game's, without the location file `missing` (links, not copies).
+    std::filesystem::path ContentWithout(const std::string& missing) {
+        const std::filesystem::path real = std::filesystem::path(std::getenv("VANTLE_CONTENT")) / "Resources";
+        const std::filesystem::path copy = dir / "content" / "Resources";
+        std::filesystem::create_directories(copy / "Locations");
+        for (const auto& entry : std::filesystem::directory_iterator(real))
+            if (entry.path().filename() != "Locations")
+                std::filesystem::create_symlink(entry.path(), copy / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(real / "Locations"))
+            if (entry.path().filename() != missing)
+                std::filesystem::create_symlink(entry.path(), copy / "Locations" / entry.path().filename());
+        return dir / "content";
+    }
+    // The "location" of every scene load in the trace.
+    std::vector<std::string> TracedLocations(const std::string& file = {}) {
+        std::ifstream trace(file.empty() ? dir / "trace.jsonl" : std::filesystem::path(file));
+        std::vector<std::string> locations;
+        for (std::string line; std::getline(trace, line);) {
+            auto record = nlohmann::json::parse(line);
+            if (record["event"] == "scene") locations.push_back(record["location"]);
+        }
+        return locations;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(LevelChoiceTest, LevelWhoseLocationIsMissingPlaysAStandInReportsItAndTheSaveGoesOn) {
+    SaveAtLevel(10);
+    CommandLine o = Options(1);
+    o.contentDir = ContentWithout("Location 10.json").string();
+    std::string error;
+    try {
+        GameApp app(o);
+        app.Run();
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    // A headless run still fails for the missing content, naming it ...
+    EXPECT_NE(error.find("Locations/Location 10"), std::string::npos) << error;
+    // ... but the level was played on a stand-in and won.
+    EXPECT_EQ(SavedLevel(), 11);
+    const std::vector<std::string> locations = TracedLocations();
+    ASSERT_FALSE(locations.empty());
+    EXPECT_NE(locations.front(), "Locations/Location 10");
+    EXPECT_EQ(locations.front().rfind("Locations/Location ", 0), 0u);
+}
+
+TEST_F(LevelChoiceTest, JumpToALevelThatCannotBePlayedExitsWithUsageAndLeavesTheSave) {
+    SaveAtLevel(3);
+    CommandLine o = Options(1);
+    o.contentDir = ContentWithout("Location 10.json").string();
+    o.level = 10;
+    {
+        GameApp app(o);
+        EXPECT_THROW(app.Run(), Vantle::App::UsageError);
+    }
+    EXPECT_EQ(SavedLevel(), 3);
+    // The next plain start plays on from the save.
+    o.level.reset();
+    GameApp app(o);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(SavedLevel(), 4);
+}
+
+TEST_F(LevelChoiceTest, AfterAJumpToAnyLevelThePlainStartPlaysThatLevelsLocation) {
+    SaveAtLevel(7);
+    // Level 95 replays the after-game list (its fifth entry, location 47); level 1000 goes round it
+    // (its tenth, location 70).
+    const std::pair<int, const char*> jumps[] = {{4, "Locations/Location 4"},
+                                                 {10, "Locations/Location 10"},
+                                                 {45, "Locations/Location 45"},
+                                                 {95, "Locations/Location 47"},
+                                                 {1000, "Locations/Location 70"}};
+    for (const auto& [level, location] : jumps) {
+        SCOPED_TRACE(level);
+        CommandLine o = Options(1);
+        o.untilState = "Game";
+        o.level = level;
+        o.traceFile = (dir / ("jump-" + std::to_string(level) + ".jsonl")).string();
+        {
+            GameApp app(o);
+            EXPECT_EQ(app.Run(), 0);
+        }
+        ASSERT_FALSE(TracedLocations(o.traceFile).empty());
+        EXPECT_EQ(TracedLocations(o.traceFile).front(), location);
+        o.level.reset();
+        o.traceFile.clear();
+        GameApp app(o);
+        EXPECT_EQ(app.Run(), 0);  // reaches the menu and the game again
+        EXPECT_EQ(SavedLevel(), level);
+    }
+}
+
+}  // namespace
