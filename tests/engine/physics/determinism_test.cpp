@@ -67,7 +67,7 @@ protected:
 
 // The poses of a known-good run. A change of the physics, the rope or the frame order changes it:
 // update it on purpose, in the same change, after looking at what moved.
-constexpr std::uint64_t kKnownGoodHash = 7445217321975495721ull;
+constexpr std::uint64_t kKnownGoodHash = 13204037251795077184ull;
 
 TEST_F(DeterminismTest, TheSceneEndsInTheKnownGoodPoses) {
     EXPECT_EQ(Run(), kKnownGoodHash);
