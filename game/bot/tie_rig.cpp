@@ -1,5 +1,7 @@
 #include "game/bot/tie_rig.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/camera/camera.h"
@@ -73,7 +75,13 @@ std::vector<std::string> TieRig::HazardKinds() {
     for (const char* folder : {"Hazards", "Obstacles"}) {
         for (const std::string& path : Engine::Resources::List(folder)) {
             auto* root = Engine::Resources::Load<Engine::GameObject>(path);
-            if (root && FindKilling(root->transform())) kinds.push_back(path);
+            if (!root || !FindKilling(root->transform())) continue;
+            // A rope end holds only what a tap's ray meets: a kind made of triggers alone (the mini
+            // gun's bullet) kills by flying into an enemy, not by being tied to one.
+            const auto colliders = root->GetComponentsInChildren<Engine::Collider>(true);
+            if (std::any_of(colliders.begin(), colliders.end(),
+                            [](const Engine::Collider* c) { return !c->IsTrigger(); }))
+                kinds.push_back(path);
         }
     }
     return kinds;
