@@ -8,6 +8,7 @@
 #include "framework/core/pooling/pooling_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
 #include "framework/core/score/score_manager.h"
+#include "framework/core/store_review/store_review_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
@@ -38,7 +39,7 @@ std::vector<LaunchMethod> LaunchMethods() {
         {"SpecialAnalyticsManager", {}, &Analytics::SpecialAnalyticsManager::Initialize},
         {"VibrationManager", {"PubSubManager"}, &VibrationSystem::VibrationManager::Initialize},
         {"UpgradesManager", {}, [] { /* The upgrades module is not used by this game. */ }},
-        {"StoreReviewManager", {}, [] { /* Loads the store review settings. */ }},
+        {"StoreReviewManager", {}, &StoreReviewSystem::StoreReviewManager::Initialize},
         {"ScoreManager", {}, &ScoreSystem::ScoreManager::Initialize},
         {"PurchaseManager",
          {"PubSubManager", "AdvertisingManager"},

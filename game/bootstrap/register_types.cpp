@@ -46,6 +46,7 @@
 #include "game/ui/loading_screen_manager.h"
 #include "game/ui/main_menu_screen.h"
 #include "game/ui/money_animation.h"
+#include "game/ui/rate_us_popup.h"
 #include "game/ui/restart_scene.h"
 #include "game/ui/shop_manager.h"
 #include "game/ui/skin_preview.h"
@@ -100,6 +101,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Preview::PreviewSpecialSkinReward>();
     Engine::TypeRegistry::Add<Preview::SpecialSkinPreview>();
     Engine::TypeRegistry::Add<UI::SpecialSkinPanel>();
+    Engine::TypeRegistry::Add<UI::RateUsPopup>();
     Engine::TypeRegistry::Add<UI::LevelCompleteScreen>();
     Engine::TypeRegistry::Add<UI::LevelFailedScreen>();
     Engine::TypeRegistry::Add<UI::MoneyAnimation>();
@@ -136,6 +138,13 @@ void RegisterTypes() {
     Engine::ButtonActions::Add<ShopManager>("OnUnlockEpicSkinButtonClick",
                                             &ShopManager::OnUnlockEpicSkinButtonClick);
     Engine::ButtonActions::Add<UI::SkinPreview>("OnSkinButtonClick", &UI::SkinPreview::OnSkinButtonClick);
+    using UI::RateUsPopup;
+    Engine::ButtonActions::Add<RateUsPopup>("OnStarButtonClick", &RateUsPopup::OnStarButtonClick);
+    Engine::ButtonActions::Add<RateUsPopup>("OnInactiveRateUsButtonClick",
+                                            &RateUsPopup::OnInactiveRateUsButtonClick);
+    Engine::ButtonActions::Add<RateUsPopup>("OnActiveRateUsButtonClick",
+                                            &RateUsPopup::OnActiveRateUsButtonClick);
+    Engine::ButtonActions::Add<RateUsPopup>("OnClosePopupButtonClick", &RateUsPopup::OnClosePopupButtonClick);
     using UI::SpecialSkinPanel;
     Engine::ButtonActions::Add<SpecialSkinPanel>("OnGetSkinButtonClick",
                                                  &SpecialSkinPanel::OnGetSkinButtonClick);

@@ -491,10 +491,13 @@ void AfterLevel(bool won) {
         }
         if (!Interface()) ReplaceResultScreens(won);
     }
-    if (!Interface() || (won && s.levelsCompleted == s.levelLimit)) return;
+    if (!Interface()) return;
     // The result screens: close the rate-us popup, decline the revive offer, leave by Next or Restart.
+    // At the level limit the bot stays on the result screen, with the rate-us popup out of its way.
     const GameState state = GameStateManager::CurrentState();
-    ModalScreens::PressOn(ModalScreens::Current(state));
+    const Modal modal = ModalScreens::Current(state);
+    if (won && s.levelsCompleted == s.levelLimit && modal != Modal::RateUs) return;
+    ModalScreens::PressOn(modal);
 }
 
 /// What the result screens' buttons do, for a scene without an interface.

@@ -37,7 +37,7 @@ TEST(ConsoleResetTest, ResetGameEndsTheRunAndLeavesAnEmptySaveFile) {
     options.seed = 11;
     options.frames = 60 * 60;
     options.dataDir = dir.string();
-    constexpr long long ResetFrame = 600;  // ten seconds of play: money, level and flags are saved by then
+    constexpr long long ResetFrame = 660;  // ten seconds of play: money, level and flags are saved by then
     long long lastFrame = 0;
     const auto file = dir / std::string(Vantle::Platform::SaveFile::FileName);
     {

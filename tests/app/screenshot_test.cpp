@@ -147,8 +147,8 @@ TEST_P(ScreenshotTest, AKillAndTheHudOfLevelThreeAfterIt) {
 
 TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
     std::vector<Shot> shots =
-        Play(1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, {90},
-             {"level_complete"});
+        Play(1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::LevelComplete; },
+             {160}, {"level_complete"});
     const Shot& shot = shots[0];
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
     ASSERT_TRUE(shot.made) << shot.why;

@@ -1,4 +1,5 @@
 #include "framework/core/bootstrap/register_framework_types.h"
+#include "framework/core/store_review/store_review_manager.h"
 
 #include "engine/resources/type_registry.h"
 #include "framework/core/currency/game_currency_settings.h"
@@ -27,6 +28,7 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<GraphicsSystem::GraphicsQualitySettings>();
     TypeRegistry::Add<OfflineSystem::OfflineSettings>();
     TypeRegistry::Add<PoolingSystem::PoolingSettings>();
+    TypeRegistry::Add<StoreReviewSystem::StoreReviewSettings>();
     TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
     TypeRegistry::Add<UI::UIManager>();
     TypeRegistry::Add<FadeGameSystem::AlphaFade>();

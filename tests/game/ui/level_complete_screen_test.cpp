@@ -40,6 +40,7 @@ class LevelCompleteScreenTest : public ScreensTest {
 protected:
     /// Plays level 3 with `enemies` (a boss among them when `boss`), kills them all and wins.
     void Win(int enemies, bool boss) {
+        GameDataManager::ActivateRateUs(4);  // rated already: the reward comes without the popup
         LoadLevel(3, enemies, boss);
         Press("Main Menu/Main Screen/Play Button");
         Kill(enemies - (boss ? 1 : 0), boss ? 1 : 0);
@@ -151,6 +152,7 @@ TEST_F(LevelCompleteScreenTest, AVideoNotWatchedLeavesTheOfferAndNextGoesThrough
 TEST_F(LevelCompleteScreenTest, TheNextLevelAndTheRewardAreOneWrite) {
     // A kill between two writes lost the reward or left the location behind; one transaction
     // keeps all of it or none.
+    GameDataManager::ActivateRateUs(4);
     LoadLevel(3, 6);
     Press("Main Menu/Main Screen/Play Button");
     Kill(6);

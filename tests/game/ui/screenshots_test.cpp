@@ -12,6 +12,7 @@
 #include "engine/window/display.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
+#include "game/session/game_data_manager.h"
 #include "tests/game/ui/screens_fixture.h"
 
 namespace Vantle::Testing {
@@ -88,6 +89,7 @@ TEST_F(ScreenshotsTest, TheHudOfLevel3AfterOneKill) {
 }
 
 TEST_F(ScreenshotsTest, TheLevelCompleteScreen) {
+    Scripts::Game::Managers::GameDataManager::ActivateRateUs(4);  // rated already: no popup first
     LoadLevel(3, 4, true);
     Press("Main Menu/Main Screen/Play Button");
     Kill(3, 1);
@@ -152,6 +154,23 @@ TEST_F(ScreenshotsTest, TheShopOnEachTab) {
         EXPECT_GT(Share(*frame, ScreenRectOf(std::string("Main Menu/Shop/") + tab.shown), tab.color), 0.3f)
             << tab.file;
     }
+}
+
+TEST_F(ScreenshotsTest, TheRateUsPopupWithFourStars) {
+    LoadLevel(2, 2);
+    RunSeconds(0.6);
+    Press("Main Menu/Main Screen/Play Button");
+    Kill(2);
+    GameStateManager::SetCurrentState(GameState::LevelComplete);
+    RunSeconds(1.6);
+    Press("Level Complete/Rate Us Popup/Panel/Star 4");
+    RunSeconds(0.5);
+    auto frame = Shot("rate_us_popup.png");
+    ASSERT_NE(frame, nullptr);
+    const std::string stars = "Level Complete/Rate Us Popup/Panel/Star ";
+    EXPECT_GT(Share(*frame, ScreenRectOf(stars + "4"), Yellow), 0.06f) << "a lit star";
+    EXPECT_LT(Share(*frame, ScreenRectOf(stars + "5"), Yellow), 0.02f) << "an unlit star";
+    EXPECT_GT(Share(*frame, ScreenRectOf("Level Complete/Rate Us Popup/Panel/Rate Button"), Green), 0.4f);
 }
 
 }  // namespace
