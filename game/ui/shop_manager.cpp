@@ -18,6 +18,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
+#include "framework/core/save/save_batch.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "game/preview/preview_skin_for_shop.h"
@@ -39,6 +40,7 @@ using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
 using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
+using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
 using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
@@ -317,9 +319,14 @@ void ShopManager::OpenSkin(int price, HandsRarityType rarity) {
     const int won = sequence.back();
     GameDataHooks::SkinUnlockEvent(
         {price != 0 ? "random_currency" : "random_ads", RarityName(rarity), "gloves", SkinName(won)});
-    // The purchase is complete before the highlight starts: stopping it never loses the skin.
-    GameDataManager::UnlockSkin(won);
-    GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() - static_cast<float>(price));
+    // The purchase is complete before the highlight starts: stopping it never loses the skin. The
+    // skin and its price are one change of the save: a crash keeps both or neither.
+    {
+        SaveBatch batch;
+        GameDataManager::UnlockSkin(won);
+        GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() -
+                                               static_cast<float>(price));
+    }
     if (randomizer.IsRunning()) randomizer.Stop();
     randomizer = StartSequence(Randomizer(std::move(sequence)));
 }

@@ -87,6 +87,22 @@ TEST_F(ShopTest, BuyingARandomCommonSkinPaysItsPriceAndRaisesTheNextOnes) {
     EXPECT_EQ(previewed, won) << "the model preview shows the skin won";
 }
 
+TEST_F(ShopTest, ASkinAndItsPriceAreOneWrite) {
+    // A kill between the two writes kept the money and lost the skin, or the other way round.
+    GameCurrencyManager::SetCurrencyAmount(120);
+    OpenShop();
+    std::vector<std::vector<std::string>> writes;
+    SaveManager::SetWriteListener([&](const std::vector<std::string>& keys) { writes.push_back(keys); });
+    Press(std::string(Shop) + "/Common Skins/Buy Common");
+    SaveManager::SetWriteListener(nullptr);
+    std::vector<std::vector<std::string>> withMoney;
+    for (const auto& keys : writes)
+        if (std::find(keys.begin(), keys.end(), "TV_CA") != keys.end()) withMoney.push_back(keys);
+    ASSERT_EQ(withMoney.size(), 1u);
+    const std::string unlocked = GameDataManager::Hands()[GameDataManager::CurrentSkinIndex()]->UnlockedKey();
+    EXPECT_NE(std::find(withMoney[0].begin(), withMoney[0].end(), unlocked), withMoney[0].end());
+}
+
 TEST_F(ShopTest, TheRandomizerVisitsEachLockedTileOnceAndStopsOnTheSkinWon) {
     GameCurrencyManager::SetCurrencyAmount(1000);
     OpenShop();
