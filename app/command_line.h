@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 namespace Vantle::App {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trace.h"
+#include "base/trace.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "framework/core/currency/game_currency_manager.h"

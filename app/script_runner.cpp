@@ -8,9 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/log.h"
+#include "base/trace.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
-#include "engine/core/trace.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
 #include "engine/time/time.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 #include "engine/loop/game_loop.h"
 #include "engine/physics/box_collider.h"

@@ -1,7 +1,7 @@
 // Cost of the save store as the game sees it: one SaveManager call on a real file in a temp folder.
 // Each Save is a durable commit (WAL, synchronous=FULL), so its time is mostly the fsync; the Save
 // benchmark times one call per repetition, so the median and p99 across repetitions are per-call
-// latencies rather than averages.
+// latencies rather than averages. A level's result is one batch, so it costs one commit as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/save/save_batch.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
+#include "game/session/save_keys.h"
 
+using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 using Tolvar::Scripts::Systems::SaveSystem::TolvarSaveKeys;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 namespace {
 
@@ -56,6 +60,29 @@ void BM_SaveManagerSave(benchmark::State& state) {
     for (auto _ : state) SaveManager::Save(TolvarSaveKeys::CurrencyAmount, amount += 10.0f);
 }
 BENCHMARK(BM_SaveManagerSave)
+    ->Iterations(1)
+    ->Repetitions(1000)
+    ->UseRealTime()
+    ->ComputeStatistics("p99", Percentile99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// What a won level writes: the next level, its location, the money paid for it and the progress
+// record cleared, as one batch (one commit), the way the level complete screen writes them.
+void BM_LevelResultBatch(benchmark::State& state) {
+    UseStore();
+    static int level = 1;
+    static float amount = 0;
+    for (auto _ : state) {
+        SaveBatch batch;
+        ++level;
+        SaveManager::Save<int>(SaveKeys::CurrentLevel, level);
+        SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, level % 90);
+        SaveManager::Save(TolvarSaveKeys::CurrencyAmount, amount += 60.0f);
+        SaveManager::Delete(SaveKeys::CurrentGamePlayProgress);
+    }
+}
+BENCHMARK(BM_LevelResultBatch)
     ->Iterations(1)
     ->Repetitions(1000)
     ->UseRealTime()

@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 ./tools/format.sh --check
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
+./tools/check_layers.sh build/release
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 ctest --preset release -j "$(nproc)" "$@"

@@ -1,6 +1,6 @@
 #include "engine/animation/animation_assets.h"
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/resources.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Vantle::Engine {
 

@@ -1,12 +1,12 @@
 #include "engine/animation/animator.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_event_receiver.h"
-#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 

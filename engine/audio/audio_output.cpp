@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
 

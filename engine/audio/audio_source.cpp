@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_output.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Engine {
 

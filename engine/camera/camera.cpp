@@ -1,5 +1,5 @@
 #include "engine/camera/camera.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,25 +1,3 @@
 #pragma once
-// The run's trace: one JSON object per line (state changes, money, kills, ads ...), for bots,
-// tests and people reading what a headless run did. Off unless a file is opened.
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <string>
-
-namespace Vantle::Engine {
-
-class Trace {
-public:
-    /// Starts writing to `path` (truncating it). Throws std::runtime_error when it cannot be opened.
-    static void Open(const std::string& path);
-    static void Close();
-    static bool IsOpen();
-    /// Writes one record `{"frame": n, "time": t, "event": event, ...fields}` and flushes it, so that
-    /// a crash loses nothing already traced.
-    static void Write(const std::string& event, nlohmann::json fields = nlohmann::json::object());
-    /// Why a line could not be written since `Open` (the first failure); empty when all were, and
-    /// after `Close`.
-    static const std::string& Failure();
-};
-
-}  // namespace Vantle::Engine
+// Moved to the base library below the engine and the platform layers; new code includes "base/trace.h".
+#include "base/trace.h"

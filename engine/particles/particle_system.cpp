@@ -1,5 +1,5 @@
 #include "engine/particles/particle_system.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "engine/core/random.h"
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"

@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <btBulletCollisionCommon.h>
 

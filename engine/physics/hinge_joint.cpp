@@ -1,5 +1,5 @@
 #include "engine/physics/hinge_joint.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -1,6 +1,6 @@
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/enum_builder.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/enum_builder.h"
+#include "engine/reflection/type_builder.h"
 
 #include <algorithm>
 #include <cmath>

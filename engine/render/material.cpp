@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 
 namespace Vantle::Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/reflection/asset.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "engine/resources/asset.h"
 #include "engine/scene/ref.h"
 
 namespace Vantle::Engine {

@@ -1,5 +1,5 @@
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Engine {
 

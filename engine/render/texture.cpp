@@ -2,7 +2,7 @@
 
 #include <stb_image.h>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 
 namespace Vantle::Engine {
 

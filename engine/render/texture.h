@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Vantle::Engine {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 
 namespace Vantle::Engine {
 

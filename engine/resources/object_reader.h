@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/read_context.h"
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/read_context.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/scene/game_object.h"
 
 namespace Vantle::Engine {

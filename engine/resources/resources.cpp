@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <map>
 
+#include "base/log.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/log.h"
+#include "engine/reflection/content_error.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/render/texture.h"
-#include "engine/resources/content_error.h"
-#include "engine/resources/field_codec.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/object_reader.h"
-#include "engine/resources/type_registry.h"
 
 namespace Vantle::Engine {
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/asset.h"
-#include "engine/resources/type_name.h"
+#include "engine/reflection/asset.h"
+#include "engine/reflection/type_name.h"
 #include "engine/scene/game_object.h"
 
 namespace Vantle::Engine {

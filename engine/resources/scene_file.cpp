@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/object_reader.h"
 #include "engine/resources/resources.h"

@@ -1,5 +1,5 @@
 #include "engine/rope/rope.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/rope/rope_rigidbody.h"
 
 #include <algorithm>

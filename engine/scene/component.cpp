@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 

@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace Vantle::Engine {
+#include "engine/core/object_id.h"
 
-/// A generational id. The zero id is never issued and stands for "none".
-struct ObjectId {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    constexpr bool operator==(const ObjectId&) const = default;
-    constexpr bool IsNone() const { return generation == 0; }
-};
+namespace Vantle::Engine {
 
 class Object;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <type_traits>
 
+#include "base/assert.h"
+
 #include "engine/scene/instantiate_ids.h"
 #include "engine/scene/object.h"
 
@@ -34,8 +36,17 @@ public:
         }
     }
     explicit operator bool() const { return Get() != nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// The target, which must be alive: test the reference first (it is false once the target goes).
+    T* operator->() const {
+        T* target = Get();
+        VANTLE_ASSERT(target != nullptr);
+        return target;
+    }
+    T& operator*() const {
+        T* target = Get();
+        VANTLE_ASSERT(target != nullptr);
+        return *target;
+    }
     ObjectId Id() const { return id; }
     /// Two references are equal when they name the same target (both absent counts as equal).
     bool operator==(const Ref& other) const { return Get() == other.Get(); }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "base/assert.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 #include "engine/scene/instantiate_ids.h"
 #include "engine/scene/lifecycle.h"
@@ -109,6 +110,7 @@ std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& o) {
     if (!o.parent && !o.scene)
         throw std::logic_error("'" + o.Name() + "' is the root of a template and is owned by its holder");
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
+    VANTLE_ASSERT(it != list.end());  // an object is always in its parent's children or its scene's roots
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     o.parent = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/object.h"
+#include "engine/core/object_id.h"
 
 namespace Vantle::Engine {
 

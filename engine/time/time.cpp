@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/trace.h"
 #include "engine/core/world.h"
 
 namespace Vantle::Engine {
@@ -60,6 +61,13 @@ DateTime Time::Now() {
 void Time::SetNow(DateTime now) {
     S().dateAtStart = now.AddSeconds(-S().realtime);
 }
+
+namespace {
+// The layers below the engine read the local time through the base library's clock; wherever the
+// engine is linked, that clock is the game's.
+[[maybe_unused]] const bool localClockJoined =
+    (LocalClock::SetSource(&Time::Now), Trace::SetClock(&Time::FrameCount, &Time::UnscaledTime), true);
+}  // namespace
 
 void Time::Loop::BeginFrame(double realNow, float frameDelta) {
     auto& s = S();

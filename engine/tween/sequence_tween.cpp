@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 
 namespace Vantle::Engine {
 namespace {

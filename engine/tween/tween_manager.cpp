@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/tween/sequence_tween.h"
 #include "engine/tween/tween_manager.h"
 

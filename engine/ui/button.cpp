@@ -1,8 +1,8 @@
 #include "engine/ui/button.h"
 
-#include "engine/core/log.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "base/log.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/button_actions.h"
 
 namespace Vantle::Engine {

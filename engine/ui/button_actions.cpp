@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 
 namespace Vantle::Engine {

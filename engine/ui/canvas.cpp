@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/application.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/ui_draw_list.h"
-#include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/math/vector3.h"
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/ui/rect.h"
 
 namespace Vantle::Engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/world.h"
 
 namespace Vantle::Engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Vantle::Engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/reflection/enum_builder.h"
 #include "engine/render/texture.h"
-#include "engine/resources/enum_builder.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_shapes.h"

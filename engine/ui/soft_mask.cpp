@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Vantle::Engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
 

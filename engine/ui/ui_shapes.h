@@ -2,8 +2,8 @@
 // The interface's shapes drawn from small pictures generated once at first use, so that buttons,
 // badges and icons need no image files: a rounded panel (drawn nine-sliced, so its corners keep their
 // size at any size), a disc, and a coin.
+#include "engine/reflection/enum_builder.h"
 #include "engine/render/texture.h"
-#include "engine/resources/enum_builder.h"
 
 namespace Vantle::Engine {
 

@@ -1,6 +1,6 @@
 #include "framework/core/game_state_manager.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 namespace Tolvar::Scripts::Systems::GameStateSystem {
 

@@ -1,5 +1,5 @@
 // Fields of the framework's settings assets, as authored in content.
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/core/currency/game_currency_settings.h"
 #include "framework/core/debugging/debugging_settings.h"
 #include "framework/core/graphics/graphics_quality_settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The names content uses for game states ("state": "LevelComplete"), found by the field reader
 // beside the enum.
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 #include "framework/core/game_state_manager.h"
 
 namespace Tolvar::Scripts::Systems::GameStateSystem {

@@ -1,6 +1,6 @@
 #include "framework/ui/ui_manager.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Tolvar::Scripts::UI {
 

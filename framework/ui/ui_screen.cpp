@@ -1,6 +1,6 @@
 #include "framework/ui/ui_screen.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/ui/game_state_names.h"
 
 namespace Tolvar::Scripts::UI {

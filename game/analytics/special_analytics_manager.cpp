@@ -1,8 +1,7 @@
 #include "game/analytics/special_analytics_manager.h"
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include "engine/time/time.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "game/analytics/game_analytics.h"
@@ -10,14 +9,15 @@
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
+#include "game/session/save_keys.h"
 #include "game/ui/level_reward.h"
 
 namespace Vantle::Scripts::Game::Analytics {
 
 using Managers::GameDataManager;
 using Tolvar::Scripts::Systems::AnalyticsSystem::AnalyticsManager;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 namespace {
 using OptionalProgress = std::optional<CurrentGamePlayProgress>;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 namespace Vantle::Scripts::Game::Analytics {
 

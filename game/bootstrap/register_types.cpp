@@ -1,7 +1,7 @@
 #include "game/bootstrap/register_types.h"
 
-#include "engine/resources/engine_types.h"
-#include "engine/resources/type_registry.h"
+#include "engine/loop/engine_types.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/ui/button_actions.h"
 #include "framework/core/bootstrap/register_framework_types.h"
 #include "game/enemies/animation_controller.h"

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "base/log.h"
+#include "base/trace.h"
 #include "engine/camera/camera.h"
-#include "engine/core/log.h"
-#include "engine/core/trace.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
 #include "engine/physics/collider.h"

@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "base/trace.h"
 #include "engine/camera/camera.h"
-#include "engine/core/trace.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
 #include "engine/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "game/debug/console_default_actions_and_variables.h"
 
+#include "base/log.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/debugging/debugging_manager_behaviour.h"
 #include "framework/core/pubsub/pub_sub_manager.h"

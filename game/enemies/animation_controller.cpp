@@ -1,8 +1,8 @@
 #include "game/enemies/animation_controller.h"
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/random.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/resources/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/core/audio/audio_manager.h"

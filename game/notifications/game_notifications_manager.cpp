@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/offline/offline_manager.h"
 #include "framework/services/notifications/local_notifications_manager.h"

@@ -1,6 +1,6 @@
 #include "game/obstacles/dangerous_obstacle_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/obstacles/vfx_manager.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/session/platform_manager.h"

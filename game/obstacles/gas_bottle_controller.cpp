@@ -1,8 +1,8 @@
 #include "game/obstacles/gas_bottle_controller.h"
 
 #include "engine/physics/collider.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "framework/core/audio/audio_manager.h"

@@ -1,6 +1,6 @@
 #include "game/obstacles/register_obstacle_types.h"
 
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 #include "game/obstacles/bullet_controller.h"
 #include "game/obstacles/catapult_controller.h"
 #include "game/obstacles/core_controller.h"

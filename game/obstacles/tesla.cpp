@@ -1,6 +1,6 @@
 #include "game/obstacles/tesla.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 

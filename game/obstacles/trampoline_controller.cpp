@@ -1,8 +1,8 @@
 #include "game/obstacles/trampoline_controller.h"
 
 #include "engine/physics/collision.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {

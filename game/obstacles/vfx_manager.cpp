@@ -1,10 +1,10 @@
 #include "game/obstacles/vfx_manager.h"
 
+#include "base/reset_registry.h"
 #include "engine/render/screen_effects.h"
 
 #include "engine/core/random.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/tween/tween_manager.h"
 
 namespace Vantle::Scripts::Game::Managers {

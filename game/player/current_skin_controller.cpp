@@ -1,6 +1,6 @@
 #include "game/player/current_skin_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/core/game_state_manager.h"
 #include "game/session/game_data_manager.h"
 

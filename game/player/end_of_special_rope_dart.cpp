@@ -1,6 +1,6 @@
 #include "game/player/end_of_special_rope_dart.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 

@@ -1,7 +1,7 @@
 #include "game/player/initialize_rope_color.h"
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "game/session/game_data_manager.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/quaternion.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/time/time.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {

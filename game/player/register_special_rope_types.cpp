@@ -1,6 +1,6 @@
 #include "game/player/register_special_rope_types.h"
 
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 #include "game/player/end_of_special_rope_dart.h"
 #include "game/player/end_of_special_rope_electric.h"
 #include "game/player/end_of_special_rope_fire.h"

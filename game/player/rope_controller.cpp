@@ -3,8 +3,8 @@
 #include "game/session/play_events.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"

@@ -1,6 +1,6 @@
 #include "game/player/special_rope_dart.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/special_rope_targets.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/special_rope_electric.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "game/obstacles/death_cause.h"
 #include "game/obstacles/tesla.h"

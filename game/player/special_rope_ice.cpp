@@ -1,7 +1,7 @@
 #include "game/player/special_rope_ice.h"
 
 #include "engine/physics/hinge_joint.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/special_rope_targets.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/tutorial_manager.h"
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Managers {
 

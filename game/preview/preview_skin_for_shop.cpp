@@ -1,8 +1,8 @@
 #include "game/preview/preview_skin_for_shop.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/resources/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

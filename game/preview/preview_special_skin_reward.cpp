@@ -1,8 +1,8 @@
 #include "game/preview/preview_special_skin_reward.h"
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

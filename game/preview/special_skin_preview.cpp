@@ -1,10 +1,10 @@
 #include "game/preview/special_skin_preview.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/resources/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/session/game_data_manager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 
 namespace Vantle::Scripts::Game::Preview {
 

@@ -1,6 +1,6 @@
 #include "game/session/authored_mesh.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Data {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/render/mesh.h"
-#include "engine/resources/enum_builder.h"
 
 namespace Vantle::Engine {
 template <typename T>

@@ -1,7 +1,7 @@
 #include "game/session/enemy_texture_data.h"
 
-#include "engine/resources/content_error.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/content_error.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Data {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of enemy: the key of the enemy texture tables of locations and special skins.
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/enum_builder.h"
 
 namespace Vantle::Scripts::Game::Data {
 

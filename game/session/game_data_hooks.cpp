@@ -1,6 +1,6 @@
 #include "game/session/game_data_hooks.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 namespace Vantle::Scripts::Game::Managers {
 

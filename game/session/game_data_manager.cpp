@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -11,19 +11,19 @@
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
 #include "framework/core/save/save_batch.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/level_locations.h"
 #include "game/session/saturating_counter.h"
+#include "game/session/save_keys.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
 using Tolvar::Scripts::Systems::SaveSystem::SaveBatch;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 void GameDataManager::Initialize() {
     PubSubManager::RegisterListener<LevelSetEvent>(&GameDataManager::OnLevelSetEvent);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
-#include "engine/time/date_time.h"
 #include "framework/services/purchase/purchase_settings.h"
 #include "game/session/debug_events.h"
 #include "game/session/hands_data.h"

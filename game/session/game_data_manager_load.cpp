@@ -3,19 +3,19 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
-#include "engine/resources/content_error.h"
+#include "base/log.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_locations.h"
 #include "game/session/locations_after_end_game_data.h"
+#include "game/session/save_keys.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/core/random.h"
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/saturating_counter.h"
+#include "game/session/save_keys.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
 using Data::HandsData;
 using Data::HandsRarityType;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/content_error.h"
-#include "engine/resources/type_builder.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/content_error.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/core/audio/audio_manager.h"
 #include "game/obstacles/vfx_manager.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/reflection/asset.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/render/texture.h"
-#include "engine/resources/asset.h"
-#include "engine/resources/enum_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "game/session/authored_material.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Calls the level session makes into the special analytics. The analytics manager adds its
 // handlers when it starts; until then the calls go to handlers that do nothing.
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
-#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::Game::Managers {
 

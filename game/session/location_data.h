@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/resources/asset.h"
-#include "engine/resources/enum_builder.h"
+#include "engine/reflection/asset.h"
+#include "engine/reflection/enum_builder.h"
 #include "game/session/authored_material.h"
 #include "game/session/enemy_texture_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Vantle::Scripts::Game::Data {
 

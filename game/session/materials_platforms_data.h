@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 #include "game/session/authored_material.h"
 
 namespace Vantle::Scripts::Game::Data {

@@ -3,8 +3,8 @@
 // Nothing in the game depends on a listener being there.
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
-#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::Game {
 

@@ -1,6 +1,6 @@
 #include "game/session/register_session_types.h"
 
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 #include "game/session/hands_data.h"
 #include "game/session/location_data.h"
 #include "game/session/location_manager.h"

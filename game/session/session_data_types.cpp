@@ -1,5 +1,5 @@
 // Fields of the game session's data assets and scene components, as authored in content.
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/session/hands_data.h"
 #include "game/session/location_data.h"
 #include "game/session/location_manager.h"

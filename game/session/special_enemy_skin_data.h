@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/reflection/asset.h"
 #include "engine/render/texture.h"
-#include "engine/resources/asset.h"
 #include "engine/scene/ref.h"
 #include "game/session/enemy_texture_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/color.h"
+#include "engine/reflection/asset.h"
 #include "engine/render/texture.h"
-#include "engine/resources/asset.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/deactivate_touch_manager.h"
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "engine/math/color.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

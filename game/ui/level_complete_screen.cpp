@@ -1,6 +1,6 @@
 #include "game/ui/level_complete_screen.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"

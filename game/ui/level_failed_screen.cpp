@@ -1,7 +1,7 @@
 #include "game/ui/level_failed_screen.h"
 
 #include "engine/math/color.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "game/ui/loading_screen_manager.h"
 
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/services/advertising/advertising_manager.h"
 
 namespace Vantle::Scripts::UI {

@@ -1,7 +1,7 @@
 #include "game/ui/main_menu_screen.h"
 
-#include "engine/core/log.h"
-#include "engine/resources/type_builder.h"
+#include "base/log.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"

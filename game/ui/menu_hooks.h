@@ -3,8 +3,8 @@
 // the level start event from here). Until one does, the calls reach a do-nothing handler.
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
-#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::UI {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "base/reset_registry.h"
 #include "engine/core/random.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The notifications of the special-skin offer screen: raised when the player takes a special enemy or
 // rope skin, so that the enemies re-dress and the shooter picks its next rope.
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
-#include "engine/core/reset_registry.h"
 
 namespace Vantle::Scripts::UI {
 

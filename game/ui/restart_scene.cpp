@@ -1,6 +1,6 @@
 #include "game/ui/restart_scene.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/ui/scene_reload.h"
 
 namespace Vantle::Scripts::UI {

@@ -1,8 +1,8 @@
 #pragma once
 // Calls the result screens make into services that register themselves (the analytics catalogue
 // sends the level finish event from here). Until one does, the calls reach a do-nothing handler.
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
-#include "engine/core/reset_registry.h"
 #include "game/ui/level_finish_info.h"
 
 namespace Vantle::Scripts::UI {

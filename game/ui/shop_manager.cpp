@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/reset_registry.h"
 #include "engine/core/random.h"
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

@@ -1,6 +1,6 @@
 #include "game/ui/ui_game_manager.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/ui/text.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
-#include "engine/core/trace.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "base/trace.h"
 
 namespace Vantle::Platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/console/developer_console.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/console/frame_rate_counter.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include <algorithm>
 

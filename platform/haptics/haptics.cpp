@@ -1,6 +1,6 @@
 #include "platform/haptics/haptics.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 namespace Vantle::Platform {
 namespace {

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <system_error>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
-#include "engine/core/trace.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "base/trace.h"
 #include "platform/files/atomic_file.h"
 
 namespace Vantle::Platform {

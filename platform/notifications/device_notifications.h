@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 namespace Vantle::Platform {
 

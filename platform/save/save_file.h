@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 #include "platform/save/save_database.h"
 #include "platform/save/save_value_type.h"
 #include "platform/save/stored_value.h"

@@ -8,8 +8,7 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/core/log.h"
-#include "engine/time/time.h"
+#include "base/log.h"
 #include "platform/save/damaged_file_mover.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_file_inspector.h"
@@ -88,7 +87,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
         finding = {opened.problem, opened.why};
     }
     if (finding.problem == SaveOpenProblem::Damaged) {
-        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Engine::Time::Now());
+        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Engine::LocalClock::Now());
         if (moved.movedTo.empty())
             return keepInMemory(fmt::format("is damaged ({}) and could not be moved aside", finding.why),
                                 moved.error);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 namespace Vantle::Platform {
 

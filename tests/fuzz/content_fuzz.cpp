@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
-#include "engine/resources/content_error.h"
+#include "base/log.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
 #include "game/bootstrap/register_types.h"
 

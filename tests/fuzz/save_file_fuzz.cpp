@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "platform/save/save_file.h"
 
 namespace {

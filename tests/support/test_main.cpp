@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/resources/resources.h"
 
 int main(int argc, char** argv) {

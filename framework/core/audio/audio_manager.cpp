@@ -1,6 +1,6 @@
 #include "framework/core/audio/audio_manager.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 
 namespace Tolvar::Scripts::Systems::AudioSystem {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 
 namespace Tolvar::Scripts {
 

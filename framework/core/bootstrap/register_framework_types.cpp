@@ -1,7 +1,7 @@
 #include "framework/core/bootstrap/register_framework_types.h"
 #include "framework/core/store_review/store_review_manager.h"
 
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 #include "framework/core/currency/game_currency_settings.h"
 #include "framework/core/debugging/debugging_settings.h"
 #include "framework/core/debugging/slowmo_toggler.h"

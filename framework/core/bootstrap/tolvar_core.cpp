@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/debugging/debugging_manager.h"
 

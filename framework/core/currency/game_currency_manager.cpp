@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
 #include "framework/core/offline/offline_manager.h"

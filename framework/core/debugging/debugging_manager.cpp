@@ -2,23 +2,26 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
+#include "engine/time/time.h"
+#include "engine/window/developer_overlay.h"
 #include "engine/window/window.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/debugging/debugging_manager_behaviour.h"
 #include "framework/core/debugging/debugging_settings.h"
 #include "platform/console/developer_console.h"
-#include "platform/console/developer_overlay.h"
+#include "platform/console/developer_panels.h"
 #include "platform/console/frame_rate_counter.h"
 
 namespace Tolvar::Scripts::Systems::DebuggingSystem {
 namespace {
 
 Vantle::Engine::Ref<DebuggingManagerBehaviour> behaviour;
-std::unique_ptr<Vantle::Platform::DeveloperOverlay> overlay;
+std::unique_ptr<Vantle::Engine::DeveloperOverlay> overlay;
 
 }  // namespace
 
@@ -32,7 +35,10 @@ void DebuggingManager::InitializeDebuggers() {
         // Headless runs have no window; the console still takes its entries and can be driven.
         if (Vantle::Engine::Window* window = Vantle::Engine::Window::Current()) {
             std::string error;
-            overlay = Vantle::Platform::DeveloperOverlay::Attach(*window, error);
+            Vantle::Engine::DeveloperOverlay::Content tools{
+                [] { Vantle::Platform::DrawDeveloperPanels(Vantle::Engine::Time::UnscaledDeltaTime()); },
+                &Vantle::Platform::DeveloperPanelsCover};
+            overlay = Vantle::Engine::DeveloperOverlay::Attach(*window, std::move(tools), error);
             if (!overlay) Vantle::Engine::Log::Warning("The developer overlay is off: " + error);
         }
     }

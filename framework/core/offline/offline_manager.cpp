@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Tolvar::Scripts::Systems::OfflineSystem {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 #include "engine/scene/component.h"
 
 namespace Tolvar::Scripts::Systems::PoolingSystem {

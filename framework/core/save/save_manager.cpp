@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 
 namespace Tolvar::Scripts::Systems::SaveSystem {
 using Vantle::Engine::Log;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 #include "framework/core/save/save_record.h"
 #include "platform/save/save_file.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 namespace Tolvar::Scripts::Systems::SaveSystem {
 

@@ -1,6 +1,6 @@
 #include "framework/core/score/score_manager.h"
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 

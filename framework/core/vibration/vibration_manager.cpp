@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 #include "platform/haptics/haptics.h"

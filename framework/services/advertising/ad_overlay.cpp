@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "framework/services/advertising/advertising_manager.h"

@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/shared_save_keys.h"
 #include "framework/services/advertising/ad_analytics_events.h"
 #include "framework/services/advertising/advertising_manager_behaviour.h"
 #include "framework/services/advertising/advertising_settings.h"
@@ -23,8 +23,8 @@
 namespace Tolvar::Scripts::Systems::AdvertisingSystem {
 
 using AnalyticsSystem::AnalyticsManager;
-using SaveSystem::SaveKeys;
 using SaveSystem::SaveManager;
+using SaveSystem::SharedSaveKeys;
 using Vantle::Engine::Log;
 using Vantle::Platform::AdFormat;
 using Vantle::Platform::AdInfo;
@@ -91,7 +91,7 @@ const AdUnitsSettings& AdvertisingManager::UnitsSettings() {
 }
 
 bool AdvertisingManager::IsNoAdsActivated() {
-    return SaveManager::Load<bool>(SaveKeys::IsNoAdsActivated, false);
+    return SaveManager::Load<bool>(SharedSaveKeys::IsNoAdsActivated, false);
 }
 
 double AdvertisingManager::Now() {
@@ -305,7 +305,7 @@ void AdvertisingManager::IncrementAdsWatchCounter() {
 
 void AdvertisingManager::CheckAdsWatchEvent(int count) {
     const Vantle::Engine::DateTime now = Vantle::Engine::Time::Now();
-    const auto first = SaveManager::Load<Vantle::Engine::DateTime>(SaveKeys::FirstTimeLaunchGame, now);
+    const auto first = SaveManager::Load<Vantle::Engine::DateTime>(SharedSaveKeys::FirstTimeLaunchGame, now);
     const double days = (now - first) / (24.0 * 60 * 60);
     if (days <= 1) {
         if (count == 20) AnalyticsManager::SendEvent(AdsWatchedD0C20{});

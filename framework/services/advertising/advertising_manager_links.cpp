@@ -1,6 +1,6 @@
 // What advertising registers with the other services once the ads are initialised: the no-ads
 // purchase on the event bus and the developer console's ad actions.
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "framework/services/advertising/advertising_settings.h"

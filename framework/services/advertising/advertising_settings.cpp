@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/resources/enum_builder.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/enum_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 #include "engine/scene/ref.h"
 #include "platform/ads/local_ad_network_settings.h"
 

@@ -1,10 +1,10 @@
 #include "framework/services/analytics/analytics_manager.h"
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include <array>
 #include <charconv>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/services/analytics/analytics_settings.h"
 

@@ -1,7 +1,7 @@
 #include "framework/services/analytics/analytics_services.h"
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
-#include "engine/core/trace.h"
+#include "base/trace.h"
 #include "engine/time/time.h"
 #include "platform/files/data_folder.h"
 

@@ -1,6 +1,6 @@
 #include "framework/services/analytics/analytics_settings.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Tolvar::Scripts::Systems::AnalyticsSystem {
 

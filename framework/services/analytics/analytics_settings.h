@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Tolvar::Scripts::Systems::AnalyticsSystem {
 

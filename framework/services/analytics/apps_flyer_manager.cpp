@@ -1,9 +1,9 @@
 #include "framework/services/analytics/apps_flyer_manager.h"
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"

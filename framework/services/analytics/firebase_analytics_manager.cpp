@@ -1,7 +1,7 @@
 #include "framework/services/analytics/firebase_analytics_manager.h"
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/analytics/analytics_services.h"
 

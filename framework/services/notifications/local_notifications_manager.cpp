@@ -1,7 +1,7 @@
 #include "framework/services/notifications/local_notifications_manager.h"
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/offline/offline_manager.h"

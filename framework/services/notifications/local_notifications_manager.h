@@ -2,8 +2,8 @@
 // The framework's side of local notifications: the device channel, the hours a notification may
 // show (09:00 to 21:59), the two-hour minimum before the first one, and a multiplier that stretches
 // or shrinks every delay for testing.
+#include "base/date_time.h"
 #include "engine/scene/component.h"
-#include "engine/time/date_time.h"
 #include "framework/services/notifications/local_notification.h"
 
 namespace Tolvar::Scripts::Systems::LocalNotificationsSystem {

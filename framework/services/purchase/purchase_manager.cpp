@@ -3,8 +3,8 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"

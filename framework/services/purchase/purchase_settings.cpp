@@ -1,7 +1,7 @@
 #include "framework/services/purchase/purchase_settings.h"
 
-#include "engine/resources/enum_builder.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/enum_builder.h"
+#include "engine/reflection/type_builder.h"
 
 namespace Vantle::Platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 #include "engine/scene/ref.h"
 #include "platform/billing/local_store.h"
 #include "platform/billing/store_product.h"

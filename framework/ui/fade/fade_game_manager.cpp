@@ -1,7 +1,7 @@
 #include "framework/ui/fade/fade_game_manager.h"
 
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"

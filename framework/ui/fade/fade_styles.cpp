@@ -1,7 +1,7 @@
 #include "framework/ui/fade/fade_styles.h"
 
-#include "engine/resources/enum_builder.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/enum_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"

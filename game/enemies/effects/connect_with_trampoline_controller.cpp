@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/core/audio/audio_manager.h"
 #include "game/enemies/physic_controller.h"
 #include "game/session/game_data_manager.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/effects/electric_controller.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/effects/body_tint.h"
 #include "game/enemies/effects/electric_flicker.h"
 #include "game/enemies/physic_controller.h"

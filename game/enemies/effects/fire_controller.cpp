@@ -1,6 +1,6 @@
 #include "game/enemies/effects/fire_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/effects/body_tint.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {

@@ -1,7 +1,7 @@
 #include "game/enemies/effects/ice_controller.h"
 
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/rope/rope_rigidbody.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/effects/shock_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/effects/body_tint.h"
 #include "game/enemies/effects/electric_flicker.h"
 

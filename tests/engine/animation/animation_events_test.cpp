@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "tests/support/engine_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "engine/animation/animation_clip.h"
-#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "tests/support/engine_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/core/application.h"
-#include "engine/core/reset_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -53,11 +53,12 @@ TEST(WorldTest, EndingAWorldDestroysItsObjectsAndHandsBackTheWorldBelow) {
 }
 
 int resets = 0;
-[[maybe_unused]] const bool joined = ResetRegistry::Join("WorldTest counter", [] { ++resets; });
 
 TEST(ResetRegistryTest, EveryJoinedResetRunsOnceAndAJoinUnderTheSameNameReplaces) {
-    resets = 0;
+    // Joined here rather than at start-up, so that a repeated run starts from its own join.
+    ResetRegistry::Join("WorldTest counter", [] { ++resets; });
     const int count = ResetRegistry::Count();
+    resets = 0;
     ResetRegistry::ResetAll();
     EXPECT_EQ(resets, 1);
     ResetRegistry::Join("WorldTest counter", [] { resets += 10; });

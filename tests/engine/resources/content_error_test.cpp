@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "tests/engine/resources/resources_fixture.h"
 
 using namespace Vantle::Engine;

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "engine/animation/animator.h"
+#include "engine/loop/engine_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/resources/engine_types.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/resources/resources_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/resources/content_error.h"
+#include "base/log.h"
+#include "engine/reflection/content_error.h"
 #include "tests/engine/resources/resources_fixture.h"
 
 using namespace Vantle::Engine;

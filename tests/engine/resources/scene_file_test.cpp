@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/scene_file.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/resources/resources_fixture.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/loop/engine_types.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/render/texture.h"
-#include "engine/resources/engine_types.h"
-#include "engine/resources/type_registry.h"
 
 namespace Vantle::Testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 using Vantle::Engine::DateTime;
 

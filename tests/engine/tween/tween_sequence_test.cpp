@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/resources/engine_types.h"
+#include "engine/loop/engine_types.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/type_registry.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_actions.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/scene/scene.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "tests/framework/core/framework_fixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "engine/input/pointer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/bootstrap/tolvar_core.h"

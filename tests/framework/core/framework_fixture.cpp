@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/core/reset_registry.h"
-#include "engine/resources/engine_types.h"
+#include "base/reset_registry.h"
+#include "engine/loop/engine_types.h"
 #include "framework/core/bootstrap/register_framework_types.h"
 #include "framework/core/save/save_manager.h"
 #include "platform/browser/web_browser.h"

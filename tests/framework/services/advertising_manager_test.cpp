@@ -11,8 +11,8 @@
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/shared_save_keys.h"
 #include "framework/services/advertising/advertising_manager.h"
 #include "framework/services/advertising/advertising_settings.h"
 #include "framework/services/analytics/analytics_manager.h"
@@ -194,7 +194,7 @@ TEST_F(AdvertisingManagerTest, AVideoClosedEarlyAnswersFalseAndTheNextOneLoads) 
 }
 
 TEST_F(AdvertisingManagerTest, TheTwentiethAdOfTheFirstDayReachesBothMilestones) {
-    SaveManager::Save(SaveSystem::SaveKeys::FirstTimeLaunchGame, Engine::Time::Now());
+    SaveManager::Save(SaveSystem::SharedSaveKeys::FirstTimeLaunchGame, Engine::Time::Now());
     SaveManager::Save(AdvertisingManager::AdsWatchCounterSaveKey, 19);
     Launch();
     RunUntil(6);
@@ -211,7 +211,7 @@ TEST_F(AdvertisingManagerTest, TheNoAdsPurchaseTakesTheBannerAtOnceAndLeavesRewa
     Platform::LocalAdNetwork& network = Launch();
     RunUntil(70);
     ASSERT_TRUE(network.BannerVisible());
-    SaveManager::Save(SaveSystem::SaveKeys::IsNoAdsActivated, true);
+    SaveManager::Save(SaveSystem::SharedSaveKeys::IsNoAdsActivated, true);
     PubSubSystem::PubSubManager::Publish(PurchaseSystem::PurchaseCompleteEvent{"vantle.no.ads", {}});
     EXPECT_FALSE(network.BannerVisible());
     EXPECT_FALSE(InterstitialShown());

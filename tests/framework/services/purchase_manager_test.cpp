@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/analytics/analytics_manager.h"

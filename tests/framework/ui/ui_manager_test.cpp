@@ -1,7 +1,7 @@
 // The framework's screen manager: one screen per state, built in code.
 #include <gtest/gtest.h>
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/time/time.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "framework/services/analytics/analytics_services.h"
 #include "framework/services/analytics/app_metrica_manager.h"
 #include "framework/services/analytics/firebase_analytics_manager.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 #include "tests/game/session/session_fixture.h"
 
 namespace Vantle::Testing {
@@ -24,8 +24,8 @@ using Scripts::Game::Analytics::CurrentGamePlayProgress;
 using Scripts::Game::Analytics::SpecialAnalyticsManager;
 using Scripts::Game::Managers::GameDataManager;
 using Tolvar::Scripts::Systems::AnalyticsSystem::AnalyticsServices;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 
 const Engine::DateTime FirstLaunch = Engine::DateTime::FromCivil(2026, 12, 1, 10, 0, 0);
 

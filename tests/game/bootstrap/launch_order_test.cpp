@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "game/bootstrap/launch_methods.h"
 #include "game/bootstrap/register_types.h"

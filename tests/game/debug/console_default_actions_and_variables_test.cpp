@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"

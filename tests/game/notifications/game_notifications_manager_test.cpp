@@ -11,10 +11,10 @@
 #include "engine/time/time.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/offline/offline_manager.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/notifications/local_notifications_manager.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 #include "platform/files/data_folder.h"
 #include "platform/notifications/device_notifications.h"
 #include "tests/game/session/session_fixture.h"
@@ -44,7 +44,7 @@ protected:
     void LeaveAt(DateTime now, int level, float money = 0) {
         Engine::Time::SetNow(now);
         Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save(
-            Tolvar::Scripts::Systems::SaveSystem::SaveKeys::CurrentLevel, level);
+            Vantle::Scripts::Game::Managers::SaveKeys::CurrentLevel, level);
         Launch();
         Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager::SetCurrencyAmount(money);
         GameNotificationsManager::Initialize();
@@ -100,7 +100,7 @@ TEST_F(GameNotificationsTest, ABossLevelAndAnAffordableSkinLeadAndTheBossComesBa
 
 TEST_F(GameNotificationsTest, TheDayBeforeASpecialSkinTheOfferLeadsThePlan) {
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save(
-        Tolvar::Scripts::Systems::SaveSystem::SaveKeys::TargetLevelForSpecialEnemySkin, 15);
+        Vantle::Scripts::Game::Managers::SaveKeys::TargetLevelForSpecialEnemySkin, 15);
     LeaveAt(At(10), 14);
     ASSERT_FALSE(Plan().empty());
     EXPECT_EQ(Plan().front(), Slot("12-22T19:20", "Something strange is coming|🍟!!!"));

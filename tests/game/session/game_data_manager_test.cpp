@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
-#include "engine/resources/content_error.h"
+#include "base/log.h"
+#include "engine/reflection/content_error.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/debug_events.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 #include "tests/game/session/session_fixture.h"
 
 namespace {
 
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 using Vantle::Engine::DateTime;
 using Vantle::Engine::Log;
 using Vantle::Engine::Time;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 using namespace Vantle::Scripts::Game;
 using Managers::GameDataHooks;
 using Managers::GameDataManager;

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflection/type_builder.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/type_builder.h"
-#include "engine/resources/type_registry.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "game/bootstrap/register_types.h"

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
-#include "framework/core/save/save_keys.h"
+#include "base/log.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_locations.h"
+#include "game/session/save_keys.h"
 #include "tests/game/session/session_fixture.h"
 
 namespace {
 
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 using namespace Vantle::Scripts::Game::Managers;
 
 const std::string AfterGame =

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrap/register_types.h"

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
-#include "framework/core/save/save_keys.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/debug_events.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/location_data.h"
+#include "game/session/save_keys.h"
 #include "tests/game/session/session_fixture.h"
 
 namespace {
 
 using Tolvar::Scripts::Systems::GameCurrencySystem::GameCurrencyManager;
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
-using Tolvar::Scripts::Systems::SaveSystem::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 using namespace Vantle::Scripts::Game;
 using Data::EnemyType;
 using Managers::GameDataHooks;

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "base/reset_registry.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
-#include "engine/core/reset_registry.h"
+#include "engine/reflection/type_builder.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/type_builder.h"
-#include "engine/resources/type_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

@@ -1,4 +1,5 @@
-// The developer overlay on a real window under SDL's offscreen driver (Mesa, no display).
+// The developer tools through the window's overlay on a real window under SDL's offscreen driver
+// (Mesa, no display).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,9 +7,10 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/window/developer_overlay.h"
 #include "engine/window/display.h"
 #include "platform/console/developer_console.h"
-#include "platform/console/developer_overlay.h"
+#include "platform/console/developer_panels.h"
 #include "platform/console/frame_rate_counter.h"
 #include "tests/support/engine_fixture.h"
 
@@ -30,14 +32,18 @@ protected:
         Platform::DeveloperConsole::Reset();
         Platform::FrameRateCounter::Reset();
     }
+    /// The tools as the framework shows them.
+    static Engine::DeveloperOverlay::Content Tools() {
+        return {[] { Platform::DrawDeveloperPanels(1.0f / 60); }, &Platform::DeveloperPanelsCover};
+    }
     std::unique_ptr<Engine::Display> display;
 };
 
 TEST_F(DeveloperOverlayTest, DrawsTheConsoleAndEveryCounterModeOverTheFrame) {
     std::string error;
-    auto overlay = Platform::DeveloperOverlay::Attach(display->Window(), error);
+    auto overlay = Engine::DeveloperOverlay::Attach(display->Window(), Tools(), error);
     ASSERT_TRUE(overlay) << error;
-    EXPECT_FALSE(Platform::DeveloperOverlay::Attach(display->Window(), error))
+    EXPECT_FALSE(Engine::DeveloperOverlay::Attach(display->Window(), Tools(), error))
         << "a second overlay must be refused";
     Platform::DeveloperConsole::RegisterAction("Unlock All Skins", [] {});
     Platform::DeveloperConsole::RegisterVariable("Level", 0, [](int) {});
@@ -74,12 +80,12 @@ TEST_F(DeveloperOverlayTest, DrawsTheConsoleAndEveryCounterModeOverTheFrame) {
     overlay.reset();
     // Gone cleanly: the window still renders, and a new overlay can start.
     display->RenderFrame();
-    EXPECT_TRUE(Platform::DeveloperOverlay::Attach(display->Window(), error)) << error;
+    EXPECT_TRUE(Engine::DeveloperOverlay::Attach(display->Window(), Tools(), error)) << error;
 }
 
 TEST_F(DeveloperOverlayTest, AWindowClosedFirstDetachesTheOverlay) {
     std::string error;
-    auto overlay = Platform::DeveloperOverlay::Attach(display->Window(), error);
+    auto overlay = Engine::DeveloperOverlay::Attach(display->Window(), Tools(), error);
     ASSERT_TRUE(overlay) << error;
     display->RenderFrame();
     display.reset();  // the game's shutdown closes the window before the managers reset

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "platform/save/save_file.h"
 #include "tests/platform/save/temp_dir.h"
 #include "tests/support/engine_fixture.h"

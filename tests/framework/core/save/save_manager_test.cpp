@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
-#include "framework/core/save/save_keys.h"
+#include "base/log.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
+#include "game/session/save_keys.h"
 #include "platform/save/save_file.h"
 #include "tests/platform/save/temp_dir.h"
 #include "tests/support/engine_fixture.h"
@@ -15,6 +15,7 @@ using namespace Tolvar::Scripts::Systems::SaveSystem;
 using Vantle::Engine::DateTime;
 using Vantle::Engine::Log;
 using Vantle::Platform::SaveFile;
+using Vantle::Scripts::Game::Managers::SaveKeys;
 using json = nlohmann::json;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/time/date_time.h"
+#include "base/date_time.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "engine/resources/engine_types.h"
+#include "engine/loop/engine_types.h"
 
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
@@ -12,11 +12,11 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/reflection/type_registry.h"
 #include "engine/render/material_asset.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/resources/type_registry.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_rigidbody.h"
 #include "engine/ui/button.h"

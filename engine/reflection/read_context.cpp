@@ -1,6 +1,6 @@
-#include "engine/resources/read_context.h"
+#include "engine/reflection/read_context.h"
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 

@@ -1,4 +1,4 @@
-#include "engine/resources/type_name.h"
+#include "engine/reflection/type_name.h"
 
 #include <cxxabi.h>
 

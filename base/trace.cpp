@@ -1,10 +1,8 @@
-#include "engine/core/trace.h"
+#include "base/trace.h"
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-
-#include "engine/time/time.h"
 
 namespace Vantle::Engine {
 namespace {
@@ -38,9 +36,16 @@ bool Trace::IsOpen() {
     return File().is_open();
 }
 
+void Trace::SetClock(std::int64_t (*frame)(), double (*time)()) {
+    frameSource = frame;
+    timeSource = time;
+}
+
 void Trace::Write(const std::string& event, nlohmann::json fields) {
     if (!File().is_open()) return;
-    nlohmann::json record = {{"frame", Time::FrameCount()}, {"time", Time::UnscaledTime()}, {"event", event}};
+    const std::int64_t frame = frameSource ? frameSource() : 0;
+    const double time = timeSource ? timeSource() : 0;
+    nlohmann::json record = {{"frame", frame}, {"time", time}, {"event", event}};
     record.update(fields);
     File() << record.dump() << '\n';
     File().flush();

@@ -1,11 +1,11 @@
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 

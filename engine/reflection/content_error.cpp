@@ -1,4 +1,4 @@
-#include "engine/resources/content_error.h"
+#include "engine/reflection/content_error.h"
 
 namespace Vantle::Engine {
 namespace {

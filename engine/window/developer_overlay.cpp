@@ -1,24 +1,22 @@
-#include "platform/console/developer_overlay.h"
+#include "engine/window/developer_overlay.h"
 
 #include <SDL2/SDL.h>
+
+#include <utility>
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include "engine/time/time.h"
 #include "engine/window/window.h"
-#include "platform/console/console_window.h"
-#include "platform/console/frame_rate_counter.h"
-#include "platform/console/frame_rate_counter_view.h"
 
-namespace Vantle::Platform {
+namespace Vantle::Engine {
 namespace {
 
 // Whether a press lands on the overlay. Dear ImGui's own answer needs the mouse state SDL keeps for a
 // focused window, which a touch and a window without focus lack, so the press's own point is also
-// tested against the console window as it was last drawn.
-bool OverOverlay(SDL_Window* window, const SDL_Event& event) {
+// tested against the tools as they were last drawn.
+bool OverOverlay(SDL_Window* window, const DeveloperOverlay::Content& content, const SDL_Event& event) {
     if (ImGui::GetIO().WantCaptureMouse) return true;
     float x = 0, y = 0;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -32,12 +30,13 @@ bool OverOverlay(SDL_Window* window, const SDL_Event& event) {
     } else {
         return false;
     }
-    return ConsoleWindow::Contains(x, y);
+    return content.covers && content.covers(x, y);
 }
 
 }  // namespace
 
-std::unique_ptr<DeveloperOverlay> DeveloperOverlay::Attach(Engine::Window& window, std::string& error) {
+std::unique_ptr<DeveloperOverlay> DeveloperOverlay::Attach(Window& window, Content content,
+                                                           std::string& error) {
     if (exists) {
         error = "a developer overlay is already attached; destroy it before attaching another";
         return nullptr;
@@ -56,15 +55,16 @@ std::unique_ptr<DeveloperOverlay> DeveloperOverlay::Attach(Engine::Window& windo
     }
     std::unique_ptr<DeveloperOverlay> self(new DeveloperOverlay());
     self->window = &window;
+    self->content = std::move(content);
     exists = true;
-    using Events = Engine::Delegate<void(const SDL_Event&)>;
-    using Plain = Engine::Delegate<void()>;
+    using Events = Delegate<void(const SDL_Event&)>;
+    using Plain = Delegate<void()>;
     window.onRawEvent += Events::HandlerType::Method(self.get(), &DeveloperOverlay::OnRawEvent);
     window.onDrawOverlay += Plain::HandlerType::Method(self.get(), &DeveloperOverlay::Draw);
     window.onClosing += Plain::HandlerType::Method(self.get(), &DeveloperOverlay::Detach);
     // A click on a console button must not also shoot a rope into the level behind it.
-    window.pointerCaptured = [w = window.NativeWindow()](const SDL_Event& event) {
-        return OverOverlay(w, event);
+    window.pointerCaptured = [w = window.NativeWindow(), o = self.get()](const SDL_Event& event) {
+        return OverOverlay(w, o->content, event);
     };
     return self;
 }
@@ -75,8 +75,8 @@ DeveloperOverlay::~DeveloperOverlay() {
 
 void DeveloperOverlay::Detach() {
     if (!window) return;
-    using Events = Engine::Delegate<void(const SDL_Event&)>;
-    using Plain = Engine::Delegate<void()>;
+    using Events = Delegate<void(const SDL_Event&)>;
+    using Plain = Delegate<void()>;
     window->onRawEvent -= Events::HandlerType::Method(this, &DeveloperOverlay::OnRawEvent);
     window->onDrawOverlay -= Plain::HandlerType::Method(this, &DeveloperOverlay::Draw);
     window->onClosing -= Plain::HandlerType::Method(this, &DeveloperOverlay::Detach);
@@ -95,14 +95,12 @@ void DeveloperOverlay::OnRawEvent(const SDL_Event& event) {
 
 void DeveloperOverlay::Draw() {
     if (!window) return;
-    FrameRateCounter::AddFrame(Engine::Time::UnscaledDeltaTime());
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    FrameRateCounterView::Draw();
-    ConsoleWindow::Draw();
+    if (content.draw) content.draw();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-}  // namespace Vantle::Platform
+}  // namespace Vantle::Engine

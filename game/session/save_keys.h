@@ -1,12 +1,16 @@
 #pragma once
-// Save keys of the game's own data. Each key equals its constant's name. They live beside the save
-// store until the game layer has a library of its own; only the game uses them.
+// Save keys of the game's own data. Each key equals its constant's name; the framework's own keys
+// (beginning with "TV_") are in framework/core/save/tolvar_save_keys.h.
 #include <string_view>
 
-namespace Tolvar::Scripts::Systems::SaveSystem {
+#include "framework/core/save/shared_save_keys.h"
+
+namespace Vantle::Scripts::Game::Managers {
 
 /// The game's save keys. Per-skin keys ("Opened" / "Unlocked" + asset name) are built by the skins.
 struct SaveKeys {
+    using Shared = Tolvar::Scripts::Systems::SaveSystem::SharedSaveKeys;
+
     /// int, default 1: the level the player is on (1-based, unbounded).
     static constexpr std::string_view CurrentLevel = "CurrentLevel";
     /// int, default 0: 0-based index of the location of that level.
@@ -20,7 +24,7 @@ struct SaveKeys {
     /// int, default 0: number of level starts ever.
     static constexpr std::string_view TotalNumberOfGames = "TotalNumberOfGames";
     /// bool, default false: the no-ads purchase is owned.
-    static constexpr std::string_view IsNoAdsActivated = "IsNoAdsActivated";
+    static constexpr std::string_view IsNoAdsActivated = Shared::IsNoAdsActivated;
     /// Declared, never stored: the revive count lives only for one level.
     static constexpr std::string_view ReviveCount = "ReviveCount";
     /// DateTime, default DateTime::MinValue(): the rate-us popup was last closed without a rating.
@@ -42,7 +46,7 @@ struct SaveKeys {
     /// int, default -2: active special rope skin; -1 none; -2 never initialised.
     static constexpr std::string_view CurrentSpecialRopeSkinIndex = "CurrentSpecialRopeSkinIndex";
     /// DateTime, default the current time: the first launch.
-    static constexpr std::string_view FirstTimeLaunchGame = "FirstTimeLaunchGame";
+    static constexpr std::string_view FirstTimeLaunchGame = Shared::FirstTimeLaunchGame;
     /// int, default 0: accumulated play time in seconds.
     static constexpr std::string_view TotalPlayGameTime = "TotalPlayGameTime";
     /// bool, default false: the 500-second play-time event was sent.
@@ -55,4 +59,4 @@ struct SaveKeys {
     static constexpr std::string_view CurrentGamePlayProgress = "CurrentGamePlayProgress";
 };
 
-}  // namespace Tolvar::Scripts::Systems::SaveSystem
+}  // namespace Vantle::Scripts::Game::Managers

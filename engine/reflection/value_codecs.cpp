@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/resources/field_codec.h"
+#include "engine/reflection/field_codec.h"
 
 namespace Vantle::Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/reset_registry.h"
+#include "base/reset_registry.h"
 
 #include <string>
 #include <utility>

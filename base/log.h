@@ -1,0 +1,31 @@
+#pragma once
+// The engine log: plain lines through spdlog. Information lines can be switched off (the debug
+// settings do); warnings and errors are always written. Tests can capture what was written.
+#include <spdlog/spdlog.h>
+
+#include <string>
+#include <vector>
+
+namespace Vantle::Engine {
+
+class Log {
+public:
+    /// Sets up the console logger once; later calls do nothing.
+    static void Initialize();
+    /// Switches the information lines on or off; warnings and errors are written either way.
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+    /// Also writes every line to `path` (appending).
+    static void AddFile(const std::string& path);
+
+    static void Info(const std::string& line);
+    static void Warning(const std::string& line);
+    static void Error(const std::string& line);
+
+    /// Keeps the lines written from now on in memory, for tests.
+    static void StartCapture();
+    static std::vector<std::string> StopCapture();
+    static const std::vector<std::string>& Captured();
+};
+
+}  // namespace Vantle::Engine
