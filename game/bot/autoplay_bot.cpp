@@ -350,6 +350,16 @@ bool ShootBomb(Vector3 player, bool alone) {
     return false;
 }
 
+/// The platform the character fights on: the first that still holds a living enemy.
+const Managers::PlatformManager* FightingPlatform(const Managers::LocationManager& location) {
+    for (const auto& platform : location.Platforms()) {
+        if (!platform) continue;
+        for (const auto& ref : platform->Enemies())
+            if (const IEnemy* e = ref.Get(); e && !e->IsDead()) return platform.Get();
+    }
+    return nullptr;
+}
+
 /// Chooses the next thing to tie and taps it; false when there is nothing to do now.
 bool ChooseAndShoot(PlayerShootController& shooter) {
     Managers::LocationManager* location = Location();
@@ -379,15 +389,15 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     // Then the nearest living enemy, tied the way its kind needs (a rope that kills by its first end
     // ties an enemy to the ground beside it). While an enemy waits that only a bomb can kill, the
     // robots that fire bombs are spared.
+    // Only the enemies of the platform being fought count: the next platform is already in view, but
+    // an enemy there that no rope reaches yet must not hold the fight here back.
     bool bombsNeeded = false;
-    for (const auto& platform : location->Platforms()) {
-        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
-        for (const auto& ref : platform->Enemies()) {
+    if (const Managers::PlatformManager* fighting = FightingPlatform(*location))
+        for (const auto& ref : fighting->Enemies()) {
             IEnemy* e = ref.Get();
             Tie tie;
             if (e && !e->IsDead() && !IsShooter(*e) && !PlanTie(*e, alone, tie)) bombsNeeded = true;
         }
-    }
     IEnemy* best = nullptr;
     Tie bestTie;
     float bestDistance = std::numeric_limits<float>::max();
