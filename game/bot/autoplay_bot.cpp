@@ -57,6 +57,7 @@ constexpr int kSettleFrames = 10;          // frames after a scene load before t
 constexpr int kResultFrames = 150;         // frames to wait for a tied target to die or fall
 constexpr int kHitRopeFrames = 24;         // frames for a rope tied to an enemy itself to hold
 constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may be
+constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
 
@@ -79,6 +80,8 @@ struct BotState {
     Engine::Ref<IEnemy> enemy;
     Engine::Ref<Controllers::Enemy::FlyingBombController> bomb;
     Engine::Ref<DangerousObstacleController> obstacle;
+    /// The connected ropes seen so far and the frame each was first seen connected.
+    std::vector<std::pair<Engine::Ref<Controllers::Player::RopeController>, long long>> connected;
 };
 
 BotState& S() {
@@ -191,11 +194,25 @@ bool HoldsHazard(const Controllers::Player::EndOfRopeController* end) {
     return collider && IsTieTarget(*collider);
 }
 
+/// Frames since `rope` was first seen connected (0 on that frame).
+long long FramesConnected(Controllers::Player::RopeController& rope) {
+    auto& seen = S().connected;
+    std::erase_if(seen, [](const auto& entry) { return !entry.first; });
+    const long long now = Engine::Time::FrameCount();
+    for (const auto& [ref, since] : seen)
+        if (ref.Get() == &rope) return now - since;
+    seen.emplace_back(&rope, now);
+    return 0;
+}
+
 /// True while a connected rope ties `enemy` to a hazard: the pull is on, a second rope adds nothing.
+/// A rope that has pulled for `kPullFrames` without a kill has stuck (a ragdoll caught on an edge,
+/// an end on something that gave way): it no longer counts, and the enemy is tied again.
 bool TiedToAHazard(const IEnemy& enemy) {
     for (Engine::Rope* rope : Engine::RopeWorld::Ropes()) {
         auto* controller = rope->GetComponent<Controllers::Player::RopeController>();
         if (!controller || controller->HitCount() < 2 || controller->IsDestroyed()) continue;
+        if (FramesConnected(*controller) > kPullFrames) continue;
         auto* first = controller->EndOfRopeControllerFirst();
         auto* second = controller->EndOfRopeControllerSecond();
         if ((EnemyHeldBy(first) == &enemy && HoldsHazard(second)) ||
