@@ -87,9 +87,13 @@ void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
     firstPlatform["children"].push_back(std::move(first));
     firstPlatform["children"].push_back(std::move(second));
     const std::string platform = firstPlatform["name"].get<std::string>();
-    components.push_back({{"type", "TutorialManager"},
-                          {"tutorialPanel1", platform + "/Tutorial Panel 1"},
-                          {"tutorialPanels2", Json::array({platform + "/Tutorial Panel 2"})}});
+    Json tutorial = {{"type", "TutorialManager"},
+                     {"tutorialPanel1", platform + "/Tutorial Panel 1"},
+                     {"tutorialPanels2", Json::array({platform + "/Tutorial Panel 2"})}};
+    // A walking enemy takes its arrow along.
+    if (enemy->value("template", "") == "Enemies/Humanoid")
+        tutorial["panel1Follows"] = platform + "/" + enemy->value("name", "");
+    components.push_back(std::move(tutorial));
 }
 
 std::string LocationBuilder::Write(const LevelRule& rule) {
