@@ -1,6 +1,7 @@
 #include "engine/loop/game_loop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/physics/physics_world.h"
 #include "engine/rope/rope_world.h"
@@ -36,7 +37,7 @@ void GameLoop::RunStarts() {
     });
 }
 
-GameLoop::GameLoop(Settings s) : settings(s), startedAt(std::chrono::steady_clock::now()) {}
+GameLoop::GameLoop(Settings s) : settings(s) {}
 
 int GameLoop::AddHook(FramePhase phase, std::string name, std::function<void()> hook) {
     int id = nextHookId++;
@@ -61,14 +62,15 @@ void GameLoop::RunHooks(FramePhase phase) {
 void GameLoop::Frame() {
     float delta;
     double realNow;
+    Time::Loop::Clock& clock = Time::Loop::LoopClock();
     if (settings.simulatedClock) {
         delta = settings.fixedFrameDelta;
-        simulatedRealtime += delta;
-        realNow = simulatedRealtime;
+        clock.simulatedRealtime += delta;
+        realNow = clock.simulatedRealtime;
     } else {
-        realNow = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
-        delta = std::min(static_cast<float>(realNow - lastRealtime), settings.maxFrameDelta);
-        lastRealtime = realNow;
+        realNow = std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.startedAt).count();
+        delta = std::min(static_cast<float>(realNow - clock.lastRealtime), settings.maxFrameDelta);
+        clock.lastRealtime = realNow;
     }
     SceneManager::SetInFrame(true);
     Time::Loop::BeginFrame(realNow, delta);
@@ -91,6 +93,7 @@ void GameLoop::Frame() {
 
 void GameLoop::FixedSteps(float scaledDelta) {
     const double step = Time::FixedDeltaTime();
+    double& fixedAccumulator = Time::Loop::LoopClock().fixedAccumulator;
     fixedAccumulator += scaledDelta;
     int steps = 0;
     while (fixedAccumulator >= step - 1e-9 && steps < settings.maxFixedStepsPerFrame) {

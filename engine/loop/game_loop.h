@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,10 +67,6 @@ private:
     std::vector<Hook> hooks;
     int nextHookId = 1;
     std::vector<Component*> snapshot;  // reused by each phase's walk over the live components
-    double simulatedRealtime = 0;
-    double fixedAccumulator = 0;
-    std::chrono::steady_clock::time_point startedAt;
-    double lastRealtime = 0;
 };
 
 }  // namespace Vantle::Engine

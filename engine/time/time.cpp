@@ -17,6 +17,7 @@ struct TimeState : WorldPartState {
     bool inFixed = false;
     float frameDeltaScaled = 0;
     DateTime dateAtStart = DateTime::SystemNow();
+    Time::Loop::Clock loopClock;
 };
 
 TimeState& S() {
@@ -79,6 +80,10 @@ void Time::Loop::BeginFrame(double realNow, float frameDelta) {
     ++s.frameCount;
 }
 
+Time::Loop::Clock& Time::Loop::LoopClock() {
+    return S().loopClock;
+}
+
 void Time::Loop::BeginFixedStep() {
     S().inFixed = true;
 }
@@ -95,6 +100,7 @@ void Time::Loop::Reset(DateTime startDate) {
     s.inFixed = false;
     s.frameDeltaScaled = 0;
     s.dateAtStart = startDate;
+    s.loopClock = {};
 }
 
 }  // namespace Vantle::Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 #include "base/date_time.h"
@@ -37,6 +38,19 @@ public:
 
     /// Used by the game loop only.
     struct Loop {
+        /// What the loop's clock has counted in this world, kept with the world's other clocks so
+        /// that a fresh world starts its frames and fixed steps from zero, whichever loop runs it
+        /// and whatever that loop ran before.
+        struct Clock {
+            /// Seconds of simulated frames (headless runs).
+            double simulatedRealtime = 0;
+            /// The real time of the previous frame (window runs).
+            double lastRealtime = 0;
+            /// Game time not yet spent in fixed steps.
+            double fixedAccumulator = 0;
+            std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+        };
+        static Clock& LoopClock();
         static void BeginFrame(double realNow, float frameDelta);
         static void BeginFixedStep();
         static void EndFixedSteps();

@@ -73,5 +73,28 @@ TEST_F(TieTest, WalkingEnemyTiedFarAwayIsPulledInToo) {
     EXPECT_LE(r.fastest, TieRig::SpeedCap);
 }
 
+// The same tie in a fresh world plays the same way, to the bit, however many worlds came before it in
+// the process: nothing of one world's run (its clocks, where it left the fixed steps) leaks into the next.
+TEST_F(TieTest, EveryTieReplaysBitForBitInAFreshWorldWhateverRanBefore) {
+    auto tie = [&](const std::string& hazard) {
+        ResetEngine();
+        Fresh();
+        TieRig rig({.hazard = hazard, .walking = true, .distance = 9, .angleDegrees = 40, .tapGap = 0.5f});
+        return rig.Run(loop, 4);
+    };
+    const std::vector<std::string> hazards = TieRig::HazardKinds();
+    std::vector<TieResult> first;
+    for (const std::string& hazard : hazards) first.push_back(tie(hazard));
+    // Again in the opposite order, so that each tie follows a different one than the first time.
+    for (std::size_t i = hazards.size(); i-- > 0;) {
+        SCOPED_TRACE(hazards[i]);
+        const TieResult again = tie(hazards[i]);
+        EXPECT_EQ(again.killed, first[i].killed);
+        EXPECT_EQ(again.secondsToKill, first[i].secondsToKill);
+        EXPECT_EQ(again.secondsToTouch, first[i].secondsToTouch);
+        EXPECT_EQ(again.fastest, first[i].fastest);
+    }
+}
+
 }  // namespace
 }  // namespace Vantle::Testing
