@@ -10,8 +10,8 @@
 #include "game/player/rope_controller.h"
 #include "game/player/ropes_manager.h"
 #include "game/player/tutorial_manager.h"
+#include "game/preview/preview_special_skin_reward.h"
 #include "game/session/game_data_manager.h"
-#include "game/ui/preview_special_skin_reward.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 
@@ -54,18 +54,19 @@ void PlayerShootController::OnDestroy() {
 
 void PlayerShootController::Subscribe(bool on) {
     const auto state = StateHandler::Method(this, &PlayerShootController::GameStateChange);
-    const auto skin = ::Vantle::Scripts::UI::PreviewSpecialSkinReward::Action::HandlerType::Method(
-        this, &PlayerShootController::CheckRope);
+    // The wheel raises it when it stops on a special rope skin.
+    using Wheel = Preview::PreviewSpecialSkinReward;
+    const auto skin = Engine::Handler<void>::Method(this, &PlayerShootController::CheckRope);
     const auto console =
         Tolvar::Scripts::Systems::PubSubSystem::ParameterizedAction<SpecialRopeSetEvent>::HandlerType::Method(
             this, &PlayerShootController::ActivateSpecialRope);
     if (on) {
         GameStateManager::OnGameStateChange += state;
-        ::Vantle::Scripts::UI::PreviewSpecialSkinReward::ActivateSpecialRopeSkinAction += skin;
+        Wheel::ActivateSpecialRopeSkinAction += skin;
         PubSubManager::RegisterListener<SpecialRopeSetEvent>(console);
     } else {
         GameStateManager::OnGameStateChange -= state;
-        ::Vantle::Scripts::UI::PreviewSpecialSkinReward::ActivateSpecialRopeSkinAction -= skin;
+        Wheel::ActivateSpecialRopeSkinAction -= skin;
         PubSubManager::UnregisterListener<SpecialRopeSetEvent>(console);
     }
 }

@@ -15,8 +15,8 @@
 #include "game/player/ropes_manager.h"
 #include "game/player/special_rope_electric.h"
 #include "game/player/tutorial_manager.h"
+#include "game/preview/preview_special_skin_reward.h"
 #include "game/session/game_data_manager.h"
-#include "game/ui/preview_special_skin_reward.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace Vantle::Testing {
@@ -31,7 +31,7 @@ using Scripts::Game::Controllers::Player::SpecialRopeElectric;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::RopesManager;
 using Scripts::Game::Managers::TutorialManager;
-using Scripts::UI::PreviewSpecialSkinReward;
+using Scripts::Game::Preview::PreviewSpecialSkinReward;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
