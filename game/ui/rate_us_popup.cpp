@@ -49,11 +49,16 @@ void RateUsPopup::OnEnable() {
 }
 
 Engine::Sequence RateUsPopup::Opening() {
-    co_await Engine::WaitSeconds(0.3);
+    co_await Engine::WaitSeconds(CloseButtonDelay);
     if (closeButtonRect)
-        Engine::UiTweens::AnchoredPosition(*closeButtonRect, {CloseButtonX, CloseButtonEndY}, 0.3f)
+        Engine::UiTweens::AnchoredPosition(*closeButtonRect, {CloseButtonX, CloseButtonEndY},
+                                           CloseButtonSlideSeconds)
             .SetEase(Engine::Ease::InOutSine);
-    co_await Engine::WaitSeconds(0.7);
+    co_await Engine::WaitSeconds(CloseButtonSlideSeconds);
+    // The close button is in place and in sight: from now on a tap on it closes the popup. Holding
+    // the blocker on through the star wave would swallow taps on a button the player can see.
+    DeactivateTouchManager::ActivateTouch();
+    co_await Engine::WaitSeconds(StarWaveDelay - CloseButtonDelay - CloseButtonSlideSeconds);
     // The star wave: each star lights up and pulses in turn, then goes dark again.
     for (std::size_t i = 0; i < stars.size(); ++i) {
         Engine::Graphic* star = stars[i].Get();
@@ -75,7 +80,6 @@ Engine::Sequence RateUsPopup::Opening() {
                 if (ref) ref->SetColor(unlit);
             });
     }
-    DeactivateTouchManager::ActivateTouch();
 }
 
 void RateUsPopup::OnStarButtonClick(int count) {

@@ -21,13 +21,16 @@ namespace Vantle::Scripts::UI {
 class LevelCompleteScreen;
 
 /// The rate-us popup on the level complete screen: five stars, the Rate button (five stars open the
-/// game's store page), and the close button that slides in after a moment. Any rating ends the
-/// requests for good; closing asks again a day later.
+/// game's store page), and the close button that slides in after a moment; touches wait for it to
+/// be in place. Any rating ends the requests for good; closing asks again a day later.
 class RateUsPopup final : public Engine::Component {
     VANTLE_COMPONENT(RateUsPopup)
 public:
     /// Where the close button waits and where it slides to.
     static constexpr float CloseButtonX = 282, CloseButtonStartY = 300, CloseButtonEndY = 420;
+    /// Game seconds after opening: the close button starts to slide, how long it slides (touches
+    /// are blocked until it is in place), and when the star wave runs.
+    static constexpr float CloseButtonDelay = 0.3f, CloseButtonSlideSeconds = 0.3f, StarWaveDelay = 1.0f;
 
     /// Star button `starsCount` (1 to 5) was pressed.
     void OnStarButtonClick(int starsCount);

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
 #include "engine/loop/game_loop.h"
@@ -75,6 +78,30 @@ TEST_F(ScriptRunTest, ATapRunsTheNumbersTheCheckAccepted) {
     options.frames = 60;
     Vantle::App::GameApp app(options);
     EXPECT_EQ(app.Run(), 0);
+}
+
+TEST_F(ScriptRunTest, ARateUsPopupClosedAtOneSecondLeavesTheRewardToDoubleThroughAVideo) {
+    // A fresh save shows the rate-us popup first; its close button takes the tap a second in.
+    Script("LevelComplete+1 press OnClosePopupButtonClick\nLevelComplete+2 press OnGetX2ButtonClick\n");
+    options.bot = true;
+    options.level = 3;
+    options.levels = 1;
+    options.seed = 1;
+    options.frames = 60 * 60;
+    options.traceFile = (dir / "trace.jsonl").string();
+    {
+        Vantle::App::GameApp app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    std::ifstream trace(dir / "trace.jsonl");
+    std::vector<double> gains;
+    for (std::string line; std::getline(trace, line);) {
+        const auto record = nlohmann::json::parse(line);
+        if (record["event"] == "money") gains.push_back(record["delta"]);
+    }
+    ASSERT_EQ(gains.size(), 2u) << "the reward and the same again after the video";
+    EXPECT_GT(gains[0], 0);
+    EXPECT_EQ(gains[1], gains[0]);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/button_query.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/game_state_manager.h"
@@ -107,18 +110,27 @@ TEST_F(RateUsPopupTest, ClosingAsksAgainAFullDayLaterAndTheReasonBecomesARetry) 
     EXPECT_EQ(reasons, (std::vector<std::string>{"new_player", "daily_retry"}));
 }
 
-TEST_F(RateUsPopupTest, TheCloseButtonSlidesInAndTouchesWaitForIt) {
+TEST_F(RateUsPopupTest, TheCloseButtonSlidesInAndTakesTapsOnceInPlace) {
     LoadLevel(2, 2);
     RunSeconds(0.6);
     Press("Main Menu/Main Screen/Play Button");
     Kill(2);
     GameStateManager::SetCurrentState(GameState::LevelComplete);
     RunSeconds(0.1);
+    auto& close = Get<Engine::Button>(P("Close Button"));
     EXPECT_FLOAT_EQ(Get<Engine::RectTransform>(P("Close Button")).AnchoredPosition().y,
                     RateUsPopup::CloseButtonStartY);
-    RunSeconds(0.8);
+    Engine::Graphic* hit = nullptr;
+    EXPECT_EQ(Engine::ButtonQuery::Tap(close, &hit), nullptr) << "a tap before the button is in place";
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), "Touch Blocker");
+    // In place after 0.6 s, before the star wave: a tap then closes the popup.
+    RunSeconds(0.55);
     EXPECT_FLOAT_EQ(Get<Engine::RectTransform>(P("Close Button")).AnchoredPosition().y,
                     RateUsPopup::CloseButtonEndY);
+    EXPECT_EQ(Engine::ButtonQuery::Tap(close), &close);
+    EXPECT_FALSE(Shown(Popup));
+    EXPECT_TRUE(Shown("Level Complete/Main Panel"));
 }
 
 }  // namespace
