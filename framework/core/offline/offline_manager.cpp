@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
@@ -63,10 +62,5 @@ void OfflineManager::Reset() {
     OnReturnToOnline = OfflineDelegate::DoNothing();
     OnOfflineThresholdPassed = OfflineDelegate::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("OfflineManager", &OfflineManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::OfflineSystem

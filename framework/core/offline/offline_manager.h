@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
 #include "framework/core/offline/offline_manager_behaviour.h"
@@ -43,6 +44,10 @@ private:
     static inline bool isOfflineThresholdPassed = false;
     static inline float offlineTime = 0;
     static inline float offlineTimeRate = 0;
+    // Joined here rather than in the source file: code that only includes this header (a handler
+    // added to a public delegate) changes the state, and a binary may then link none of the source.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("OfflineManager", &OfflineManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::OfflineSystem

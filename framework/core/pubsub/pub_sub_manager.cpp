@@ -1,6 +1,5 @@
 #include "framework/core/pubsub/pub_sub_manager.h"
 
-#include "base/reset_registry.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 
 namespace Tolvar::Scripts::Systems::PubSubSystem {
@@ -14,10 +13,5 @@ void PubSubManager::Reset() {
     parameterless.clear();
     sequencesManager = nullptr;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("PubSubManager", &PubSubManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::PubSubSystem

@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/sequence/sequence.h"
 #include "framework/core/pubsub/pub_sub_manager_behaviour.h"
@@ -102,6 +103,10 @@ private:
     static inline Map parameterized;
     static inline Map parameterless;
     static inline Vantle::Engine::Ref<PubSubManagerBehaviour> sequencesManager;
+    // Joined here rather than in the source file: code that only includes this header (an inline
+    // listener registration) changes the state, and a binary may then link none of the source.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("PubSubManager", &PubSubManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::PubSubSystem

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/core/application.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -403,10 +402,5 @@ void AdvertisingManager::Reset() {
     onInterstitialAdClosedEvent = nullptr;
     ConsentReceived = Vantle::Engine::Delegate<void()>::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("AdvertisingManager", &AdvertisingManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AdvertisingSystem

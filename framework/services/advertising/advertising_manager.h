@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
 #include "platform/ads/ad_network.h"
@@ -170,6 +171,10 @@ private:
     static inline std::string interstitialPlacement;
     static inline RewardedAdClosedDelegate onRewardedAdClosedEvent;
     static inline InterstitialAdClosedDelegate onInterstitialAdClosedEvent;
+    // Joined here rather than in the source file: code that only includes this header (a handler
+    // added to a public delegate) changes the state, and a binary may then link none of the source.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("AdvertisingManager", &AdvertisingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AdvertisingSystem

@@ -211,6 +211,12 @@ TEST_F(GameDataManagerTest, TheDebugLevelJumpSavesTheLevelAndReloadsTheScene) {
     EXPECT_TRUE(Contains(Log::StopCapture(), "Pls set current location"));
     EXPECT_EQ(GameDataManager::CurrentLevel(), 40);
     EXPECT_EQ(loads, 1);
+
+    // A restart drops the listeners of the last run: the jump still reloads once.
+    Relaunch();
+    PubSubManager::Publish(LevelSetEvent{41});
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 41);
+    EXPECT_EQ(loads, 2);
 }
 
 // A damaged save must not point outside the loaded data; the stored value stays untouched.
