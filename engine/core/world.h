@@ -27,6 +27,7 @@ enum class WorldPart : std::size_t {
     Audio,
     Pointer,
     UiDrawList,
+    Canvases,
     CanvasInput,
     ButtonActions,
     Fonts,

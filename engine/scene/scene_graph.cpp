@@ -220,6 +220,10 @@ void SceneGraph::Changed() {
     ++G().version;
 }
 
+std::uint64_t SceneGraph::Version() {
+    return G().version;
+}
+
 const std::vector<Component*>& SceneGraph::LiveComponents() {
     auto& g = G();
     if (g.cachedVersion == g.version) return g.live;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's side of the object tree: lifecycle reconciliation (Awake, OnEnable, OnDisable),
 // deferred destruction, template copies, and the per-phase lists of live components.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -28,6 +29,8 @@ public:
     static const std::vector<Component*>& LiveComponents();
     /// Marks the cached list stale.
     static void Changed();
+    /// Counts changes of the tree and its live flags: equal values mean nothing moved in between.
+    static std::uint64_t Version();
 
     /// Guards a traversal: destructions asked for during it wait until it ends.
     struct TraversalGuard {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "base/assert.h"
 
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/scene_graph.h"
@@ -13,6 +17,38 @@
 #include "engine/ui/soft_mask.h"
 
 namespace Vantle::Engine {
+namespace {
+
+// The canvases that are active and enabled, kept as they enable and disable, so that no frame has
+// to look for them among all components. Their tree order is worked out again only after the tree
+// changed; the sorting order is read on every call, since it may change at any time.
+struct CanvasesState : WorldPartState {
+    static constexpr WorldPart Part = WorldPart::Canvases;
+    std::vector<Canvas*> live;
+    std::vector<Canvas*> treeOrdered;
+    std::uint64_t orderedAt = 0;
+    bool membershipChanged = true;
+};
+
+CanvasesState& Canvases() {
+    return World::Current().Get<CanvasesState>();
+}
+
+// Where an object stands in the tree: its scene (survivors first, as the live list walks them),
+// then the sibling index of every object from its root down.
+std::vector<int> TreePosition(const GameObject& object) {
+    std::vector<int> path;
+    const GameObject* root = &object;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        path.push_back(o->transform().GetSiblingIndex());
+        root = o;
+    }
+    path.push_back(root->GetScene() == &SceneManager::DontDestroyOnLoadScene() ? 0 : 1);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder)
@@ -96,10 +132,34 @@ Graphic* Canvas::HitTest(Vector2 p) const {
     return nullptr;
 }
 
+void Canvas::OnEnable() {
+    auto& s = Canvases();
+    VANTLE_ASSERT(std::find(s.live.begin(), s.live.end(), this) == s.live.end());
+    s.live.push_back(this);
+    s.membershipChanged = true;
+}
+
+void Canvas::OnDisable() {
+    auto& s = Canvases();
+    auto it = std::find(s.live.begin(), s.live.end(), this);
+    VANTLE_ASSERT(it != s.live.end());
+    if (it != s.live.end()) s.live.erase(it);
+    s.membershipChanged = true;
+}
+
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> canvases;
-    for (Component* c : SceneGraph::LiveComponents())
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) canvases.push_back(canvas);
+    auto& s = Canvases();
+    if (s.membershipChanged || s.orderedAt != SceneGraph::Version()) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+        keyed.reserve(s.live.size());
+        for (Canvas* c : s.live) keyed.emplace_back(TreePosition(c->gameObject()), c);
+        std::sort(keyed.begin(), keyed.end());
+        s.treeOrdered.clear();
+        for (auto& [position, canvas] : keyed) s.treeOrdered.push_back(canvas);
+        s.orderedAt = SceneGraph::Version();
+        s.membershipChanged = false;
+    }
+    std::vector<Canvas*> canvases = s.treeOrdered;
     // Tree order breaks ties, so the list is the same on every run.
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -66,6 +66,8 @@ public:
     static void Describe(TypeBuilder<Canvas>& t);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     /// The first live canvas refills the window renderer's list (`UiDrawList::Main`) for this frame.
     void LateUpdate() override;
 

@@ -112,6 +112,26 @@ TEST_F(CanvasRaycastTest, HigherSortingOrderCanvasesAreHitFirst) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CanvasRaycastTest, CanvasesOfOneSortingOrderStackInTreeOrderAndADisabledOneIsGone) {
+    auto overlay = [&](const std::string& name) {
+        auto* root = GameObject::Create(name);
+        root->AddComponent<Canvas>()->SetSortingOrder(5);
+        return Picture(name + " Blocker", {270, 480}, {540, 960}, root);
+    };
+    Image* first = overlay("First");
+    Image* second = overlay("Second");
+    EXPECT_EQ(Canvas::Raycast({270, 480}), second);
+    // Enabled again after the second: the tree, not the order of enabling, decides.
+    first->transform().Root().gameObject().SetActive(false);
+    first->transform().Root().gameObject().SetActive(true);
+    EXPECT_EQ(Canvas::Raycast({270, 480}), second);
+    first->transform().Root().SetSiblingIndex(5);
+    EXPECT_EQ(Canvas::Raycast({270, 480}), first) << "moved after the second root";
+    first->transform().Root().gameObject().GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Canvas::Raycast({270, 480}), second) << "a disabled canvas neither draws nor takes taps";
+    EXPECT_EQ(Canvas::All().size(), 2u) << "the fixture's canvas and the second";
+}
+
 TEST_F(CanvasRaycastTest, MaskedAwayPartsOfChildrenLetTapsThrough) {
     Image* below = Picture("Below", {270, 480}, {540, 960});
     RectTransform* window = Element("Window", {270, 480}, {100, 100});
