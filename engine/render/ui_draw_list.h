@@ -2,6 +2,7 @@
 // The seam between the interface toolkit and the renderer: the toolkit fills the list with flat quads
 // each frame, the renderer draws them over the 3D scene in order, alpha-blended. Neither side needs to
 // know the other's types, and the list can be read headless by tests of the toolkit.
+#include <array>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -26,6 +27,12 @@ struct UiQuad {
     /// pixels are stored): `uvMin` goes with the quad's upper-left corner, `uvMax` with its lower right.
     Vector2 uvMin{0, 0};
     Vector2 uvMax{1, 1};
+    /// A quad turned on the screen (its sides not upright): drawn through `corners`, in order round
+    /// it, each with the texture point of the same index in `cornerUvs`. `position` and `size` then
+    /// hold the upright box around it, and `uvMin`/`uvMax` are not used.
+    bool turned = false;
+    std::array<Vector2, 4> corners{};
+    std::array<Vector2, 4> cornerUvs{};
 };
 
 /// The interface's quads for this frame, back to front. Filled by the toolkit before the render phase

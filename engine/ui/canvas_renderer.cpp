@@ -134,7 +134,23 @@ void CanvasRenderer::Convert(const CanvasDrawList& list, UiDrawList& out) {
             EmitClipped({x0, y0, x1 - x0, y1 - y0}, q, map, clip, out);
             continue;
         }
-        // A wedge: vertical strips, each as tall as the shape at its middle.
+        if (!clip) {
+            // A turned element or a wedge that nothing cuts: drawn through its own corners.
+            UiQuad u;
+            u.position = {x0, y0};
+            u.size = {x1 - x0, y1 - y0};
+            u.color = q.color;
+            u.texture = q.texture;
+            u.turned = true;
+            for (std::size_t i = 0; i < 4; ++i) {
+                u.corners[i] = q.vertices[i].position;
+                u.cornerUvs[i] = q.vertices[i].uv;
+            }
+            out.Add(u);
+            continue;
+        }
+        // Cut by a mask: vertical strips, each as tall as the shape at its middle (a turned picture's
+        // texture is then followed along the strips only).
         for (float x = x0; x < x1; x += StripPixels) {
             float w = std::min(StripPixels, x1 - x), lo = 0, hi = 0;
             if (SpanAt(q, x + w * 0.5f, lo, hi)) EmitClipped({x, lo, w, hi - lo}, q, map, clip, out);

@@ -5,10 +5,11 @@ namespace Vantle::Engine {
 
 class UiDrawList;
 
-/// Hands the canvases' quads to the window's renderer, whose list takes axis-aligned rectangles
-/// without clips: quads of other shapes (pieces of radial fills) become thin vertical strips, and
-/// clips are cut into the rectangles, ellipses and holes row by row. Soft edges are drawn hard
-/// there; `CanvasDrawList` keeps the exact shapes for a renderer that can use them.
+/// Hands the canvases' quads to the window's renderer, whose list takes upright rectangles and turned
+/// quads without clips: clips are cut into the rectangles, ellipses and holes row by row, and a quad
+/// of another shape (a turned element, a piece of a radial fill) that a clip cuts becomes thin
+/// vertical strips first. Soft edges are drawn hard there; `CanvasDrawList` keeps the exact shapes
+/// for a renderer that can use them.
 class CanvasRenderer {
 public:
     /// Rectangles narrower or shorter than this many pixels approximate curved shapes.

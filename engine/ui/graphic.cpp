@@ -14,7 +14,7 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 bool Graphic::HitsAt(const RectFrame& frame, Vector2 screen) const {
-    return frame.ScreenRect().Contains(screen);
+    return frame.Contains(screen);
 }
 
 CanvasQuad Graphic::Quad(const RectFrame& frame, const Rect& local, const Rect& uv,

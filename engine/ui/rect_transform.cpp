@@ -1,5 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -25,9 +28,14 @@ RectFrame RectTransform::PlaceIn(const RectFrame& parent) const {
                   parent.size.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     Vector3 s = transform().LocalScale();
     frame.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    // The turn about z adds to the parent's. (Under a parent scaled unevenly a turned child keeps its
+    // right angles: the parent's scale is taken along the child's own axes.)
+    const float radians = transform().LocalEulerAngles().z * (std::numbers::pi_v<float> / 180.0f);
+    const Vector2 own{std::cos(radians), std::sin(radians)};
+    frame.turn = parent.Turned(own);
     Vector2 pivotScreen = parent.ToScreen(AnchorReference(parent.size) + anchoredPosition);
-    frame.origin = {pivotScreen.x - frame.scale.x * frame.size.x * pivot.x,
-                    pivotScreen.y - frame.scale.y * frame.size.y * pivot.y};
+    frame.origin = pivotScreen - frame.Turned({frame.scale.x * frame.size.x * pivot.x,
+                                               frame.scale.y * frame.size.y * pivot.y});
     return frame;
 }
 

@@ -16,7 +16,9 @@ class TypeBuilder;
 /// parent, and the element is that box grown by `SizeDelta` (so with equal anchors `SizeDelta` is the
 /// size). Its pivot (a fraction of its own size) sits at `AnchoredPosition` from the anchors' point
 /// picked by the pivot. The object's local scale (x and y) scales the element and its children about
-/// the pivot; its local position and rotation are not used.
+/// the pivot, and its local rotation about z turns them about the pivot (counter-clockwise for a
+/// positive angle, as the screen's y grows up); its local position and its turns about x and y are
+/// not used.
 class RectTransform final : public Component {
     VANTLE_COMPONENT(RectTransform)
 public:

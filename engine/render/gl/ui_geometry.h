@@ -21,8 +21,9 @@ struct UiRun {
     int vertexCount = 0;
 };
 
-/// Turns the draw list into triangles (six vertices a quad, in list order) and the runs that share a
-/// texture. Quads of no area or fully transparent are left out. Replaces the contents of both outputs.
+/// Turns the draw list into triangles (six vertices a quad, in list order; a turned quad's corners
+/// 0-1-2 and 0-2-3) and the runs that share a texture. Quads of no area or fully transparent are left out.
+/// Replaces the contents of both outputs.
 void BuildUiGeometry(const std::vector<UiQuad>& quads, std::vector<UiVertex>& vertices,
                      std::vector<UiRun>& runs);
 

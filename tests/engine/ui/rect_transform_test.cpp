@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ui_draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using namespace Vantle::Engine;
@@ -87,6 +91,44 @@ TEST_F(RectTransformTest, ScalesOfAncestorsScaleAboutEachPivot) {
     ExpectRect(panel->ScreenRect(), {220, 455, 100, 50}, "the panel shrinks about its centre");
     ExpectRect(child->ScreenRect(), {220, 455, 20, 10}, "its child shrinks with it");
     EXPECT_NEAR(child->Rect().width, 40, 1e-4f) << "the laid-out size stays unscaled";
+}
+
+TEST_F(RectTransformTest, ATurnAboutZTurnsTheElementItsChildrenItsTapsAndItsQuads) {
+    // A 200 x 40 bar centred at (270, 480), turned a quarter clockwise: it stands 40 wide, 200 tall.
+    Image* bar = Picture("Bar", {270, 480}, {200, 40});
+    bar->transform().SetLocalEulerAngles({0, 0, -90});
+    ExpectRect(bar->rectTransform()->ScreenRect(), {250, 380, 40, 200}, "the box around the bar");
+    // Its right end (local x = 200) now points down.
+    Vector2 end = bar->rectTransform()->Frame().ToScreen({200, 20});
+    EXPECT_NEAR(end.x, 270, 1e-3f);
+    EXPECT_NEAR(end.y, 380, 1e-3f);
+
+    // A child at the bar's right end goes round with it, and turns with it too.
+    RectTransform* tip = Element("Tip", {190, 20}, {20, 10}, &bar->gameObject());
+    EXPECT_NEAR(tip->ScreenPosition().x, 270, 1e-3f);
+    EXPECT_NEAR(tip->ScreenPosition().y, 390, 1e-3f);
+    ExpectRect(tip->ScreenRect(), {265, 380, 10, 20}, "the child stands as its parent does");
+
+    // Taps follow the turned shape, not its old place.
+    EXPECT_EQ(Canvas::Raycast({270, 560}), bar);
+    EXPECT_EQ(Canvas::Raycast({350, 480}), nullptr) << "where the upright bar was";
+    bar->transform().SetLocalEulerAngles({0, 0, -45});
+    EXPECT_EQ(Canvas::Raycast({270 + 50, 480 - 50}), bar) << "along the diagonal";
+    EXPECT_EQ(Canvas::Raycast({270 + 50, 480 + 50}), nullptr) << "inside the box, off the bar";
+
+    // The renderer gets the turned corners with their own texture points.
+    bar->transform().SetLocalEulerAngles({0, 0, -90});
+    tip->gameObject().SetActive(false);
+    UiDrawList list;
+    CanvasRenderer::Fill(list);
+    ASSERT_EQ(list.Quads().size(), 1u);
+    const UiQuad& q = list.Quads()[0];
+    ASSERT_TRUE(q.turned);
+    // Corner 1 is the picture's lower-right corner (uv (1, 1)): after the turn, at the bottom left.
+    EXPECT_NEAR(q.corners[1].x, 250, 1e-3f);
+    EXPECT_NEAR(q.corners[1].y, 380, 1e-3f);
+    EXPECT_NEAR(q.cornerUvs[1].x, 1, 1e-4f);
+    EXPECT_NEAR(q.cornerUvs[1].y, 1, 1e-4f);
 }
 
 TEST_F(RectTransformTest, ScreenPositionRoundTripsThroughTheAnchoredPosition) {

@@ -78,6 +78,10 @@ TEST_F(MainMenuScreenTest, TheDrawerOpensItsButtonsOneByOneAndTheShopClosesIt) {
     EXPECT_FLOAT_EQ(Get<Engine::RectTransform>(M("Settings Panel")).SizeDelta().x, 400);
     EXPECT_TRUE(Get<Engine::Button>(D("Privacy Policy Button")).IsInteractable());
     EXPECT_FALSE(Shown(D("Restore Purchases Button")));
+    // The cog is drawn a quarter turn clockwise while the drawer is open, and upright again after.
+    const auto cogTurn = [this] { return Get<Engine::RectTransform>(M("Settings Button/Cog")).Frame().turn; };
+    EXPECT_NEAR(cogTurn().x, 0, 1e-3f);
+    EXPECT_NEAR(cogTurn().y, -1, 1e-3f);
 
     Press(M("Shop Button"));
     EXPECT_TRUE(Shown("Main Menu/Shop"));
@@ -85,6 +89,8 @@ TEST_F(MainMenuScreenTest, TheDrawerOpensItsButtonsOneByOneAndTheShopClosesIt) {
     RunSeconds(0.5);
     EXPECT_FALSE(Shown(D("Vibration Button")));
     EXPECT_FLOAT_EQ(Get<Engine::RectTransform>(M("Settings Panel")).SizeDelta().x, 0);
+    EXPECT_NEAR(cogTurn().x, 1, 1e-3f);
+    EXPECT_NEAR(cogTurn().y, 0, 1e-3f);
 }
 
 TEST_F(MainMenuScreenTest, TheSwitchesFlipTheSettingsAndTheirCrossedOutMarksFollow) {
