@@ -32,6 +32,7 @@
 #include "game/enemies/robots/spider_robot_controller.h"
 #include "game/enemies/static_enemy_controller.h"
 #include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/obstacles/mini_gun_controller.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/player_shoot_controller.h"
 #include "game/player/rope_controller.h"
@@ -57,6 +58,10 @@ constexpr int kSettleFrames = 10;          // frames after a scene load before t
 constexpr int kResultFrames = 150;         // frames to wait for a tied target to die or fall
 constexpr int kHitRopeFrames = 24;         // frames for a rope tied to an enemy itself to hold
 constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may be
+constexpr float kGunRange = 24;            // how far a mini gun's bullets fly
+constexpr float kGunReach = 3;             // how far from a gun's line of fire an enemy is pulled across it
+constexpr float kGunFreshBullet = 1.5f;    // a bullet this near its muzzle has just been fired
+constexpr float kGunEarlyBurst = 8;        // no bullet further on than this: the burst is young
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
@@ -191,7 +196,7 @@ bool HoldsHazard(const Controllers::Player::EndOfRopeController* end) {
     if (!held) return false;
     const auto* collider = held->GetComponent<Engine::Collider>();
     if (!collider) collider = held->GetComponentInChildren<Engine::Collider>();
-    return collider && IsTieTarget(*collider);
+    return collider && KillsWhatItHolds(*collider);
 }
 
 /// Frames since `rope` was first seen connected (0 on that frame).
@@ -251,6 +256,58 @@ bool GroundBeside(const Engine::GameObject& hazard, Vector3& ground) {
     return false;
 }
 
+/// Where to tie `enemy`, whose chest is at `chest`, across the fire of a mini gun that has just
+/// begun a burst: a point of the ground beyond the line of fire, so that the pull drags the enemy
+/// through the bullets. False when no gun of an active platform fires past the enemy now.
+bool AcrossGunFire(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
+    using Controllers::Obstacles::MiniGunController;
+    Managers::LocationManager* location = Location();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!location || !camera) return false;
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->Obstacles()) {
+            auto* gun = dynamic_cast<MiniGunController*>(ref.Get());
+            if (!gun || !gun->gameObject().ActiveInHierarchy() || gun->SpawnTargets().empty() ||
+                !gun->SpawnTargets().front())
+                continue;
+            const Vector3 muzzle = gun->SpawnTargets().front()->Position();
+            // A burst has begun when a bullet has just left the muzzle and none is far on its way.
+            float newest = std::numeric_limits<float>::max(), oldest = 0;
+            for (const auto& bullet : gun->Bullets()) {
+                if (!bullet) continue;
+                const float d = Vector3::Distance(bullet->transform().Position(), muzzle);
+                newest = std::min(newest, d);
+                oldest = std::max(oldest, d);
+            }
+            if (newest > kGunFreshBullet || oldest > kGunEarlyBurst) continue;
+            Vector3 direction = gun->transform().Forward();
+            direction.y = 0;
+            direction = direction.Normalized();
+            Vector3 offset = chest - muzzle;
+            offset.y = 0;
+            const float along = Vector3::Dot(offset, direction);
+            const Vector3 aside = offset - direction * along;
+            if (along < 0 || along > kGunRange || aside.Magnitude() > kGunReach || aside.Magnitude() < 0.05f)
+                continue;
+            const Vector3 away = aside.Normalized() * -1.0f;
+            for (float beyond : {4.5f, 3.5f, 5.5f}) {
+                const Vector3 above = muzzle + direction * along + away * beyond + Vector3{0, 2, 0};
+                Engine::RaycastHit ground;
+                if (!Engine::Physics::Raycast({above.x, chest.y + 2, above.z}, Vector3::Down(), 10,
+                                              Engine::Physics::DefaultRaycastLayers, ground) ||
+                    !ground.transform || !ground.transform->IsChildOf(platform->transform()) ||
+                    ground.transform->IsChildOf(enemy.Transform()))
+                    continue;
+                if (!TapWouldHit(ground.point, *ground.transform, true)) continue;
+                anchor = ground.point;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// One rope the bot means to shoot: the first tap, and the second (a point, or a node followed).
 struct Tie {
     Vector3 first{};
@@ -282,7 +339,10 @@ bool PlanTie(IEnemy& enemy, bool alone, Tie& tie) {
         tie.first = AimAt(enemy);
         if (alone) return GroundBeside(enemy.Transform().gameObject(), tie.second);
         const Engine::Collider* hazard = NearestHazard(AimAt(enemy));
-        if (!hazard || !TapWouldHit(hazard->Bounds().center, hazard->transform())) return false;
+        if (!hazard || !TapWouldHit(hazard->Bounds().center, hazard->transform()))
+            return AcrossGunFire(
+                enemy, enemy.MainRigidBody() ? enemy.MainRigidBody()->transform().Position() : tie.first,
+                tie.second);
         tie.second = hazard->Bounds().center;
         return true;
     }

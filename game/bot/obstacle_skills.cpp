@@ -19,10 +19,17 @@ bool IsTieTarget(const Engine::Collider& collider) {
     for (const char* tag : {"Deadly", "Electricity", "Trampoline"})
         if (collider.CompareTag(tag) || collider.transform().Root().gameObject().CompareTag(tag)) return true;
     if (auto* bottle = object.GetComponentInParent<GasBottleController>()) return !bottle->IsActive;
-    // A core takes what it holds out of sight; a crate kills what it strikes.
-    if (object.GetComponentInParent<CoreController>()) return true;
+    // A core takes what it holds out of sight, if the rope holds before it flies: it needs the
+    // time of two taps and the pull into the cup. A crate kills what it strikes.
+    if (auto* core = object.GetComponentInParent<CoreController>())
+        return core->SecondsToLaunch() > CoreLeadSeconds;
     auto* crate = object.GetComponentInParent<DestructibleObstacleController>();
     return crate && !crate->IsDestroyed();
+}
+
+bool KillsWhatItHolds(const Engine::Collider& collider) {
+    return IsTieTarget(collider) ||
+           collider.gameObject().GetComponentInParent<Controllers::Obstacles::CoreController>();
 }
 
 bool KillsByItsFirstEnd(const Controllers::Player::RopeController* rope) {

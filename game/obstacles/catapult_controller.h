@@ -25,6 +25,8 @@ public:
     void ActivateCatapult();
     /// Stops loading cores.
     void DeactivateCatapult();
+    /// Where each core is made and waits before it flies: the cup.
+    const Engine::Transform* SpawnTarget() const { return spawnTarget.Get(); }
 
     static void Describe(Engine::TypeBuilder<CatapultController>& t);
 

@@ -1,5 +1,7 @@
 #include "game/obstacles/core_controller.h"
 
+#include <algorithm>
+
 #include "engine/resources/field_codec.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/scene_graph.h"
@@ -23,7 +25,13 @@ void CoreController::Activate(int damage) {
     for (Enemy::IEnemy* tied : Player::EnemiesTiedTo(*this)) tied->Blame("Fall", KindOf(gameObject()));
 }
 
+float CoreController::SecondsToLaunch() const {
+    if (canMove) return 0;
+    return std::max(0.0f, WaitTime - static_cast<float>(Engine::Time::UnscaledTime() - createdAt));
+}
+
 void CoreController::Awake() {
+    createdAt = Engine::Time::UnscaledTime();
     transform().SetLocalScale(Engine::Vector3::Zero());
     Engine::TransformTweens::Scale(transform(), 1, GrowTime).SetEase(Engine::Ease::OutBack);
     const Engine::Ref<CoreController> self(this);

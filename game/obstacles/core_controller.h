@@ -20,6 +20,8 @@ public:
     void Activate(int damage) override;
     /// True once the core flies.
     bool CanMove() const { return canMove; }
+    /// Seconds of real time until the core flies off (0 once it flies).
+    float SecondsToLaunch() const;
 
     static void Describe(Engine::TypeBuilder<CoreController>& t);
 
@@ -30,6 +32,7 @@ protected:
 private:
     Engine::Ref<Engine::Rigidbody> rigidBody;
     bool canMove = false;
+    double createdAt = 0;  // unscaled time of creation
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Obstacles

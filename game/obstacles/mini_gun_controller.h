@@ -25,6 +25,8 @@ public:
     void ActivateMiniGun();
     /// Stops firing and destroys every bullet it made that still exists.
     void DeactivateMiniGun();
+    /// Where the bullets start, along the gun's forward axis.
+    const std::vector<Engine::Ref<Engine::Transform>>& SpawnTargets() const { return spawnTargets; }
     /// The bullets made since the gun was last stopped (some may be gone).
     const std::vector<Engine::Ref<Engine::GameObject>>& Bullets() const { return bullets; }
 

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ObstacleLocation{"Test Locations/Trampoline", "Trampoline", "Trampoline"},
                     ObstacleLocation{"Test Locations/Gas Bottle", "Explosion", "Gas Bottle"},
                     ObstacleLocation{"Test Locations/Machines", "Deadly", "Crate"},
-                    ObstacleLocation{"Test Locations/Pendulum and Wheel", "Deadly", "Pendulum"}),
+                    ObstacleLocation{"Test Locations/Pendulum and Wheel", "Deadly", "Pendulum"},
+                    ObstacleLocation{"Test Locations/Catapult", "Fall", "Catapult"},
+                    ObstacleLocation{"Test Locations/Mini Gun", "Deadly", "Mini Gun Bullet"}),
     [](const testing::TestParamInfo<ObstacleLocation>& info) {
         std::string name = std::filesystem::path(info.param.location).filename().string();
         std::erase(name, ' ');
