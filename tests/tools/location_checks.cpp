@@ -9,6 +9,10 @@
 #include "engine/scene/transform.h"
 #include "game/bot/obstacle_skills.h"
 #include "game/enemies/enemy.h"
+#include "game/obstacles/catapult_controller.h"
+#include "game/obstacles/mini_gun_controller.h"
+#include "game/obstacles/plane_controller.h"
+#include "game/obstacles/trash_controller.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
 
@@ -115,6 +119,47 @@ void CheckWalk(const Scripts::Game::Managers::LocationManager& location, std::ve
     }
 }
 
+// The name an object was placed with, without its number or side: "Trash Bin Left" is a "Trash Bin".
+std::string KindStem(std::string name) {
+    for (const char* suffix : {" Left", " Right"})
+        if (name.size() > std::string(suffix).size() && name.ends_with(suffix))
+            return name.substr(0, name.size() - std::string(suffix).size());
+    const auto space = name.rfind(' ');
+    if (space != std::string::npos && name.find_first_not_of("0123456789", space + 1) == std::string::npos)
+        return name.substr(0, space);
+    return name;
+}
+
+// The machines that kill an enemy with nothing lethal in place at the start: a catapult's cup within
+// a rope's reach of the chest, in a straight line and in sight of the fighting spot, or a mini gun's
+// line of fire passing close by the enemy, in its range.
+bool AMachineReaches(const Scripts::Game::Managers::PlatformManager& platform, const Enemy& enemy,
+                     const Scripts::Game::PathPoint* fight) {
+    using namespace Scripts::Game::Controllers::Obstacles;
+    const Engine::GameObject& root = platform.gameObject();
+    for (const CatapultController* catapult : root.GetComponentsInChildren<CatapultController>()) {
+        if (!catapult->SpawnTarget()) continue;
+        const Vector3 cup = catapult->SpawnTarget()->Position();
+        if (Vector3::Distance(enemy.chest, cup) > MaxTieDistance) continue;
+        auto own = [&](const Collider* c) { return !c || c->transform().IsChildOf(catapult->transform()); };
+        if (!own(FirstHit(enemy.chest, cup, enemy.colliders))) continue;
+        if (fight && !own(FirstHit(fight->transform().Position() + fight->transform().Rotation() * ViewOffset,
+                                   cup, {})))
+            continue;
+        return true;
+    }
+    for (const MiniGunController* gun : root.GetComponentsInChildren<MiniGunController>()) {
+        if (gun->SpawnTargets().empty() || !gun->SpawnTargets().front()) continue;
+        const Vector3 muzzle = gun->SpawnTargets().front()->Position();
+        Vector3 direction = gun->transform().Forward(), offset = enemy.chest - muzzle;
+        direction.y = offset.y = 0;
+        direction = direction.Normalized();
+        const float along = Vector3::Dot(offset, direction);
+        if (along > 0 && along < 24 && (offset - direction * along).Magnitude() <= MaxGunReach) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& location) {
@@ -148,6 +193,18 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
             }
         // "Saw 2" and "Spikes Left" are a saw and spikes.
         for (const std::string& name : hazards) ++check.hazardKinds[name.substr(0, name.rfind(' '))];
+        {
+            using namespace Scripts::Game::Controllers::Obstacles;
+            const Engine::GameObject& root = platform->gameObject();
+            for (const auto* c : root.GetComponentsInChildren<CatapultController>())
+                check.obstacleKinds.insert(KindStem(Name(c->gameObject().GetComponent<Collider>())));
+            for (const auto* c : root.GetComponentsInChildren<MiniGunController>())
+                check.obstacleKinds.insert(KindStem(Name(c->gameObject().GetComponent<Collider>())));
+            for (const auto* c : root.GetComponentsInChildren<TrashController>())
+                check.obstacleKinds.insert(KindStem(Name(c->gameObject().GetComponent<Collider>())));
+            for (const auto* c : root.GetComponentsInChildren<PlaneController>())
+                check.obstacleKinds.insert(KindStem(c->gameObject().Name()));
+        }
 
         const auto& enemies = platform->Enemies();
         check.enemies += static_cast<int>(enemies.size());
@@ -169,7 +226,7 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
             const Collider* ground = FirstHit(feet, feet - Vector3{0, 1.5f, 0}, enemy.colliders);
             if (!flies && (!ground || !ground->transform().IsChildOf(platform->transform())))
                 check.problems.push_back(who + "does not stand on its platform");
-            bool tied = robot;
+            bool tied = robot || AMachineReaches(*platform, enemy, fight);
             for (const Collider* hazard : deadly) {
                 if (hazard->Bounds().Intersects(enemy.bounds))
                     check.problems.push_back(who + "starts touching the hazard " + Name(hazard));

@@ -38,6 +38,17 @@ protected:
         std::ofstream(file) << text;
     }
     static fs::path ContentResources() { return fs::path(VANTLE_CONTENT_DIR) / "Resources"; }
+    /// The problems the checks find in `location`, written as level 3 into the folder, one a line.
+    std::string CheckLocationText(const Json& location) {
+        WriteFile("Locations/Location 3", location.dump());
+        Engine::Resources::SetRoot(folder);
+        Engine::Resources::Unload("Locations/Location 3");  // read the file as it is now
+        const auto* instance = Instantiate(3);
+        if (!instance) return "not instantiated";
+        std::string problems;
+        for (const std::string& problem : CheckLocation(*instance).problems) problems += problem + "\n";
+        return problems;
+    }
 
     fs::path folder;
 };
@@ -119,6 +130,30 @@ TEST_F(LocationGeneratorTest, TheChecksCatchAHazardOnTheWalkAndAJumpTooFar) {
     for (const std::string& problem : CheckLocation(*instance).problems) problems += problem + "\n";
     EXPECT_NE(problems.find("runs through the hazard Spikes"), std::string::npos) << problems;
     EXPECT_NE(problems.find("beyond the character"), std::string::npos) << problems;
+}
+
+// A machine kills only the enemy it is set up for: a catapult whose cup is out of a rope's reach, or
+// a mini gun whose fire passes far from its row, leaves that enemy with nothing lethal.
+TEST_F(LocationGeneratorTest, TheChecksCatchAMachineThatReachesNoEnemy) {
+    fs::copy(ContentResources(), folder, fs::copy_options::recursive);
+    struct Case {
+        HazardKind machine;
+        Json moveTo;
+    };
+    for (const Case& c :
+         {Case{HazardKind::Catapult, {5.1, 0, 20}}, Case{HazardKind::MiniGun, {4.6, 0, 20}}}) {
+        SCOPED_TRACE(HazardTemplate(c.machine));
+        TemplateLibrary templates(folder);
+        LevelRule rule = DesignRules()[2];
+        rule.platforms[0].enemies = {{EnemyKind::Standing, c.machine}};
+        Json location = LocationBuilder(templates).Build(rule);
+        ASSERT_EQ(CheckLocationText(location), "") << "the machine as placed reaches its enemy";
+        for (Json& child : location["children"][0]["children"])
+            if (child.value("template", "") == HazardTemplate(c.machine))
+                child["transform"]["position"] = c.moveTo;
+        EXPECT_NE(CheckLocationText(location).find("Standing Humanoid 1: nothing lethal"), std::string::npos)
+            << CheckLocationText(location);
+    }
 }
 
 TEST_F(LocationGeneratorTest, RulesTheLayoutCannotHonourAreRefused) {

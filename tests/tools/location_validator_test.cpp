@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/resources/resources.h"
 #include "game/session/game_data_manager.h"
@@ -34,13 +35,31 @@ std::map<std::string, int> HazardsOf(const LevelRule& rule) {
     std::map<std::string, int> count;
     for (const auto& platform : rule.platforms)
         for (const auto& enemy : platform.enemies) {
-            if (!Tools::LocationGenerator::NeedsHazard(enemy.enemy)) continue;
+            if (!Tools::LocationGenerator::NeedsHazard(enemy.enemy) ||
+                Tools::LocationGenerator::IsMachine(enemy.hazard))
+                continue;
             const std::string from = Tools::LocationGenerator::HazardTemplate(enemy.hazard);
             // A boss has a hazard either side.
             count[from.substr(from.rfind('/') + 1)] +=
                 enemy.enemy == Tools::LocationGenerator::EnemyKind::Boss ? 2 : 1;
         }
     return count;
+}
+
+// The machines and scenery a rule asks for, by kind.
+std::set<std::string> ObstaclesOf(const LevelRule& rule) {
+    std::set<std::string> kinds;
+    if (rule.planes) kinds.insert("Planes");
+    for (const auto& platform : rule.platforms) {
+        if (platform.trashBins) kinds.insert("Trash Bin");
+        for (const auto& enemy : platform.enemies)
+            if (Tools::LocationGenerator::NeedsHazard(enemy.enemy) &&
+                Tools::LocationGenerator::IsMachine(enemy.hazard)) {
+                const std::string from = Tools::LocationGenerator::HazardTemplate(enemy.hazard);
+                kinds.insert(from.substr(from.rfind('/') + 1));
+            }
+    }
+    return kinds;
 }
 
 std::map<std::string, int> Count(const std::vector<std::vector<std::string>>& kinds) {
@@ -64,6 +83,7 @@ TEST_F(LocationTest, EveryCommittedLocationIsPlayableAndHoldsWhatItsRuleAsks) {
         // Hand tuning may move things about, but the kinds the level teaches stay on their platforms.
         EXPECT_EQ(Count(check.enemyKinds), Count(KindsOf(DesignRules()[level - 1])));
         EXPECT_EQ(check.hazardKinds, HazardsOf(DesignRules()[level - 1]));
+        EXPECT_EQ(check.obstacleKinds, ObstaclesOf(DesignRules()[level - 1]));
         auto& [enemies, levels] = groupEnemies[(level - 1) / 10];
         enemies += check.enemies;
         ++levels;

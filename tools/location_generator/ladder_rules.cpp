@@ -3,7 +3,9 @@
 // crowd on four; each group starts a little harder than the one before started and ends harder than
 // it ended; the tenth level of a group puts a boss on the second-to-last platform. A kind new to the
 // ladder comes at a level of its own: that level's first fight holds it alone, later levels mix it
-// in with everything before it.
+// in with everything before it. The obstacles that came last (the crate, the pendulum, the wheel,
+// the catapult, the mini gun) are mixed in by dice of their own, so that the levels before them and
+// the rest of each later level stay as they were.
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -32,11 +34,12 @@ private:
     std::uint64_t state;
 };
 
-/// A kind that joins the ladder at `level`: an enemy kind, a hazard kind to tie enemies to, or the
-/// shock field (neither).
+/// A kind that joins the ladder at `level`: an enemy kind, a hazard kind to tie enemies to, an
+/// obstacle kind (a hazard kind mixed in by its own dice), the shock field, the trash bins or the
+/// planes (scenery).
 struct Introduction {
     int level;
-    enum class Of { Enemy, Hazard, ShockField } of;
+    enum class Of { Enemy, Hazard, ShockField, Obstacle, TrashBins, Planes } of;
     EnemyKind enemy = EnemyKind::Humanoid;
     HazardKind hazard = HazardKind::Spikes;
 };
@@ -56,6 +59,13 @@ const std::vector<Introduction>& Introductions() {
         {26, Of::ShockField},
         {28, Of::Enemy, EnemyKind::Fly},
         {32, Of::Enemy, EnemyKind::Armoured},
+        {36, Of::Obstacle, EnemyKind::Standing, HazardKind::Crate},
+        {37, Of::Planes},
+        {42, Of::Obstacle, EnemyKind::Standing, HazardKind::Pendulum},
+        {46, Of::Obstacle, EnemyKind::Standing, HazardKind::Wheel},
+        {52, Of::Obstacle, EnemyKind::Standing, HazardKind::Catapult},
+        {56, Of::Obstacle, EnemyKind::Standing, HazardKind::MiniGun},
+        {62, Of::TrashBins},
     };
     return list;
 }
@@ -63,7 +73,8 @@ const std::vector<Introduction>& Introductions() {
 struct Palette {
     std::vector<EnemyKind> enemies{EnemyKind::Humanoid, EnemyKind::Standing};
     std::vector<HazardKind> hazards{HazardKind::Spikes, HazardKind::Saw, HazardKind::Crusher};
-    bool shockFields = false;
+    std::vector<HazardKind> obstacles;  // mixed in by their own dice
+    bool shockFields = false, trashBins = false, planes = false;
     const Introduction* fresh = nullptr;  // the kind the first platform shows alone, if any
 };
 
@@ -81,7 +92,12 @@ Palette PaletteFor(int level) {
             palette.fresh = &intro;
         if (intro.of == Of::Hazard) palette.hazards.push_back(intro.hazard);
         if (intro.of == Of::ShockField) palette.shockFields = true;
+        if (intro.of == Of::Obstacle) palette.obstacles.push_back(intro.hazard);
+        if (intro.of == Of::TrashBins) palette.trashBins = true;
+        if (intro.of == Of::Planes) palette.planes = true;
     }
+    // Planes and trash bins are scenery: they teach nothing on a platform of their own.
+    if (palette.fresh && (palette.fresh->of == Of::Planes)) palette.fresh = nullptr;
     return palette;
 }
 
@@ -101,6 +117,22 @@ int EnemiesFor(int group, int place) {
 // Kinds that can end the level by themselves, at most one of each on a platform.
 bool Threatens(EnemyKind kind) {
     return kind == EnemyKind::Mech || kind == EnemyKind::Cannon || kind == EnemyKind::Fly;
+}
+
+// One of the obstacle kinds instead of the hazard the main dice gave, now and then; at most one kind
+// of machine on a platform (a catapult and a mini gun would throw and shoot across each other), and
+// the enemy beside a machine stands (a walker would leave it behind).
+void MixInObstacle(Dice& extra, const Palette& palette, PlatformRule& platform, EnemyRule& rule) {
+    if (palette.obstacles.empty() || !NeedsHazard(rule.enemy) || !extra.Chance(0.35)) return;
+    const HazardKind kind = palette.obstacles[extra.Below(static_cast<int>(palette.obstacles.size()))];
+    if (IsMachine(kind)) {
+        const bool otherMachine =
+            std::any_of(platform.enemies.begin(), platform.enemies.end(),
+                        [&](const EnemyRule& e) { return IsMachine(e.hazard) && e.hazard != kind; });
+        if (otherMachine) return;
+        rule.enemy = EnemyKind::Standing;
+    }
+    rule.hazard = kind;
 }
 
 EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare, const PlatformRule& platform) {
@@ -127,11 +159,13 @@ LevelRule LadderRule(int level) {
     const int group = (level - 1) / 10, place = (level - 1) % 10;
     const bool bossLevel = place == 9;
     Dice dice(static_cast<std::uint64_t>(level));
+    Dice extra(static_cast<std::uint64_t>(level) + 1000);
     const Palette palette = PaletteFor(level);
 
     LevelRule rule;
     rule.level = level;
     rule.locationType = LocationTypeFor(group, place);
+    rule.planes = palette.planes && rule.locationType == "Airport";
 
     // A boss level keeps its regular fights shorter: the boss is the fight.
     int enemies = EnemiesFor(group, place) - (bossLevel ? 3 : 0);
@@ -150,6 +184,7 @@ LevelRule LadderRule(int level) {
             // to it, or two walkers that cross it; nothing else to read.
             const Introduction& intro = *palette.fresh;
             const bool enemy = intro.of == Of::Enemy, field = intro.of == Of::ShockField;
+            const bool hazard = intro.of == Of::Hazard || intro.of == Of::Obstacle;
             // A kind that can end the level by itself (the charging mech, the cannon's bombs, the
             // flying robot's) comes one at a time.
             const bool dangerous =
@@ -159,14 +194,19 @@ LevelRule LadderRule(int level) {
                 platform.enemies.push_back({enemy   ? intro.enemy
                                             : field ? EnemyKind::Humanoid
                                                     : EnemyKind::Standing,
-                                            intro.of == Of::Hazard ? intro.hazard : HazardKind::Spikes});
+                                            hazard ? intro.hazard : HazardKind::Spikes});
             platform.shockField = field;
+            platform.trashBins = intro.of == Of::TrashBins;
             enemies += share - static_cast<int>(platform.enemies.size());
         } else {
-            for (int i = 0; i < share; ++i)
-                platform.enemies.push_back(PickEnemy(dice, palette, walkerShare, platform));
+            for (int i = 0; i < share; ++i) {
+                EnemyRule enemy = PickEnemy(dice, palette, walkerShare, platform);
+                MixInObstacle(extra, palette, platform, enemy);
+                platform.enemies.push_back(enemy);
+            }
             platform.dangerousObstacle = f > 0 && dice.Chance(obstacleChance);
             platform.shockField = palette.shockFields && dice.Chance(0.3);
+            platform.trashBins = palette.trashBins && extra.Chance(0.3);
         }
         if (f > 0) {
             // Jumps grow more common up the ladder; a platform reached on foot stays level.

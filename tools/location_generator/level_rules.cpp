@@ -91,6 +91,16 @@ std::string HazardTemplate(HazardKind kind) {
             return "Obstacles/Trampoline";
         case HazardKind::GasBottle:
             return "Obstacles/Gas Bottle";
+        case HazardKind::Crate:
+            return "Obstacles/Crate";
+        case HazardKind::Pendulum:
+            return "Obstacles/Pendulum";
+        case HazardKind::Wheel:
+            return "Obstacles/Wheel";
+        case HazardKind::Catapult:
+            return "Obstacles/Catapult";
+        case HazardKind::MiniGun:
+            return "Obstacles/Mini Gun";
     }
     return "Hazards/Spikes";
 }
@@ -137,6 +147,10 @@ std::string EnemyComponent(EnemyKind kind) {
             return "EnemyController";
     }
     return "EnemyController";
+}
+
+bool IsMachine(HazardKind kind) {
+    return kind == HazardKind::Catapult || kind == HazardKind::MiniGun;
 }
 
 bool NeedsHazard(EnemyKind kind) {

@@ -11,8 +11,23 @@ namespace Vantle::Tools::LocationGenerator {
 enum class EnemyKind { Humanoid, Standing, Boss, Spider, Mech, Cannon, Fly, Armoured };
 
 /// What an enemy is tied to, to kill it: the "Deadly" hazards under "Hazards/" and the lethal
-/// obstacles under "Obstacles/" (the electric pylon, the trampoline, the gas bottle).
-enum class HazardKind { Spikes, Saw, Crusher, Tesla, Trampoline, GasBottle };
+/// obstacles under "Obstacles/" (the electric pylon, the trampoline, the gas bottle, the crate that
+/// strikes, the pendulum's ball, the hopping wheel), or the platform machines that kill without a
+/// collider of their own at the start: the catapult (an enemy tied to a core in its cup is thrown
+/// off the platform) and the mini gun (an enemy pulled across its fire dies).
+enum class HazardKind {
+    Spikes,
+    Saw,
+    Crusher,
+    Tesla,
+    Trampoline,
+    GasBottle,
+    Crate,
+    Pendulum,
+    Wheel,
+    Catapult,
+    MiniGun
+};
 
 /// One enemy and the hazard placed for it.
 struct EnemyRule {
@@ -33,6 +48,8 @@ struct PlatformRule {
     float height = 0;
     /// Whether a shock field lies across the first walker's way to the character (it slows walkers).
     bool shockField = false;
+    /// Whether two trash bins stand at the far end: scenery a rope drags about, and kills nothing.
+    bool trashBins = false;
 };
 
 /// The rules of one level's location.
@@ -42,6 +59,8 @@ struct LevelRule {
     std::string locationType = "Port";
     /// First to last; the last is the finish platform and holds no enemies.
     std::vector<PlatformRule> platforms;
+    /// Whether planes fly round the fighting platforms (the airfield's scenery).
+    bool planes = false;
 
     /// Enemies on all platforms.
     int EnemyCount() const;
@@ -64,6 +83,13 @@ std::string HazardTemplate(HazardKind kind);
 std::string EnemyTemplate(EnemyKind kind);
 /// The enemy component of a kind's template ("EnemyController"), as the game finds it.
 std::string EnemyComponent(EnemyKind kind);
+/// Whether a hazard kind is a platform machine (the catapult, the mini gun): it has no lethal
+/// collider at the start, and its template is placed by its own rules.
+bool IsMachine(HazardKind kind);
+/// The template path of an obstacle that is no hazard ("Obstacles/Trash Bin", "Obstacles/Planes").
+inline constexpr const char* TrashBinTemplate = "Obstacles/Trash Bin";
+inline constexpr const char* PlanesTemplate = "Obstacles/Planes";
+
 /// Whether an enemy of `kind` dies of being tied to a hazard (humanoids and the boss) rather than of
 /// ropes on itself (robots).
 bool NeedsHazard(EnemyKind kind);

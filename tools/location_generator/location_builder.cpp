@@ -52,8 +52,8 @@ Json LocationBuilder::Build(const LevelRule& rule) {
         const PlatformRule& p = rule.platforms[i];
         const bool finish = i + 1 == rule.platforms.size();
         if (i > 0) z += p.gapBefore > 0 ? p.gapBefore : PlatformBuilder::BridgeLength;
-        PlatformPlacement placement{static_cast<int>(i), finish, z, p.height,
-                                    GroundMaterial(rule.locationType)};
+        PlatformPlacement placement{
+            static_cast<int>(i), finish, z, p.height, GroundMaterial(rule.locationType), rule.planes};
         children.push_back(platforms.Build(p, placement));
         z += PlatformBuilder::Length(p, finish);
     }

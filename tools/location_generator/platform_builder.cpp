@@ -1,6 +1,8 @@
 #include "tools/location_generator/platform_builder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Vantle::Tools::LocationGenerator {
 namespace {
@@ -18,6 +20,12 @@ constexpr float RobotLaneX = 1.8f, FlyHeight = 2.6f;
 constexpr float BossZ = 5.5f, BossHazardX = 3.5f;
 // A shock field's middle this far to the side: its 3-unit plate stays clear of the walk.
 constexpr float ShockFieldX = 2.1f;
+// A catapult stands outside its enemy's lane and throws off that side of the platform, its cup (1.4
+// behind its middle) about 2.5 units from the enemy. A mini gun stands at the edge and fires across
+// the platform just beyond its row of enemies, in sight at the edge of the view; one gun serves a row.
+constexpr float CatapultX = 5.1f, CatapultDz = 1, MiniGunX = 4.6f, MiniGunDz = 1.5f;
+// Trash bins stand before the far walls, clear of the walk and of the lines to the hazards.
+constexpr float TrashX = 2.2f, TrashFromEnd = 2.5f;
 // The rolling obstacle starts this far beyond the fighting spot (it rolls 1 unit a second).
 constexpr float ObstacleZ = 15;
 
@@ -75,6 +83,9 @@ Json PlatformBuilder::Build(const PlatformRule& rule, const PlatformPlacement& p
                                "Materials/Finish Gold", false));
     } else {
         AddFight(rule, placement, name, children);
+        if (placement.planes)
+            children.push_back(
+                templates.Place(PlanesTemplate, "Planes", name + "/Planes", {{"position", Vec(0, 0, 0)}}));
         // Walls close the far end but leave the walk open in the middle; they are also something to
         // tie a rolling obstacle to.
         for (float side : {-1.0f, 1.0f}) {
@@ -124,6 +135,7 @@ void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement
         AddBoss(rule.enemies[0], path, children);
         return;
     }
+    std::vector<float> gunRows;  // rows a mini gun already fires across
     // Alternate the first lane from platform to platform, so that lone enemies are not all on one side.
     const float firstSide = placement.index % 2 == 0 ? 1.0f : -1.0f;
     for (std::size_t slot = 0; slot < rule.enemies.size(); ++slot) {
@@ -144,8 +156,31 @@ void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement
                                            {{"position", Vec(x, y, z)}, {"rotation", Vec(0, 180, 0)}}));
         if (robot) continue;  // a rope with both ends on a robot kills it
         const std::string hazardName = NameOf(HazardTemplate(enemy.hazard)) + " " + number;
-        children.push_back(templates.Place(HazardTemplate(enemy.hazard), hazardName, path + "/" + hazardName,
-                                           {{"position", Vec(x + side * HazardDx, 0, z + HazardDz)}}));
+        Json at = {{"position", Vec(x + side * HazardDx, 0, z + HazardDz)}};
+        if (enemy.hazard == HazardKind::Catapult) {
+            // Facing out: the core flies off the side.
+            at = {{"position", Vec(side * CatapultX, 0, z + CatapultDz)}, {"rotation", Vec(0, side * 90, 0)}};
+        } else if (enemy.hazard == HazardKind::Wheel) {
+            // Facing out: it hops to the edge, turns and hops across its row and back, never far
+            // from its enemy. Hopping along the walk it would leave for the far wall and the next
+            // platform.
+            at["rotation"] = Vec(0, side * 90, 0);
+        } else if (enemy.hazard == HazardKind::MiniGun) {
+            if (std::find(gunRows.begin(), gunRows.end(), row) != gunRows.end()) continue;
+            gunRows.push_back(row);
+            // Facing in: the line of fire crosses the whole platform.
+            at = {{"position", Vec(side * MiniGunX, 0, z + MiniGunDz)}, {"rotation", Vec(0, -side * 90, 0)}};
+        }
+        children.push_back(
+            templates.Place(HazardTemplate(enemy.hazard), hazardName, path + "/" + hazardName, at));
+    }
+    if (rule.trashBins) {
+        const float length = Length(rule, false);
+        for (float side : {-1.0f, 1.0f}) {
+            const std::string name = std::string("Trash Bin") + (side < 0 ? " Left" : " Right");
+            children.push_back(templates.Place(TrashBinTemplate, name, path + "/" + name,
+                                               {{"position", Vec(side * TrashX, 0, length - TrashFromEnd)}}));
+        }
     }
     if (rule.shockField) {
         // Across the first enemy's lane, between it and the fighting spot, clear of the walk.

@@ -21,6 +21,8 @@ struct PlatformPlacement {
     float height = 0;
     /// The platform materials of the location's kind.
     std::string groundMaterial;
+    /// Whether planes fly round this platform (a fighting platform of an airfield).
+    bool planes = false;
 };
 
 /// Builds the object tree of one platform.
