@@ -62,6 +62,7 @@ constexpr float kGunRange = 24;            // how far a mini gun's bullets fly
 constexpr float kGunReach = 3;             // how far from a gun's line of fire an enemy is pulled across it
 constexpr float kGunFreshBullet = 1.5f;    // a bullet this near its muzzle has just been fired
 constexpr float kGunEarlyBurst = 8;        // no bullet further on than this: the burst is young
+constexpr float kDragDistance = 9.5f;      // how far a humanoid with no hazard left is dragged
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
@@ -308,6 +309,27 @@ bool AcrossGunFire(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
     return false;
 }
 
+/// With nothing lethal left in reach (a crate broken by a robot that bumped into it, a gas bottle
+/// gone off beside its enemy), a humanoid is dragged across the ground by a rope to a point further
+/// off than a ragdoll may be thrown (`PhysicController::MaxDistance`): it dies of the throw. The
+/// point is on the ground towards the character or to a side, where a tap reaches the ground.
+bool DragFar(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
+    const Vector3 directions[] = {{0, 0, -1}, {0.7f, 0, -0.7f}, {-0.7f, 0, -0.7f}, {1, 0, 0}, {-1, 0, 0}};
+    for (Vector3 direction : directions) {
+        const Vector3 above = chest + direction * kDragDistance + Vector3{0, 2, 0};
+        Engine::RaycastHit ground;
+        if (!Engine::Physics::Raycast(above, Vector3::Down(), 10, Engine::Physics::DefaultRaycastLayers,
+                                      ground) ||
+            !ground.transform || ground.transform->IsChildOf(enemy.Transform()) ||
+            ground.transform->CompareTag("Enemy"))
+            continue;
+        if (!TapWouldHit(ground.point, *ground.transform, true)) continue;
+        anchor = ground.point;
+        return true;
+    }
+    return false;
+}
+
 /// One rope the bot means to shoot: the first tap, and the second (a point, or a node followed).
 struct Tie {
     Vector3 first{};
@@ -339,10 +361,11 @@ bool PlanTie(IEnemy& enemy, bool alone, Tie& tie) {
         tie.first = AimAt(enemy);
         if (alone) return GroundBeside(enemy.Transform().gameObject(), tie.second);
         const Engine::Collider* hazard = NearestHazard(AimAt(enemy));
-        if (!hazard || !TapWouldHit(hazard->Bounds().center, hazard->transform()))
-            return AcrossGunFire(
-                enemy, enemy.MainRigidBody() ? enemy.MainRigidBody()->transform().Position() : tie.first,
-                tie.second);
+        if (!hazard || !TapWouldHit(hazard->Bounds().center, hazard->transform())) {
+            const Vector3 chest =
+                enemy.MainRigidBody() ? enemy.MainRigidBody()->transform().Position() : tie.first;
+            return AcrossGunFire(enemy, chest, tie.second) || (!boss && DragFar(enemy, chest, tie.second));
+        }
         tie.second = hazard->Bounds().center;
         return true;
     }
