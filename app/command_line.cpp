@@ -85,6 +85,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::string windowSize;
     auto* windowSizeOption =
         app.add_option("--window-size", windowSize, "The window's size in pixels, WxH (default 540x960)");
+    std::string safeArea;
+    auto* safeAreaOption = app.add_option("--safe-area", safeArea,
+                                          "Pixels at the top and bottom a phone's notch and home bar cover, "
+                                          "TOP,BOTTOM: the interface keeps off them");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -178,6 +182,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
         o.windowWidth = w;
         o.windowHeight = h;
+    }
+    if (*safeAreaOption) {
+        int top = 0, bottom = 0;
+        char comma = 0, rest = 0;
+        if (std::sscanf(safeArea.c_str(), "%d%c%d%c", &top, &comma, &bottom, &rest) != 3 || comma != ',' ||
+            top < 0 || bottom < 0 || top + bottom >= o.windowHeight / 2) {
+            result.exitCode = 2;
+            result.message =
+                "vantle: --safe-area: '" + safeArea +
+                "' is not TOP,BOTTOM in pixels (such as 60,40; together under half the window's height)\n" +
+                app.help();
+            return result;
+        }
+        o.safeAreaTop = top;
+        o.safeAreaBottom = bottom;
     }
     if (!o.contentDir.empty() && !IsContentFolder(o.contentDir)) {
         result.exitCode = 2;

@@ -40,6 +40,10 @@ struct CommandLine {
     /// The window's size in pixels (`--window-size WxH`; portrait 540 x 960 by default).
     int windowWidth = 540;
     int windowHeight = 960;
+    /// Pixels at the top and the bottom of the screen that a phone's notch and home bar would cover
+    /// (`--safe-area TOP,BOTTOM`): the interface keeps its controls off them.
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
     /// How the local ad network answers ("fill", "nofill", "fail", "skip"); empty: as its settings say.
     std::string ads;
     /// Window runs wait for the target frame rate; benchmarks turn that off to measure frame cost.

@@ -113,6 +113,7 @@ void GameApp::Start() {
         Platform::WebBrowser::SetOpener(Platform::WebBrowser::Recording());
     RunTrace::Attach();
     started = true;
+    Engine::Application::SetSafeAreaInsets({0, options.safeAreaTop, 0, options.safeAreaBottom});
 
     if (!options.headless) {
         std::string error;

@@ -57,18 +57,42 @@ float Camera::Aspect() const {
     return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
 }
 
+namespace {
+bool HasReference(Vector2 size) {
+    return size.x > 0 && size.y > 0;
+}
+}  // namespace
+
 float Camera::TanHalfFov() const {
-    return std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    const float reference = std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    if (!HasReference(referenceSize)) return reference;
+    // Narrower than the reference: the same half-width, so a taller half-height.
+    const float referenceAspect = referenceSize.x / referenceSize.y;
+    return reference * std::max(1.0f, referenceAspect / Aspect());
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+float Camera::EffectiveFieldOfView() const {
+    return std::atan(TanHalfFov()) * 360.0f / std::numbers::pi_v<float>;
+}
+
+Vector3 Camera::ToViewport(Vector3 world, float tanHalfHeight, float aspect) const {
     const Transform& t = transform();
     Vector3 c = t.Rotation().Inverse() * (world - t.Position());
     // A point on the camera's own plane has no image; a tiny depth keeps the result finite.
     float depth = std::fabs(c.z) < 1e-6f ? std::copysign(1e-6f, c.z) : c.z;
-    float halfHeight = depth * TanHalfFov();
-    float halfWidth = halfHeight * Aspect();
+    float halfHeight = depth * tanHalfHeight;
+    float halfWidth = halfHeight * aspect;
     return {0.5f + 0.5f * c.x / halfWidth, 0.5f + 0.5f * c.y / halfHeight, c.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return ToViewport(world, TanHalfFov(), Aspect());
+}
+
+Vector3 Camera::WorldToReferenceViewportPoint(Vector3 world) const {
+    if (!HasReference(referenceSize)) return WorldToViewportPoint(world);
+    return ToViewport(world, std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f),
+                      referenceSize.x / referenceSize.y);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -112,7 +136,7 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(EffectiveFieldOfView(), Aspect(), nearClipPlane, farClipPlane);
 }
 
 }  // namespace Vantle::Engine
@@ -122,7 +146,8 @@ namespace Vantle::Engine {
 void Camera::Describe(TypeBuilder<Camera>& t) {
     t.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("referenceSize", &Camera::referenceSize);
 }
 
 }  // namespace Vantle::Engine

@@ -23,9 +23,20 @@ public:
     /// enabled), or null. Cached while that camera stays valid.
     static Camera* Main();
 
-    /// Vertical field of view in degrees.
+    /// Vertical field of view in degrees: of the reference screen when there is one (see
+    /// `ReferenceSize`), else of the screen itself.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    /// The screen the view is designed for, in pixels ((0, 0): none). With one, a screen narrower than
+    /// it sees more above and below, so that the reference view's whole width always shows; a wider
+    /// one sees more at the sides. Every conversion and the projection use that widened view.
+    Vector2 ReferenceSize() const { return referenceSize; }
+    void SetReferenceSize(Vector2 size) { referenceSize = size; }
+    /// The vertical field of view in degrees the screen shows: `FieldOfView` widened as above.
+    float EffectiveFieldOfView() const;
+    /// World point to viewport point of the reference view (of the screen itself without one):
+    /// what the reference screen would show from here, whatever the shape of this one.
+    Vector3 WorldToReferenceViewportPoint(Vector3 world) const;
     float NearClipPlane() const { return nearClipPlane; }
     void SetNearClipPlane(float value) { nearClipPlane = value; }
     float FarClipPlane() const { return farClipPlane; }
@@ -67,12 +78,14 @@ protected:
 
 private:
     float TanHalfFov() const;
+    Vector3 ToViewport(Vector3 world, float tanHalfHeight, float aspect) const;
 
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     int pixelWidth = 540;
     int pixelHeight = 960;
+    Vector2 referenceSize{};
 };
 
 }  // namespace Vantle::Engine

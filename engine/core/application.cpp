@@ -22,6 +22,7 @@ struct ApplicationState : WorldPartState {
     int screenWidth = 540;
     int screenHeight = 960;
     bool fullScreen = false;
+    ScreenInsets safeAreaInsets{};
     bool quitRequested = false;
 };
 
@@ -112,6 +113,13 @@ void Application::SetResolution(int width, int height, bool full) {
     s.screenWidth = width;
     s.screenHeight = height;
     s.fullScreen = full;
+}
+
+ScreenInsets Application::SafeAreaInsets() {
+    return S().safeAreaInsets;
+}
+void Application::SetSafeAreaInsets(ScreenInsets insets) {
+    S().safeAreaInsets = insets;
 }
 
 void Application::RequestQuit() {

@@ -10,6 +10,14 @@ namespace Vantle::Engine {
 
 enum class RuntimePlatform { LinuxDesktop, Android, IPhone };
 
+/// Pixels at each edge of the screen that a notch, rounded corners or the system's bars cover.
+struct ScreenInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 class Application {
 public:
     /// Raised with false when the application loses focus and true when it regains it.
@@ -44,6 +52,10 @@ public:
     static int ScreenHeight();
     static void SetResolution(int width, int height, bool fullScreen);
     static bool FullScreen();
+    /// The edges of the screen the interface keeps its controls off (none on a desktop window);
+    /// the rest is the safe area (`SafeArea` lays elements out in it).
+    static ScreenInsets SafeAreaInsets();
+    static void SetSafeAreaInsets(ScreenInsets insets);
 
     /// Asks the game loop's owner to end the run after the current frame (developer tools that
     /// cannot reach the executable's own stop switch).

@@ -24,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/soft_mask.h"
 #include "engine/ui/text.h"
 
@@ -60,6 +61,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<Button>();
     TypeRegistry::Add<ButtonPressAnimation>();
     TypeRegistry::Add<SoftMask>();
+    TypeRegistry::Add<SafeArea>();
 }
 
 }  // namespace Vantle::Engine

@@ -21,6 +21,7 @@
 #include "game/obstacles/register_obstacle_types.h"
 #include "game/obstacles/spinner.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/player/camera_framing.h"
 #include "game/player/current_skin_controller.h"
 #include "game/player/end_of_rope_controller.h"
 #include "game/player/initialize_rope_color.h"
@@ -70,6 +71,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<Controllers::Player::EndOfRopeController>();
     Engine::TypeRegistry::Add<Controllers::Player::InitializeRopeColor>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerLookController>();
+    Engine::TypeRegistry::Add<Controllers::Player::CameraFraming>();
     Engine::TypeRegistry::Add<Controllers::Player::CurrentSkinController>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerMoveController>();
     Engine::TypeRegistry::Add<Controllers::Player::PlayerShootController>();

@@ -119,7 +119,8 @@ const char* PhysicController::IsLost(float timer, Vector3 start) const {
     if (const Engine::Transform* holder = transform().Parent(); holder && p.y < holder->Position().y - 0.1f)
         return "Fall";
     if (const Engine::Camera* camera = Engine::Camera::Main()) {
-        const Vector3 v = camera->WorldToViewportPoint(p);
+        // The reference screen's view: the shape of the player's screen never decides who dies.
+        const Vector3 v = camera->WorldToReferenceViewportPoint(p);
         if (!(v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)) return "OutOfView";
     }
     if (Managers::GameDataManager::CurrentLevel() <= TutorialLastLevel && timer >= TutorialDeathTime)

@@ -92,6 +92,11 @@ int PlayerMoveController::PointCount(int platform) const {
     return p ? static_cast<int>(p->PathPoints().size()) : 0;
 }
 
+const Managers::PlatformManager* PlayerMoveController::CurrentPlatform() const {
+    if (platformIndex < 0 || platformIndex >= PlatformCount()) return nullptr;
+    return locationManager->Platforms()[platformIndex].Get();
+}
+
 PathPoint* PlayerMoveController::PointAt(int platform, int point) const {
     if (point < 0 || point >= PointCount(platform)) return nullptr;
     return locationManager->Platforms()[platform]->PathPoints()[point].Get();

@@ -14,7 +14,8 @@ class PathPoint;
 }
 namespace Vantle::Scripts::Game::Managers {
 class LocationManager;
-}
+class PlatformManager;
+}  // namespace Vantle::Scripts::Game::Managers
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 class DangerousObstacleController;
 }
@@ -77,6 +78,8 @@ public:
     void LevelComplete();
 
     int PlatformIndex() const { return platformIndex; }
+    /// The platform the character walks on or fights on now; null before the location is taken.
+    const Managers::PlatformManager* CurrentPlatform() const;
     int PathPointIndex() const { return pathPointIndex; }
 
     struct Settings {

@@ -49,6 +49,9 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--window-size", "540"}, "--window-size"},
         {{"--window-size", "540x960x2"}, "--window-size"},
         {{"--window-size", "10x960"}, "--window-size"},
+        {{"--safe-area", "60"}, "--safe-area"},
+        {{"--safe-area", "-1,40"}, "--safe-area"},
+        {{"--safe-area", "300,300"}, "--safe-area"},
         {{"--headless", "--record", "/tmp/r"}, "--record"},
         {{"--seed", "abc"}, "--seed"},
     };
@@ -70,6 +73,10 @@ TEST(CommandLineTest, WindowSizeAndRecordingInFixedSteps) {
     EXPECT_TRUE(r.options.fixedStep) << "a recording is made of exact 1/60 s frames";
     EXPECT_FALSE(Parse({}).options.fixedStep);
     EXPECT_TRUE(Parse({"--fixed-step"}).options.fixedStep);
+    auto safe = Parse({"--window-size", "540x1170", "--safe-area", "60,40"});
+    ASSERT_FALSE(safe.exitCode) << safe.message;
+    EXPECT_EQ(safe.options.safeAreaTop, 60);
+    EXPECT_EQ(safe.options.safeAreaBottom, 40);
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

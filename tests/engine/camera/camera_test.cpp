@@ -62,6 +62,33 @@ TEST_F(CameraTest, ProjectionAgreesWithClosedForm) {
     }
 }
 
+TEST_F(CameraTest, AReferenceScreenKeepsItsWholeViewOnEveryShape) {
+    // Designed for 540 x 960: a taller screen keeps the width and sees more above and below; a wider
+    // one keeps the height. The reference view's points land where the reference screen shows them.
+    Camera* cam = MakeCamera();
+    cam->SetFieldOfView(70);
+    cam->SetReferenceSize({540, 960});
+    const float tanHalf = std::tan(35.0f * 3.14159265f / 180);
+    const Vector3 corner = cam->transform().Position() +
+                           cam->transform().Rotation() * Vector3{tanHalf * 0.5625f * 8, tanHalf * 8, 8};
+    struct Case {
+        int width, height;
+        Vector3 viewport;  // where the reference view's top-right corner lands
+    };
+    for (Case c :
+         {Case{540, 960, {1, 1, 8}}, Case{720, 1280, {1, 1, 8}},
+          Case{540, 1170, {1, 0.5f + 0.5f * 960 / 1170, 8}}, Case{960, 960, {0.5f + 0.5f * 0.5625f, 1, 8}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        cam->SetPixelWidth(c.width);
+        cam->SetPixelHeight(c.height);
+        ExpectNear(cam->WorldToViewportPoint(corner), c.viewport, 1e-4f);
+        ExpectNear(cam->WorldToReferenceViewportPoint(corner), {1, 1, 8}, 1e-4f);
+        // The renderer's matrices agree with the widened view.
+        Vector3 ndc = (cam->ProjectionMatrix() * cam->WorldToCameraMatrix()).MultiplyPoint(corner);
+        EXPECT_NEAR(ndc.y, c.viewport.y * 2 - 1, 1e-4f);
+    }
+}
+
 TEST_F(CameraTest, CentreRayIsTheCameraForward) {
     Camera* cam = MakeCamera();
     Ray ray = cam->ScreenPointToRay({270, 480, 0});

@@ -1,5 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/application.h"
+#include "engine/ui/safe_area.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/ui_draw_list.h"
@@ -159,6 +162,26 @@ TEST_F(RectTransformTest, ElementsOutsideAnyCanvasLayOutOnTheScreen) {
     r->SetPivot({0.5f, 0});
     r->SetSizeDelta({0, 80});
     ExpectRect(r->ScreenRect(), {0, 0, 540, 80}, "a bottom bar across the screen");
+}
+
+TEST_F(RectTransformTest, ASafeAreaKeepsItsElementOffTheNotchAndTheHomeBar) {
+    Application::SetResolution(540, 1170, false);
+    Application::SetSafeAreaInsets({0, 60, 0, 40});
+    RectTransform* panel = Element("Panel", {0, 0}, {0, 0});
+    panel->SetAnchors({0, 0}, {1, 1});
+    RectTransform* badge = Element("Badge", {-10, -10}, {100, 50});
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetPivot({1, 1});
+    auto* panelArea = panel->gameObject().AddComponent<SafeArea>();
+    auto* badgeArea = badge->gameObject().AddComponent<SafeArea>();
+    ExpectRect(panel->ScreenRect(), {0, 40, 540, 1070}, "a full-screen panel shrinks to the safe area");
+    ExpectRect(badge->ScreenRect(), {430, 1050, 100, 50}, "a corner element moves below the notch");
+    // Without insets (or when they change) the authored layout comes back.
+    Application::SetSafeAreaInsets({});
+    panelArea->Refresh();
+    badgeArea->Refresh();
+    ExpectRect(panel->ScreenRect(), {0, 0, 540, 1170}, "no insets: the whole screen");
+    ExpectRect(badge->ScreenRect(), {430, 1110, 100, 50}, "no insets: the corner itself");
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "game/player/camera_framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+#include "engine/math/smooth_damp.h"
+#include "engine/physics/collider.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "framework/core/game_state_manager.h"
+#include "game/obstacles/bullet_controller.h"
+#include "game/obstacles/dangerous_obstacle_controller.h"
+#include "game/player/player_move_controller.h"
+#include "game/session/activable.h"
+#include "game/session/platform_manager.h"
+
+namespace Vantle::Scripts::Game::Controllers::Player {
+
+namespace {
+
+using Engine::Aabb;
+using Engine::Vector3;
+using Tolvar::Scripts::Systems::GameStateSystem::GameState;
+using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+
+constexpr float NearestDepth = 0.3f;
+// How tall a box the character is kept in the picture with.
+constexpr float CharacterHeight = 1.8f;
+constexpr const char* HazardTags[] = {"Deadly", "Electricity", "ElectricShock", "Trampoline"};
+
+/// The interval a shift along one axis may take so that every point lands between `lo` and `hi`
+/// (in units of the half view at depth 1, -1 to 1, before the zoom `k`).
+struct Interval {
+    float low = -std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::max();
+    bool Empty() const { return low > high; }
+};
+
+Interval ShiftRange(const std::vector<Vector3>& points, float Vector3::*axis, float lo, float hi,
+                    float halfTan) {
+    Interval range;
+    for (const Vector3& p : points) {
+        const float depth = std::max(p.z, NearestDepth);
+        range.low = std::max(range.low, p.*axis - hi * halfTan * depth);
+        range.high = std::min(range.high, p.*axis - lo * halfTan * depth);
+    }
+    return range;
+}
+
+/// The least move inside the range; the middle when no move fits.
+float LeastShift(Interval range) {
+    return range.Empty() ? (range.low + range.high) / 2 : std::clamp(0.0f, range.low, range.high);
+}
+
+bool HasHazardTag(const Engine::GameObject& object) {
+    for (const char* tag : HazardTags)
+        if (object.CompareTag(tag)) return true;
+    return false;
+}
+
+/// True when `collider` marks a hazard of its platform: a tagged part, or a part of an obstacle.
+bool IsHazardPart(const Engine::Collider& collider, const Engine::Transform& platform) {
+    // A flying bullet is gone before the picture could follow it; an enemy's part is the enemy's.
+    if (collider.GetComponentInParent<Obstacles::BulletController>()) return false;
+    if (collider.GetComponentInParent<Controllers::Enemy::IEnemy>()) return false;
+    if (collider.GetComponentInParent<IActivable>() ||
+        collider.GetComponentInParent<Obstacles::DangerousObstacleController>())
+        return true;
+    for (const Engine::Transform* t = &collider.transform(); t && t != &platform; t = t->Parent())
+        if (HasHazardTag(t->gameObject())) return true;
+    return false;
+}
+
+/// The world box around what `piece` draws: its primitive's corners through its object's pose.
+Aabb DrawnBox(const Engine::MeshRenderer& piece) {
+    const Engine::PrimitiveMesh mesh = piece.Primitive();
+    const bool tall = mesh == Engine::PrimitiveMesh::Capsule || mesh == Engine::PrimitiveMesh::Cylinder;
+    const Vector3 half{0.5f, tall ? 1.0f : 0.5f, 0.5f};
+    const Engine::Transform& t = piece.transform();
+    Aabb box{t.Position(), {}};
+    for (int corner = 0; corner < 8; ++corner)
+        box.Encapsulate(t.TransformPoint(
+            {corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z}));
+    return box;
+}
+
+}  // namespace
+
+CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, float tanHalfHeight,
+                                          float aspect, FreeArea area, float maxZoom) {
+    if (points.empty()) return {};
+    const float x0 = area.min.x * 2 - 1, x1 = area.max.x * 2 - 1;
+    const float y0 = area.min.y * 2 - 1, y1 = area.max.y * 2 - 1;
+    auto ranges = [&](float zoom) {
+        return std::pair{ShiftRange(points, &Vector3::x, x0, x1, zoom * tanHalfHeight * aspect),
+                         ShiftRange(points, &Vector3::y, y0, y1, zoom * tanHalfHeight)};
+    };
+    auto fits = [&](float zoom) {
+        const auto [horizontal, vertical] = ranges(zoom);
+        return !horizontal.Empty() && !vertical.Empty();
+    };
+    // Widening only ever makes more room, so the least zoom that fits is found by halving.
+    float zoom = 1;
+    if (!fits(1)) {
+        float lo = 1, hi = std::max(1.0f, maxZoom);
+        if (fits(hi)) {
+            for (int i = 0; i < 24; ++i) {
+                const float mid = (lo + hi) / 2;
+                (fits(mid) ? hi : lo) = mid;
+            }
+        }
+        zoom = hi;
+    }
+    const auto [horizontal, vertical] = ranges(zoom);
+    return {LeastShift(horizontal), LeastShift(vertical), zoom};
+}
+
+void CameraFraming::Describe(Engine::TypeBuilder<CameraFraming>& t) {
+    t.Field("playerMoveController", &CameraFraming::playerMoveController)
+        .Field("freeAreaMin", &CameraFraming::freeAreaMin)
+        .Field("freeAreaMax", &CameraFraming::freeAreaMax)
+        .Field("maxZoom", &CameraFraming::maxZoom)
+        .Field("smoothTime", &CameraFraming::smoothTime);
+}
+
+void CameraFraming::Awake() {
+    camera = GetComponent<Engine::Camera>();
+    authoredPosition = transform().LocalPosition();
+    authoredRotation = transform().LocalRotation();
+    if (const Engine::Camera* c = camera.Get()) authoredFieldOfView = c->FieldOfView();
+}
+
+void CameraFraming::CollectHazards(const Managers::PlatformManager& platform) {
+    hazardsOf = &platform;
+    hazards.clear();
+    // A hazard is seen whole: every piece drawn of the object placed on the platform that holds a
+    // hazard's part (a crusher's frame, not only its press).
+    std::vector<const Engine::Transform*> placed;
+    for (Engine::Collider* collider : platform.gameObject().GetComponentsInChildren<Engine::Collider>()) {
+        if (!IsHazardPart(*collider, platform.transform())) continue;
+        const Engine::Transform* root = &collider->transform();
+        while (root->Parent() && root->Parent() != &platform.transform()) root = root->Parent();
+        if (std::find(placed.begin(), placed.end(), root) == placed.end()) placed.push_back(root);
+    }
+    for (const Engine::Transform* root : placed)
+        for (Engine::MeshRenderer* piece : root->gameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+            if (!piece->GetComponentInParent<Obstacles::BulletController>()) hazards.emplace_back(piece);
+}
+
+std::vector<Aabb> CameraFraming::Subjects() {
+    std::vector<Aabb> boxes;
+    PlayerMoveController* character = playerMoveController.Get();
+    if (!character) return boxes;
+    const Vector3 feet = character->transform().Position();
+    boxes.push_back(
+        Aabb::FromMinMax(feet - Vector3{0.4f, 0, 0.4f}, feet + Vector3{0.4f, CharacterHeight, 0.4f}));
+    const Managers::PlatformManager* platform = character->CurrentPlatform();
+    if (!platform) return boxes;
+    for (const auto& ref : platform->Enemies()) {
+        const Controllers::Enemy::IEnemy* enemy = ref.Get();
+        if (!enemy || enemy->IsDead() || enemy->PhysicIsActive()) continue;
+        const Engine::GameObject& body = enemy->Transform().gameObject();
+        if (!body.ActiveInHierarchy()) continue;
+        std::optional<Aabb> box;
+        for (const Engine::Collider* part : body.GetComponentsInChildren<Engine::Collider>()) {
+            const Aabb b = part->Bounds();
+            if (!box) box = b;
+            box->Encapsulate(b.Min());
+            box->Encapsulate(b.Max());
+        }
+        if (box) boxes.push_back(*box);
+    }
+    if (hazardsOf != platform) CollectHazards(*platform);
+    for (const auto& ref : hazards)
+        if (const Engine::MeshRenderer* piece = ref.Get(); piece && piece->gameObject().ActiveInHierarchy())
+            boxes.push_back(DrawnBox(*piece));
+    return boxes;
+}
+
+CameraFraming::Framing CameraFraming::Target() {
+    const Engine::Camera* view = camera.Get();
+    const GameState state = GameStateManager::CurrentState();
+    // The menu shows the authored view; a level frames its fights.
+    if (!view || state == GameState::None || state == GameState::Menu) return {};
+    // The authored pose in the world, from the view that carries the camera.
+    const Engine::Transform* parent = transform().Parent();
+    const Vector3 position = parent ? parent->TransformPoint(authoredPosition) : authoredPosition;
+    const Engine::Quaternion rotation = parent ? parent->Rotation() * authoredRotation : authoredRotation;
+    const Engine::Quaternion toCamera = rotation.Inverse();
+    std::vector<Vector3> points;
+    for (const Aabb& box : Subjects()) {
+        const Vector3 lo = box.Min(), hi = box.Max();
+        for (int corner = 0; corner < 8; ++corner)
+            points.push_back(toCamera * (Vector3{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                                                 corner & 4 ? hi.z : lo.z} -
+                                         position));
+    }
+    const Engine::Vector2 reference = view->ReferenceSize();
+    const float aspect = reference.x > 0 && reference.y > 0 ? reference.x / reference.y : view->Aspect();
+    const float tanHalfHeight = std::tan(authoredFieldOfView * std::numbers::pi_v<float> / 360);
+    return Fit(points, tanHalfHeight, aspect, Area(), maxZoom);
+}
+
+void CameraFraming::Apply(Framing framing) {
+    current = framing;
+    transform().SetLocalPosition(authoredPosition + authoredRotation * Vector3{framing.right, framing.up, 0});
+    if (Engine::Camera* view = camera.Get()) {
+        const float tanHalf = std::tan(authoredFieldOfView * std::numbers::pi_v<float> / 360) * framing.zoom;
+        view->SetFieldOfView(std::atan(tanHalf) * 360 / std::numbers::pi_v<float>);
+    }
+}
+
+void CameraFraming::Snap() {
+    velocity = {};
+    Apply(Target());
+}
+
+void CameraFraming::LateUpdate() {
+    const Framing target = Target();
+    const Vector3 eased =
+        Engine::SmoothDamp({current.right, current.up, current.zoom}, {target.right, target.up, target.zoom},
+                           velocity, smoothTime, Engine::Time::DeltaTime());
+    Apply({eased.x, eased.y, eased.z});
+}
+
+}  // namespace Vantle::Scripts::Game::Controllers::Player
