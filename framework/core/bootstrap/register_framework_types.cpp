@@ -2,6 +2,7 @@
 #include "framework/core/store_review/store_review_manager.h"
 
 #include "engine/reflection/type_registry.h"
+#include "engine/ui/button_actions.h"
 #include "framework/core/currency/game_currency_settings.h"
 #include "framework/core/debugging/debugging_settings.h"
 #include "framework/core/debugging/slowmo_toggler.h"
@@ -15,6 +16,7 @@
 #include "framework/services/purchase/purchase_settings.h"
 #include "framework/ui/fade/fade_game_manager.h"
 #include "framework/ui/fade/fade_styles.h"
+#include "framework/ui/screens/main_menu_screen.h"
 #include "framework/ui/ui_manager.h"
 
 namespace Tolvar::Scripts {
@@ -31,6 +33,11 @@ void RegisterFrameworkTypes() {
     TypeRegistry::Add<StoreReviewSystem::StoreReviewSettings>();
     TypeRegistry::Add<PoolingSystem::PoolableComponentContainer>();
     TypeRegistry::Add<UI::UIManager>();
+    TypeRegistry::Add<UI::Screens::MainMenuScreen>();
+    Vantle::Engine::ButtonActions::Add<UI::Screens::MainMenuScreen>(
+        "OnPlayButtonClick", &UI::Screens::MainMenuScreen::OnPlayButtonClick);
+    Vantle::Engine::ButtonActions::Add<UI::Screens::MainMenuScreen>(
+        "OnToggleVibrationButtonClick", &UI::Screens::MainMenuScreen::OnToggleVibrationButtonClick);
     TypeRegistry::Add<FadeGameSystem::AlphaFade>();
     TypeRegistry::Add<FadeGameSystem::CircleFade>();
     TypeRegistry::Add<FadeGameSystem::DiagonalFade>();
