@@ -81,7 +81,11 @@ bool RunChild(const char* self, const char* mode, double& ms, double& mb) {
     const std::string command = std::string("'") + self + "' --one " + mode;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return false;
-    const int read = std::fscanf(pipe, "%lf %lf", &ms, &mb);
+    // The figures are the child's last line; the game may print its own lines before them.
+    char line[512];
+    std::string last;
+    while (std::fgets(line, sizeof line, pipe)) last = line;
+    const int read = std::sscanf(last.c_str(), "%lf %lf", &ms, &mb);
     const int status = pclose(pipe);
     return read == 2 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
