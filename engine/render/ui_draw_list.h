@@ -20,7 +20,7 @@ struct UiQuad {
     Vector2 size{};
     /// Multiplied with the texture's pixels; alpha blends the quad over what is below.
     Color color = Color::White();
-    /// A sprite or a glyph atlas (RGBA; glyphs are white with coverage in alpha), or null for plain
+    /// A sprite or a glyph atlas (its one byte a pixel drawn as white with that alpha), or null for plain
     /// colour. Owned by the toolkit or the resource cache; it must outlive the frame it is drawn in.
     const Texture* texture = nullptr;
     /// The texture's area drawn, in 0..1 with (0, 0) at the texture's top-left pixel row (as its
@@ -42,6 +42,11 @@ public:
     /// The list the window's renderer draws.
     static UiDrawList& Main();
 
+    /// Whether a renderer draws this list (a window's display while it is installed). Without one
+    /// (headless runs) the toolkit fills no quads, and so bakes no glyph atlases.
+    bool Drawn() const { return drawn; }
+    void SetDrawn(bool value) { drawn = value; }
+
     /// Empties the list (the toolkit, before it fills this frame's quads).
     void Clear() { quads.clear(); }
     /// Appends a quad on top of those already in the list.
@@ -57,6 +62,7 @@ public:
 private:
     std::vector<UiQuad> quads;
     std::vector<const Texture*> changedTextures;
+    bool drawn = false;
 };
 
 }  // namespace Vantle::Engine

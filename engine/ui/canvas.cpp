@@ -174,6 +174,7 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) {
 }
 
 void Canvas::LateUpdate() {
+    if (!UiDrawList::Main().Drawn()) return;  // headless: nobody draws the quads
     // One canvas fills the list for all, so that sorting orders hold across canvases.
     std::vector<Canvas*> canvases = All();
     if (!canvases.empty() && canvases.front() == this) CanvasRenderer::Fill(UiDrawList::Main());

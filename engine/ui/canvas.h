@@ -68,7 +68,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    /// The first live canvas refills the window renderer's list (`UiDrawList::Main`) for this frame.
+    /// The first live canvas refills the window renderer's list (`UiDrawList::Main`) for this frame,
+    /// while a renderer draws it.
     void LateUpdate() override;
 
 private:

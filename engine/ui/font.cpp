@@ -2,8 +2,8 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Vantle::Engine {
@@ -15,11 +15,16 @@ struct Font::Info {
 };
 
 Font::Font(const std::filesystem::path& file) : info(std::make_unique<Info>()) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("font file " + file.string() +
                                  " cannot be read (install fonts-dejavu-core)");
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: the file is some 700 kB, which a character at a time took milliseconds.
+    const std::streamsize size = in.tellg();
+    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(size, 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size))
+        throw std::runtime_error("font file " + file.string() + " cannot be read");
     if (!stbtt_InitFont(&info->font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
         throw std::runtime_error("font file " + file.string() + " is not a TrueType font");
     stbtt_GetFontVMetrics(&info->font, &info->ascent, &info->descent, &info->lineGap);

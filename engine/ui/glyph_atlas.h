@@ -16,8 +16,9 @@ struct BakedGlyph {
     Vector2 min, max;
 };
 
-/// The glyphs of one font rasterised at one pixel size into one picture (white, the coverage in
-/// alpha), packed by stb_truetype. Covers printable ASCII, Latin-1 and a few symbols; a text at
+/// The glyphs of one font rasterised at one pixel size into one picture (one coverage byte a pixel,
+/// drawn as white with that alpha; sized once from the glyphs' area, and kept only by the renderer
+/// once uploaded), packed by stb_truetype. Covers printable ASCII, Latin-1 and a few symbols; a text at
 /// another size draws these glyphs scaled.
 class GlyphAtlas {
 public:

@@ -40,6 +40,7 @@ void Display::Install(GameLoop& gameLoop) {
     loop = &gameLoop;
     inputHook = loop->AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
     renderHook = loop->AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
+    UiDrawList::Main().SetDrawn(true);
 }
 
 void Display::Uninstall() {
@@ -48,6 +49,7 @@ void Display::Uninstall() {
     loop->RemoveHook(renderHook);
     inputHook = renderHook = -1;
     loop = nullptr;
+    UiDrawList::Main().SetDrawn(false);
 }
 
 void Display::RenderFrame() {

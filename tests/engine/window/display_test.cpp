@@ -151,6 +151,38 @@ TEST_F(DisplayTest, ABoxThrowsASoftShadowOnTheGround) {
     EXPECT_GE(between, 2) << "soft edge";
 }
 
+// A glyph atlas: one coverage byte a pixel, drawn white with that alpha, and released once uploaded.
+TEST_F(DisplayTest, AnAlphaPictureDrawsWhiteAndIsMadeAgainForASecondRenderer) {
+    UseSky();
+    int remade = 0;
+    Texture coverage(2, 1, {255, 0}, Texture::Format::Alpha);
+    coverage.KeepOnlyOnTheGpu([&] {
+        ++remade;
+        return std::vector<std::uint8_t>{255, 0};
+    });
+    auto draw = [&] {
+        UiDrawList& ui = UiDrawList::Main();
+        ui.Clear();
+        ui.Add({{300, 800}, {200, 100}, Color::White(), &coverage});
+        display->RenderFrame();
+        return display->Renderer().ReadLastFrame();
+    };
+    Texture frame = draw();
+    EXPECT_LT(Distance(At(frame, {320, 850, 0}), Color::White()), 0.1f) << "full coverage is white";
+    EXPECT_GT(Distance(At(frame, {480, 850, 0}), Color::White()), 0.5f) << "no coverage shows the sky";
+    EXPECT_TRUE(coverage.Pixels().empty()) << "the upload is the only copy";
+    EXPECT_EQ(remade, 0);
+
+    display.reset();
+    std::string error;
+    display = Display::Create(WindowSettings{}, ForwardRendererSettings{}, error);
+    ASSERT_NE(display, nullptr) << error;
+    UseSky();
+    frame = draw();
+    EXPECT_EQ(remade, 1) << "a new renderer has the pixels made again";
+    EXPECT_LT(Distance(At(frame, {320, 850, 0}), Color::White()), 0.1f);
+}
+
 TEST_F(DisplayTest, InterfaceQuadsBlendOverTheScene) {
     UseSky();
     // Two texels, red then blue: the left half of the quad must show the first one.
