@@ -50,6 +50,7 @@
 #include "game/ui/rate_us_popup.h"
 #include "game/ui/restart_scene.h"
 #include "game/ui/shop_manager.h"
+#include "game/ui/show_up_animation.h"
 #include "game/ui/skin_preview.h"
 #include "game/ui/special_skin_panel.h"
 #include "game/ui/ui_game_manager.h"
@@ -95,6 +96,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::UIGameManager>();
     Engine::TypeRegistry::Add<UI::DeactivateTouchManager>();
     Engine::TypeRegistry::Add<UI::ButtonAnimation>();
+    Engine::TypeRegistry::Add<UI::ShowUpAnimation>();
     Engine::TypeRegistry::Add<UI::HudScreen>();
     Engine::TypeRegistry::Add<UI::MainMenuScreen>();
     Engine::TypeRegistry::Add<UI::ShopManager>();

@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 
 namespace Vantle::Scripts::UI {
 
@@ -17,11 +18,39 @@ void ButtonAnimation::Describe(Engine::TypeBuilder<ButtonAnimation>& t) {
 void ButtonAnimation::Awake() {
     defaultScale = transform().LocalScale();
     button = GetComponent<Engine::Button>();
-    if (button) button->onClick += ClickHandler::Method(this, &ButtonAnimation::Click);
+    picture = GetComponent<Engine::Graphic>();
+    if (!button) return;
+    button->onClick += ClickHandler::Method(this, &ButtonAnimation::Click);
+    button->onPointerDown += ClickHandler::Method(this, &ButtonAnimation::Press);
+    button->onPointerUp += ClickHandler::Method(this, &ButtonAnimation::Release);
+}
+
+void ButtonAnimation::OnDisable() {
+    Release();
 }
 
 void ButtonAnimation::OnDestroy() {
-    if (button) button->onClick -= ClickHandler::Method(this, &ButtonAnimation::Click);
+    if (!button) return;
+    button->onClick -= ClickHandler::Method(this, &ButtonAnimation::Click);
+    button->onPointerDown -= ClickHandler::Method(this, &ButtonAnimation::Press);
+    button->onPointerUp -= ClickHandler::Method(this, &ButtonAnimation::Release);
+}
+
+void ButtonAnimation::Press() {
+    Engine::Graphic* g = picture.Get();
+    if (!g || darkened) return;
+    darkened = true;
+    restColor = g->Color();
+    g->SetColor(
+        {restColor.r * PressedTint, restColor.g * PressedTint, restColor.b * PressedTint, restColor.a});
+}
+
+// The release comes before the click's own handler, so a click that recolours its button (a shop
+// tab) keeps its new colour.
+void ButtonAnimation::Release() {
+    if (!darkened) return;
+    darkened = false;
+    if (Engine::Graphic* g = picture.Get()) g->SetColor(restColor);
 }
 
 void ButtonAnimation::Click() {
@@ -41,8 +70,8 @@ void ButtonAnimation::Click() {
     Engine::TweenManager::Kill(transform());
     Engine::Ref<Engine::Transform> self = &transform();
     const Engine::Vector3 rest = defaultScale;
-    Engine::TransformTweens::Scale(transform(), swell, Duration).OnComplete([self, rest] {
-        if (self) Engine::TransformTweens::Scale(*self, rest, Duration);
+    Engine::TransformTweens::Scale(transform(), swell, Duration).SetUpdate(true).OnComplete([self, rest] {
+        if (self) Engine::TransformTweens::Scale(*self, rest, Duration).SetUpdate(true);
     });
 }
 

@@ -40,6 +40,7 @@ constexpr double SecondsPerDay = 24 * 60 * 60;
 void LevelCompleteScreen::Describe(Engine::TypeBuilder<LevelCompleteScreen>& t) {
     t.Base<UIScreen>()
         .Field("moneyText", &LevelCompleteScreen::moneyText)
+        .Field("levelText", &LevelCompleteScreen::levelText)
         .Field("rateUsPopup", &LevelCompleteScreen::rateUsPopup)
         .Field("mainPanel", &LevelCompleteScreen::mainPanel)
         .Field("target", &LevelCompleteScreen::target)
@@ -55,6 +56,7 @@ void LevelCompleteScreen::OnOpen() {
     GameManager::SetIsFinish(true);
     // Read before the player data moves on, so the report names the level just won.
     ResultScreenHooks::LevelFinish(LevelFinishInfo::Collect("win", 100));
+    if (levelText) levelText->SetText(NumberFormat::Level(GameDataManager::CurrentLevel()));
     {
         // The next level and the money for this one are one change of the save: a crash keeps both
         // or neither. The panel shows the reward later, after the rate-us popup when there is one.

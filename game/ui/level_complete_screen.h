@@ -49,6 +49,7 @@ private:
     void ShowMoney(float before);
 
     Engine::Ref<Engine::Text> moneyText;
+    Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::GameObject> rateUsPopup;
     Engine::Ref<Engine::GameObject> mainPanel;
     Engine::Ref<Engine::RectTransform> target;

@@ -39,6 +39,7 @@ using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 void LevelFailedScreen::Describe(Engine::TypeBuilder<LevelFailedScreen>& t) {
     t.Base<UIScreen>()
         .Field("moneyText", &LevelFailedScreen::moneyText)
+        .Field("levelText", &LevelFailedScreen::levelText)
         .Field("target", &LevelFailedScreen::target)
         .Field("mainPanel", &LevelFailedScreen::mainPanel)
         .Field("revivePanel", &LevelFailedScreen::revivePanel)
@@ -53,6 +54,7 @@ void LevelFailedScreen::OnOpen() {
     VibrationManager::Vibrate(HapticType::Failure);
     AudioManager::PlaySfx(GameDataManager::LevelFailAudio());
     canSoundOnContinueButton = true;
+    if (levelText) levelText->SetText(NumberFormat::Level(GameDataManager::CurrentLevel()));
     lossRecorded = false;
     if (!AdvertisingManager::IsRewardedAdAvailable() || isRevived) {
         RecordLoss();

@@ -61,6 +61,7 @@ private:
     void RecordLoss();
 
     Engine::Ref<Engine::Text> moneyText;
+    Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::RectTransform> target;
     Engine::Ref<Engine::GameObject> mainPanel;
     Engine::Ref<Engine::GameObject> revivePanel;

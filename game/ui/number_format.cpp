@@ -19,4 +19,8 @@ std::string NumberFormat::Plus(int amount) {
     return "+" + std::to_string(amount);
 }
 
+std::string NumberFormat::Level(int level) {
+    return "LEVEL " + std::to_string(level);
+}
+
 }  // namespace Vantle::Scripts::UI

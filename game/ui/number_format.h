@@ -10,6 +10,8 @@ struct NumberFormat {
     static std::string General(float amount);
     /// A reward as a plus sign and the number ("+110").
     static std::string Plus(int amount);
+    /// A level's label on the screens ("LEVEL 9").
+    static std::string Level(int level);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -31,9 +31,11 @@ struct Shot {
     std::string why;
 };
 
-/// A phone's screen: 16:9, 19.5:9 and another 16:9 at a higher resolution.
+/// A phone's screen: 16:9, 19.5:9 (with a notch and a home bar) and another 16:9 at a higher
+/// resolution.
 struct Screen {
     int width, height;
+    int safeTop = 0, safeBottom = 0;
     std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
@@ -60,6 +62,8 @@ std::vector<Shot> Play(int level, Screen screen, const std::function<bool()>& re
     options.dataDir = dir.string();
     options.windowWidth = screen.width;
     options.windowHeight = screen.height;
+    options.safeAreaTop = screen.safeTop;
+    options.safeAreaBottom = screen.safeBottom;
     std::vector<Shot> shots(delays.size());
     long long readyAt = -1;
     std::string failure;
@@ -158,7 +162,7 @@ TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest,
-                         testing::Values(Screen{540, 960}, Screen{540, 1170}, Screen{720, 1280}),
+                         testing::Values(Screen{540, 960}, Screen{540, 1170, 60, 40}, Screen{720, 1280}),
                          [](const testing::TestParamInfo<Screen>& info) { return info.param.Name(); });
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/game_state_manager.h"
@@ -71,6 +74,33 @@ TEST_F(LevelCompleteScreenTest, ALevelPaysFiftyPlusTenAnEnemyAndThirtyABoss) {
         EXPECT_EQ(Shown("Level Complete/Main Panel/Boss Complete Icon"), c.boss);
         EXPECT_EQ(Platform::Haptics::Played().back(), "Success");
     }
+}
+
+TEST_F(LevelCompleteScreenTest, TheHeadlineRewardAndButtonsPopInOnRealTimeWhileTheGameStandsStill) {
+    Win(3, false);
+    Engine::Time::SetTimeScale(0);
+    // The level just won, not the one the save has moved on to.
+    EXPECT_EQ(Get<Engine::Text>("Level Complete/Main Panel/Level Label").String(), "LEVEL 3");
+    const char* parts[] = {"Level Complete/Main Panel/Level Complete Icon",
+                           "Level Complete/Main Panel/Reward", "Level Complete/Main Panel/Next Button"};
+    for (const char* part : parts)
+        EXPECT_LT(At(part).transform().LocalScale().x, 0.5f) << part << " starts small";
+    RunSeconds(0.2);
+    EXPECT_GT(At(parts[0]).transform().LocalScale().x, 0.6f) << "the headline comes first";
+    EXPECT_LT(At(parts[2]).transform().LocalScale().x, 0.1f) << "the buttons come last";
+    RunSeconds(1);
+    for (const char* part : parts) EXPECT_NEAR(At(part).transform().LocalScale().x, 1, 1e-4f) << part;
+
+    // Held, a button darkens; let go, it has its own colour again.
+    auto& next = Get<Engine::Button>("Level Complete/Main Panel/Next Button");
+    auto& picture = Get<Engine::Image>("Level Complete/Main Panel/Next Button");
+    const Engine::Color rest = picture.Color();
+    next.PointerDown();
+    EXPECT_LT(picture.Color().g, rest.g * 0.9f);
+    EXPECT_EQ(picture.Color().a, rest.a);
+    next.PointerUp();
+    EXPECT_EQ(picture.Color().g, rest.g);
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(LevelCompleteScreenTest, TheCoinsFlyAndTheCounterCatchesUpAfterASecond) {

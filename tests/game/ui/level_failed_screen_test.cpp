@@ -70,6 +70,7 @@ TEST_F(LevelFailedScreenTest, WithoutAVideoTheLossPaysTenAKillAndReportsTheShare
         EXPECT_FALSE(Shown("Level Failed/Revive Panel")) << "no video, no offer";
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount() - before, static_cast<float>(c.reward));
         EXPECT_EQ(RewardText(), "+" + std::to_string(c.reward));
+        EXPECT_EQ(Get<Engine::Text>("Level Failed/Level Label").String(), "LEVEL 2");
         EXPECT_EQ(LiveCoins(), c.coins) << "no coins fly for nothing";
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].result, "lose");
