@@ -92,6 +92,10 @@ LocationManager& GameManager::InstantiateLocation() {
     if (!source)
         throw Engine::ContentError(file, "", "",
                                    "no location template to play; check that the file exists and loads");
+    // The platforms dress themselves for the location's type as they are enabled, the first of them
+    // during the copy below.
+    const Data::LocationData* data = source->LocationData();
+    locationType = data ? data->locationType : Data::LocationType::Port;
     LocationManager* instance = Engine::Instantiate(*source, &transform());
     if (instance->Platforms().size() < 2)
         throw Engine::ContentError(

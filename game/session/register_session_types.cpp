@@ -7,6 +7,7 @@
 #include "game/session/locations_after_end_game_data.h"
 #include "game/session/materials_platforms_data.h"
 #include "game/session/notifications_data.h"
+#include "game/session/platform_texture_changer.h"
 #include "game/session/special_enemy_skin_data.h"
 #include "game/session/special_rope_skin_data.h"
 
@@ -22,6 +23,7 @@ void RegisterSessionTypes() {
     TypeRegistry::Add<Data::SpecialEnemySkinData>();
     TypeRegistry::Add<Data::SpecialRopeSkinData>();
     TypeRegistry::Add<Managers::LocationManager>();
+    TypeRegistry::Add<PlatformTextureChanger>();
 }
 
 }  // namespace Vantle::Scripts::Game

@@ -35,10 +35,10 @@ std::string LocationDataPath(const std::string& locationType) {
     return "Locations/Data/" + locationType;
 }
 
-std::string GroundMaterial(const std::string& locationType) {
-    if (locationType == "Port") return "Materials/Platform Sand";
-    if (locationType == "City") return "Materials/Platform Concrete";
-    if (locationType == "Airport") return "Materials/Platform Grey";
+std::string PlatformStyle(const std::string& locationType) {
+    // Each kind builds its platforms in its own style: sand quays in the port, concrete in the city,
+    // tarmac at the airport.
+    if (locationType == "Port" || locationType == "City" || locationType == "Airport") return locationType;
     throw std::runtime_error("locationType: \"" + locationType + "\" is none of Port, City, Airport");
 }
 
@@ -53,7 +53,7 @@ Json LocationBuilder::Build(const LevelRule& rule) {
         const bool finish = i + 1 == rule.platforms.size();
         if (i > 0) z += p.gapBefore > 0 ? p.gapBefore : PlatformBuilder::BridgeLength;
         PlatformPlacement placement{
-            static_cast<int>(i), finish, z, p.height, GroundMaterial(rule.locationType), rule.planes};
+            static_cast<int>(i), finish, z, p.height, PlatformStyle(rule.locationType), rule.planes};
         children.push_back(platforms.Build(p, placement));
         z += PlatformBuilder::Length(p, finish);
     }

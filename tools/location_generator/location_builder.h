@@ -27,7 +27,7 @@ private:
 
 /// The data asset of a location kind ("Locations/Data/Port").
 std::string LocationDataPath(const std::string& locationType);
-/// The platform material of a location kind.
-std::string GroundMaterial(const std::string& locationType);
+/// The style of the platforms of a location kind (its own name); an unknown kind throws.
+std::string PlatformStyle(const std::string& locationType);
 
 }  // namespace Vantle::Tools::LocationGenerator

@@ -64,14 +64,20 @@ float PlatformBuilder::Length(const PlatformRule& rule, bool finish) {
     return FightZ + (secondRow || rule.dangerousObstacle ? 17.0f : 11.0f);
 }
 
-Json PlatformBuilder::Ground(float length, const std::string& material) const {
-    return Box("Ground", Vec(0, -0.5f, length / 2), Vec(2 * HalfWidth, 1, length), material, true);
+Json PlatformBuilder::Ground(float length, const std::string& style) const {
+    // No material of its own: the game picks it by the platform's style and the location's kind.
+    return {
+        {"name", "Ground"},
+        {"transform", {{"position", Vec(0, -0.5f, length / 2)}, {"scale", Vec(2 * HalfWidth, 1, length)}}},
+        {"components", Json::array({{{"type", "MeshRenderer"}, {"mesh", "Box"}},
+                                    {{"type", "BoxCollider"}},
+                                    {{"type", "PlatformTextureChanger"}, {"platformType", style}}})}};
 }
 
 Json PlatformBuilder::Build(const PlatformRule& rule, const PlatformPlacement& placement) {
     const std::string name = "Platform " + std::to_string(placement.index + 1);
     const float length = Length(rule, placement.finish);
-    Json children = Json::array({Ground(length, placement.groundMaterial)});
+    Json children = Json::array({Ground(length, placement.platformStyle)});
     if (placement.index > 0 && rule.gapBefore <= 0)
         children.push_back(Box("Bridge", Vec(0, -0.25f, -BridgeLength / 2), Vec(3, 0.5f, BridgeLength),
                                "Materials/Bridge Wood", true));

@@ -19,8 +19,9 @@ struct PlatformPlacement {
     /// World position of the platform's origin.
     float z = 0;
     float height = 0;
-    /// The platform materials of the location's kind.
-    std::string groundMaterial;
+    /// The style the ground is built in ("Port", "City" or "Airport"); the game dresses it for the
+    /// location's kind from "Materials Data".
+    std::string platformStyle;
     /// Whether planes fly round this platform (a fighting platform of an airfield).
     bool planes = false;
 };
@@ -47,7 +48,7 @@ private:
     void AddFight(const PlatformRule& rule, const PlatformPlacement& placement, const std::string& path,
                   Json& children);
     void AddBoss(const EnemyRule& boss, const std::string& path, Json& children);
-    Json Ground(float length, const std::string& material) const;
+    Json Ground(float length, const std::string& style) const;
 
     TemplateLibrary& templates;
     std::string locationName;
