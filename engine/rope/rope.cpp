@@ -1,4 +1,5 @@
 #include "engine/rope/rope.h"
+#include "engine/reflection/enum_builder.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/rope/rope_rigidbody.h"
 
@@ -78,8 +79,12 @@ void Rope::AfterSimulate() {
 
 namespace Vantle::Engine {
 
+void Describe(EnumBuilder<RopeStyle>& e) {
+    e.Value("Plain", RopeStyle::Plain).Value("Frost", RopeStyle::Frost).Value("Dart", RopeStyle::Dart);
+}
+
 void Rope::Describe(TypeBuilder<Rope>& t) {
-    t.Field("restLength", &Rope::restLength);
+    t.Field("restLength", &Rope::restLength).Field("style", &Rope::style);
 }
 
 void RopeRigidbody::Describe(TypeBuilder<RopeRigidbody>& t) {

@@ -35,6 +35,19 @@ struct RopeSettings {
     float shortenSpeed = 18;
 };
 
+/// How a rope is drawn beyond its colour, so that a player tells the kinds apart at a glance.
+enum class RopeStyle {
+    /// A plain tube with a grappling hook on each end.
+    Plain,
+    /// A thicker, icy tube bristling with frost crystals.
+    Frost,
+    /// A tube ending in flighted darts instead of hooks.
+    Dart,
+};
+
+/// The style names as content writes them.
+void Describe(EnumBuilder<RopeStyle>& e);
+
 /// A rope between two ends.
 class Rope final : public Component {
     VANTLE_COMPONENT(Rope)
@@ -46,6 +59,10 @@ public:
     /// Ties the rope's ends. Either may be changed at any time; the particles then start over.
     void SetEnds(Transform* a, Vector3 localA, Transform* b, Vector3 localB);
     const RopeEnd& End(int index) const { return ends[index & 1]; }
+
+    /// How the renderer draws it (content field "style").
+    RopeStyle Style() const { return style; }
+    void SetStyle(RopeStyle value) { style = value; }
 
     /// The length the rope is meant to have (default 5).
     float RestLength() const { return restLength; }
@@ -79,6 +96,7 @@ private:
     };
     RopeEnd ends[2];
     float restLength = 5;
+    RopeStyle style = RopeStyle::Plain;
     Fresh<Runtime> runtime;
 };
 

@@ -257,16 +257,23 @@ void ForwardRenderer::BuildRopes() {
         Color color = settings.ropeColor;
         if (const auto* mesh = rope->GetComponentInChildren<MeshRenderer>())
             if (const auto& material = mesh->SharedMaterial()) color = material->Color();
-        const std::vector<Vector3> points = LimitSag(rope->Particles(), settings.rope);
-        AppendTube(litVertices, points, color, settings.rope);
-        // Each end carries a hook pointing on along the rope's last stretch, out past the end's ball.
+        const RopeStyle style = rope->Style();
+        RopeLook look = settings.rope;
+        if (style == RopeStyle::Frost) look.radius *= look.frostThickening;
+        const std::vector<Vector3> points = LimitSag(rope->Particles(), look);
+        AppendTube(litVertices, points, color, look);
+        if (style == RopeStyle::Frost) AppendFrost(litVertices, points, look);
+        // Each end carries a hook (or a dart) pointing on along the rope's last stretch, out past the
+        // end's ball.
         const std::size_t n = points.size();
         for (const auto& [end, inner] :
              {std::pair{points[n - 1], points[n - 2]}, std::pair{points[0], points[1]}}) {
             const Vector3 along = (end - inner).Normalized();
-            if (along.SqrMagnitude() > 0)
-                AppendHook(litVertices, end + along * (settings.rope.hookLength + 0.16f), along,
-                           settings.rope);
+            if (along.SqrMagnitude() == 0) continue;
+            if (style == RopeStyle::Dart)
+                AppendDart(litVertices, end + along * (look.dartLength + 0.1f), along, color, look);
+            else
+                AppendHook(litVertices, end + along * (look.hookLength + 0.16f), along, look);
         }
     }
 }

@@ -35,6 +35,15 @@ void AppendFrustum(std::vector<LitVertex>& out, Vector3 a, float ra, Vector3 b, 
     }
 }
 
+// A flat triangle seen from both sides.
+void AppendTwoSided(std::vector<LitVertex>& out, Vector3 a, Vector3 b, Vector3 c, Color color) {
+    const Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+    if (n.SqrMagnitude() == 0) return;
+    out.insert(out.end(), {LitVertex{a, n, {0, 0}, color}, LitVertex{b, n, {1, 0}, color},
+                           LitVertex{c, n, {0, 1}, color}, LitVertex{a, -n, {0, 0}, color},
+                           LitVertex{c, -n, {0, 1}, color}, LitVertex{b, -n, {1, 0}, color}});
+}
+
 }  // namespace
 
 std::vector<Vector3> LimitSag(const std::vector<Vector3>& points, const RopeLook& look) {
@@ -125,6 +134,58 @@ void AppendHook(std::vector<LitVertex>& out, Vector3 tip, Vector3 direction, con
         const Vector3 end = elbow + d * (length * 0.25f) + out_ * (length * 0.05f);
         AppendFrustum(out, root, r * 0.7f, elbow, r * 0.6f, 5, c);
         AppendFrustum(out, elbow, r * 0.6f, end, 0, 5, c);
+    }
+}
+
+void AppendFrost(std::vector<LitVertex>& out, const std::vector<Vector3>& points, const RopeLook& look) {
+    if (points.size() < 2 || look.frostSpacing <= 0) return;
+    const float r = look.radius;
+    int cluster = 0;
+    float next = look.frostSpacing * 0.5f;  // distance along the rope of the next cluster
+    float walked = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vector3 a = points[i], b = points[i + 1];
+        const float length = Vector3::Distance(a, b);
+        if (length <= 1e-6f) continue;
+        const Vector3 along = (b - a) / length;
+        const Vector3 x = Perpendicular(along), y = Vector3::Cross(along, x);
+        for (; next <= walked + length; next += look.frostSpacing, ++cluster) {
+            const Vector3 at = a + along * (next - walked);
+            // Turned by an odd angle each time and of two sizes, so the crystals do not line up.
+            const float turn = static_cast<float>(cluster) * 1.9f;
+            const float size = look.frostLength * (cluster % 2 == 0 ? 1.0f : 0.7f);
+            for (int k = 0; k < 3; ++k) {
+                const float phi = turn + 2 * kPi * static_cast<float>(k) / 3.0f;
+                const Vector3 outward = x * std::cos(phi) + y * std::sin(phi);
+                const Vector3 slant = (outward + along * 0.4f).Normalized();
+                AppendFrustum(out, at + outward * (r * 0.6f), r * 0.55f, at + outward * r + slant * size, 0,
+                              4, look.frostColor);
+            }
+        }
+        walked += length;
+    }
+}
+
+void AppendDart(std::vector<LitVertex>& out, Vector3 tip, Vector3 direction, Color flights,
+                const RopeLook& look) {
+    const Vector3 d = direction.Normalized();
+    if (d.SqrMagnitude() == 0) return;
+    const float length = look.dartLength, r = look.radius;
+    const Color steel = look.hookColor;
+    const Vector3 back = tip - d * length;
+    const Vector3 neck = tip - d * (length * 0.38f);
+    // The shaft, a collar, then a long point.
+    AppendFrustum(out, back, r * 1.3f, neck, r * 1.3f, 6, steel);
+    AppendFrustum(out, neck - d * (length * 0.08f), r * 2.4f, neck, r * 2.4f, 8, flights);
+    AppendFrustum(out, neck, r * 2.8f, tip, 0, 8, steel);
+    // Four flights swept back from the shaft's rear.
+    const Vector3 x = Perpendicular(d), y = Vector3::Cross(d, x);
+    for (int k = 0; k < 4; ++k) {
+        const float phi = kPi * 0.25f + kPi * 0.5f * static_cast<float>(k);
+        const Vector3 outward = x * std::cos(phi) + y * std::sin(phi);
+        const Vector3 root = back + outward * r;
+        AppendTwoSided(out, root, root + d * (length * 0.34f),
+                       root + outward * (r * 6.0f) - d * (length * 0.08f), flights);
     }
 }
 

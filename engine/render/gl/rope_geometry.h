@@ -28,6 +28,14 @@ struct RopeLook {
     /// The hook on a rope's ends: its length along the rope's last segment, and its colour.
     float hookLength = 0.32f;
     Color hookColor{0.74f, 0.76f, 0.80f, 1};
+    /// The frost rope: its tube this much thicker, and a cluster of crystals every `frostSpacing`
+    /// along it, standing up to `frostLength` off the tube, in `frostColor`.
+    float frostThickening = 1.5f;
+    float frostSpacing = 0.26f;
+    float frostLength = 0.2f;
+    Color frostColor{0.93f, 0.98f, 1.0f, 1};
+    /// The dart on each end of a dart rope: its length from the flights to the point.
+    float dartLength = 0.75f;
 };
 
 /// `points` with their hang below the chord between the first and the last point scaled down so that
@@ -38,6 +46,15 @@ std::vector<Vector3> LimitSag(const std::vector<Vector3>& points, const RopeLook
 /// its rings turned by parallel transport so that it does not twist. Fewer than two distinct points
 /// add nothing.
 void AppendTube(std::vector<LitVertex>& out, const std::vector<Vector3>& points, Color color,
+                const RopeLook& look);
+
+/// Appends frost crystals along `points` (three spikes to a cluster, each cluster turned from the
+/// last), standing out of a tube of `look.radius`.
+void AppendFrost(std::vector<LitVertex>& out, const std::vector<Vector3>& points, const RopeLook& look);
+
+/// Appends a dart with its point at `tip` flying along `direction` (unit length): a steel point and
+/// shaft in `look.hookColor`, and four flights in `flights` at its back.
+void AppendDart(std::vector<LitVertex>& out, Vector3 tip, Vector3 direction, Color flights,
                 const RopeLook& look);
 
 /// Appends a grappling hook at `tip` pointing along `direction` (unit length): a shank, a point and

@@ -76,6 +76,43 @@ TEST(RopeTubeTest, ASlackRopeHangsNoLowerThanAllowedAndATautOneAsItIs) {
     EXPECT_EQ(LimitSag(taut, look), taut);
 }
 
+TEST(RopeTubeTest, FrostStandsOutAlongTheWholeRopeAndADartPointsWhereItFlies) {
+    // A bent rope 2.6 units long.
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1.6f, 0}};
+    RopeLook look;
+    std::vector<LitVertex> frost;
+    AppendFrost(frost, points, look);
+    ASSERT_FALSE(frost.empty());
+    float reach = 0, firstX = 9, lastY = -9;
+    for (const LitVertex& v : frost) {
+        const float off = DistanceToPolyline(v.position, points);
+        reach = std::max(reach, off);
+        EXPECT_EQ(v.color, look.frostColor);
+        if (v.position.y < 0.5f) firstX = std::min(firstX, v.position.x);
+        lastY = std::max(lastY, v.position.y);
+    }
+    // The crystals clear the tube, and no further than their length; they run from end to end.
+    EXPECT_GT(reach, look.radius + look.frostLength * 0.5f);
+    EXPECT_LT(reach, look.radius + look.frostLength + 0.01f);
+    EXPECT_LT(firstX, look.frostSpacing);
+    EXPECT_GT(lastY, 1.6f - look.frostSpacing);
+
+    std::vector<LitVertex> dart;
+    const Vector3 tip{0, 0, 2}, flies{0, 0, 1};
+    const Color flights{0, 1, 0, 1};
+    AppendDart(dart, tip, flies, flights, look);
+    ASSERT_FALSE(dart.empty());
+    float front = -9, back = 9, span = 0;
+    for (const LitVertex& v : dart) {
+        front = std::max(front, v.position.z);
+        back = std::min(back, v.position.z);
+        if (v.color == flights) span = std::max(span, std::hypot(v.position.x, v.position.y));
+    }
+    EXPECT_NEAR(front, tip.z, 1e-4f);
+    EXPECT_NEAR(back, tip.z - look.dartLength - look.dartLength * 0.08f, 1e-3f);
+    EXPECT_GT(span, 4 * look.radius) << "the flights spread wider than the shaft";
+}
+
 TEST(BillboardTest, ParticlesAgeFadeAndFaceTheCameraFarthestFirst) {
     ParticleLook look;
     look.endColor = {1, 1, 1, 0};
