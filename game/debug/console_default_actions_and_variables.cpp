@@ -45,7 +45,8 @@ void ConsoleDefaultActionsAndVariables::ActivateSpecialRope(int rope) {
 }
 
 void ConsoleDefaultActionsAndVariables::ResetGame() {
-    Tolvar::Scripts::Systems::SaveSystem::SaveManager::DeleteAll();
+    // The run goes on to the end of this frame: a button pressed in it must not save again.
+    Tolvar::Scripts::Systems::SaveSystem::SaveManager::DeleteAllUntilRestart();
     Engine::Log::Info("Save data deleted from the developer console; quitting");
     Engine::Application::RequestQuit();
 }

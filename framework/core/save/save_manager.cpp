@@ -69,6 +69,12 @@ void SaveManager::DeleteAll() {
     File().DeleteAll();
 }
 
+void SaveManager::DeleteAllUntilRestart() {
+    File().DeleteAll();
+    // The trace still hears the saves that follow; they only no longer reach the file.
+    Install(SaveFile::OpenInMemory());
+}
+
 void SaveManager::BeginBatch() {
     File().BeginBatch();
 }

@@ -56,6 +56,11 @@ public:
     static void Delete(std::string_view identifier);
     /// Removes every key.
     static void DeleteAll();
+    /// Removes every key from the file and leaves it alone for the rest of the run: what the game
+    /// saves afterwards is kept in memory only. For a reset that ends the run (the developer console's),
+    /// so that nothing done in the same frame, before the run ends, writes a key back. Not inside a
+    /// batch.
+    static void DeleteAllUntilRestart();
     /// Starts a batch of saves written as one transaction (use `SaveBatch`, which ends it).
     static void BeginBatch();
     /// Ends a batch; returns whether its changes are on disk.

@@ -81,6 +81,16 @@ TEST_F(SaveManagerTest, ExistsAndDeleteAll) {
     EXPECT_EQ(SaveManager::Load(SaveKeys::CurrentLevel, 1), 1);
 }
 
+TEST_F(SaveManagerTest, AfterAResetUntilRestartSavesStayOffTheFile) {
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, 7);
+    SaveManager::DeleteAllUntilRestart();
+    EXPECT_FALSE(SaveManager::Exists(SaveKeys::CurrentLevel));
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, 8);  // a press in the frame before the run ends
+    EXPECT_EQ(SaveManager::Load(SaveKeys::CurrentLevel, 1), 8) << "the run itself still reads it";
+    Restart();
+    EXPECT_FALSE(SaveManager::Exists(SaveKeys::CurrentLevel)) << "the next start finds an empty file";
+}
+
 TEST_F(SaveManagerTest, ARecordIsStoredByFieldName) {
     const Progress progress{12, "level_3", 95};
     SaveManager::Save(SaveKeys::CurrentGamePlayProgress, progress);
