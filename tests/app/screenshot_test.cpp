@@ -3,23 +3,29 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 
 #include "app/game_app.h"
+#include "engine/camera/camera.h"
 #include "engine/loop/game_loop.h"
 #include "engine/render/gl/forward_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/window/display.h"
 #include "framework/core/game_state_manager.h"
 #include "game/bot/autoplay_bot.h"
+#include "game/preview/preview_special_skin_reward.h"
+#include "game/preview/special_skin_preview.h"
 #include "game/session/play_events.h"
 
 // The real game in a window under the offscreen driver, on three phone screens: the first kill of
-// level 3 and its HUD a moment later, and the level complete screen of level 1. The pictures are checked
-// loosely, by the colours of the interface's elements in their regions, and kept in the build folder for a
-// person to look at.
+// level 3 and its HUD a moment later, and the level complete screen of level 1; and the special-skin
+// wheel of level 5 on one. The pictures are checked loosely, by the colours of the interface's
+// elements in their regions, and kept in the build folder for a person to look at.
 namespace {
 
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
@@ -45,16 +51,22 @@ std::filesystem::path ShotFolder() {
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(VANTLE_TEST_OUTPUT_DIR);
 }
 
-/// Plays `level` with the bot on `screen` and takes a picture each `delays[i]` frames after `ready`
-/// first holds, written to `files[i]` (with the screen's size in the name).
+/// Plays `level` with the bot (or only `script`, without it) on `screen` and takes a picture each
+/// `delays[i]` frames after `ready` first holds, written to `files[i]` (with the screen's size in the name).
 std::vector<Shot> Play(int level, Screen screen, const std::function<bool()>& ready,
-                       const std::vector<int>& delays, const std::vector<std::string>& files) {
+                       const std::vector<int>& delays, const std::vector<std::string>& files,
+                       const std::string& script = {}, bool bot = true) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() / ("vantle-shot-" + std::to_string(rd()));
     Vantle::App::CommandLine options;
-    options.bot = true;
+    options.bot = bot;
+    if (!script.empty()) {
+        std::filesystem::create_directories(dir);
+        options.scriptFile = (dir / "run.script").string();
+        std::ofstream(options.scriptFile) << script;
+    }
     options.level = level;
     options.seed = 3;
     options.frames = 60 * 90;
@@ -164,5 +176,53 @@ TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest,
                          testing::Values(Screen{540, 960}, Screen{540, 1170, 60, 40}, Screen{720, 1280}),
                          [](const testing::TestParamInfo<Screen>& info) { return info.param.Name(); });
+
+TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {
+    // A fresh save at level 5: Play brings the offer, the free claim spins the wheel. No bot: it
+    // would decline the offer.
+    bool stopped = false;
+    Vantle::Scripts::Game::Preview::PreviewSpecialSkinReward::ActivateSpecialEnemySkinAction +=
+        [&] { stopped = true; };
+    Vantle::Engine::Vector3 front{};
+    std::vector<Shot> shots = Play(
+        5, Screen{540, 960},
+        [&] {
+            if (!stopped) return false;
+            // The item nearest the camera is the one the wheel turned to the front.
+            const Vantle::Engine::Camera* camera = Vantle::Engine::Camera::Main();
+            float nearest = 1e30f;
+            for (Vantle::Engine::Component* c : Vantle::Engine::SceneGraph::LiveComponents()) {
+                auto* item = dynamic_cast<Vantle::Scripts::Game::Preview::SpecialSkinPreview*>(c);
+                const Vantle::Engine::Transform* quad = item ? item->transform().Find("Quad") : nullptr;
+                if (!quad || !camera) continue;
+                const float d = (quad->Position() - camera->transform().Position()).Magnitude();
+                if (d < nearest) {
+                    nearest = d;
+                    front = camera->WorldToScreenPoint(quad->Position());
+                }
+            }
+            return nearest < 1e30f;
+        },
+        {20}, {"special_skin_wheel"}, "Menu+1 press OnPlayButtonClick\nMenu+1.5 press OnGetSkinButtonClick\n",
+        false);
+    const Shot& shot = shots[0];
+    if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
+    ASSERT_TRUE(shot.made) << shot.why;
+    // Around the middle of the front item: its picture's dark outlines and its light ground, where a
+    // plain coloured quad would show one colour.
+    const int w = shot.picture.Width(), h = shot.picture.Height();
+    const int cx = static_cast<int>(front.x), cy = h - 1 - static_cast<int>(front.y);
+    long long dark = 0, light = 0, total = 0;
+    for (int y = std::max(0, cy - 45); y < std::min(h, cy + 45); ++y)
+        for (int x = std::max(0, cx - 45); x < std::min(w, cx + 45); ++x, ++total) {
+            const auto* p = &shot.picture.Pixels()[(static_cast<std::size_t>(y) * w + x) * 4];
+            const int top = std::max({p[0], p[1], p[2]});
+            if (top < 60) ++dark;
+            if (top > 170) ++light;
+        }
+    ASSERT_GT(total, 0) << "the front item is off the screen";
+    EXPECT_GT(static_cast<double>(dark) / total, 0.03) << "the outlines of the picture";
+    EXPECT_GT(static_cast<double>(light) / total, 0.1) << "its light ground";
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the content of the enemy kinds that are built from primitives: their templates (the rig of
 bones with colliders, the ragdoll joints, the look as shapes on the bones), their animation clips and
-state machines, their living and dead textures per location, and one test location per kind.
+state machines, their living and dead textures per location and per special enemy skin, the pictures
+of the special-skin wheel, and one test location per kind.
 
     tools/enemy_content/make_enemy_content.py [--resources content/Resources]
 
@@ -17,6 +18,7 @@ import re
 import png
 import rigs
 import robots
+import special_skins
 import textures
 import test_locations
 
@@ -104,6 +106,8 @@ def main():
     write_textures(root)
     write_health_lines(root)
     dress_location_data(root)
+    special_skins.write(root)
+    special_skins.dress_skin_data(root)
     for item in rigs.all_content(root) + robots.all_content():
         write_json(root, item["path"], item["value"], item["comment"])
     for item in test_locations.all_locations():
