@@ -101,7 +101,7 @@ struct BareWorld {
     BareWorld() {
         world.setGravity(btVector3(0, -9.81f, 0));
         for (Collider* c : PhysicsWorld::Colliders()) {
-            const ColliderState& cs = c->State();
+            const ColliderState& cs = PhysicsAccess::Of(*c);
             if (cs.owner) continue;
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(cs.object->getCollisionShape());
@@ -111,10 +111,10 @@ struct BareWorld {
         }
         std::vector<std::pair<const btRigidBody*, btRigidBody*>> copies;
         for (Rigidbody* r : PhysicsWorld::Bodies()) {
-            const btRigidBody& src = *r->State().body;
+            const btRigidBody& src = *PhysicsAccess::Of(*r).body;
             btRigidBody::btRigidBodyConstructionInfo info(
                 r->Mass(), nullptr, const_cast<btCollisionShape*>(src.getCollisionShape()),
-                r->State().localInertia);
+                PhysicsAccess::Of(*r).localInertia);
             auto b = std::make_unique<btRigidBody>(info);
             b->setWorldTransform(src.getWorldTransform());
             b->setDamping(src.getLinearDamping(), src.getAngularDamping());
@@ -131,7 +131,7 @@ struct BareWorld {
             return static_cast<btRigidBody*>(nullptr);
         };
         for (Joint* j : PhysicsWorld::Joints()) {
-            auto* src = static_cast<btConeTwistConstraint*>(j->State().constraint.get());
+            auto* src = static_cast<btConeTwistConstraint*>(PhysicsAccess::Of(*j).constraint.get());
             auto c = std::make_unique<btConeTwistConstraint>(*copyOf(&src->getRigidBodyA()),
                                                              *copyOf(&src->getRigidBodyB()), src->getAFrame(),
                                                              src->getBFrame());

@@ -37,9 +37,12 @@ public:
 
     /// Engine physics only: a new Bullet shape for the object's current world scale.
     virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 lossyScale) const = 0;
-    ColliderState& State() const { return *state.value; }
 
 protected:
+    // The Bullet side, for the engine's physics code alone (through `PhysicsAccess`) and the shapes.
+    friend class PhysicsAccess;
+    ColliderState& State() const { return *state.value; }
+
     void OnEnable() override;
     void OnDisable() override;
     /// Subclasses call it when a dimension changed.

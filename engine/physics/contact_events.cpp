@@ -19,7 +19,8 @@ namespace {
 Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     switch (static_cast<BulletOwner>(object.getUserIndex())) {
         case BulletOwner::Body: {
-            const auto& children = static_cast<Rigidbody*>(object.getUserPointer())->State().colliders;
+            const auto& children =
+                PhysicsAccess::Of(*static_cast<Rigidbody*>(object.getUserPointer())).colliders;
             return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex]
                                                                                      : nullptr;
         }
@@ -31,8 +32,8 @@ Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
 }
 
 Vector3 VelocityOf(const Collider& c) {
-    Rigidbody* body = c.State().owner;
-    return body ? body->State().velocityBefore : Vector3{};
+    Rigidbody* body = PhysicsAccess::Of(c).owner;
+    return body ? PhysicsAccess::Of(*body).velocityBefore : Vector3{};
 }
 
 // Calls `fn` on the enabled components of the collider's object and, when it is another object, of
@@ -78,7 +79,7 @@ void ContactEvents::Collect(btDispatcher& dispatcher) {
             Collider* a = ColliderOf(*m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(*m->getBody1(), pt.m_index1);
             if (!a || !b || a == b) continue;
-            std::uint64_t sa = a->State().serial, sb = b->State().serial;
+            std::uint64_t sa = PhysicsAccess::Of(*a).serial, sb = PhysicsAccess::Of(*b).serial;
             Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);
             // The older collider of the pair goes first, whatever order Bullet keeps them in.
             if (sa > sb) {

@@ -46,9 +46,12 @@ public:
                                                                 const btTransform& frameB) const = 0;
     /// The frame's y axis in the own object's local space; any perpendicular of `Axis` by default.
     virtual Vector3 SecondaryAxis() const;
-    JointState& State() const { return *state.value; }
 
 protected:
+    // The Bullet side, for the engine's physics code alone (through `PhysicsAccess`) and the joints.
+    friend class PhysicsAccess;
+    JointState& State() const { return *state.value; }
+
     void OnEnable() override;
     void OnDisable() override;
     /// Subclasses call it when a setting of the constraint changed.

@@ -12,7 +12,7 @@ Rigidbody* OwnerBody(const btCollisionObject& object) {
         case BulletOwner::Body:
             return static_cast<Rigidbody*>(object.getUserPointer());
         case BulletOwner::Collider:
-            return static_cast<Collider*>(object.getUserPointer())->State().owner;
+            return PhysicsAccess::Of(*static_cast<Collider*>(object.getUserPointer())).owner;
         default:
             return nullptr;
     }

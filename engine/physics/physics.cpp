@@ -33,7 +33,7 @@ Collider* HitCollider(const btCollisionObject& object, const btCollisionWorld::L
     auto owner = static_cast<BulletOwner>(object.getUserIndex());
     if (owner == BulletOwner::Collider) return static_cast<Collider*>(object.getUserPointer());
     if (owner != BulletOwner::Body) return nullptr;
-    const auto& children = static_cast<Rigidbody*>(object.getUserPointer())->State().colliders;
+    const auto& children = PhysicsAccess::Of(*static_cast<Rigidbody*>(object.getUserPointer())).colliders;
     // Bullet names the hit child of a compound in the triangle index.
     int child = info ? info->m_triangleIndex : -1;
     if (child < 0 && children.size() == 1) child = 0;
@@ -137,8 +137,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, std:
     OverlapCollector collector(&probe, layerMask);
     PhysicsWorld::Bullet().contactTest(&probe, collector);
     auto& found = collector.found;
-    std::sort(found.begin(), found.end(),
-              [](const Collider* x, const Collider* y) { return x->State().serial < y->State().serial; });
+    std::sort(found.begin(), found.end(), [](const Collider* x, const Collider* y) {
+        return PhysicsAccess::Of(*x).serial < PhysicsAccess::Of(*y).serial;
+    });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
@@ -152,7 +153,8 @@ void Physics::SetGravity(Vector3 value) {
     if (PhysicsWorld::Empty()) return;
     PhysicsWorld::Bullet().setGravity(ToBt(value));
     for (Rigidbody* b : PhysicsWorld::Bodies())
-        if (b->State().body && b->UseGravity()) b->State().body->setGravity(ToBt(value));
+        if (PhysicsAccess::Of(*b).body && b->UseGravity())
+            PhysicsAccess::Of(*b).body->setGravity(ToBt(value));
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {

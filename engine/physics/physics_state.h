@@ -3,17 +3,22 @@
 // `Fresh` members, so that a copied component starts unbuilt.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 
 namespace Vantle::Engine {
 
 class Collider;
 class GameObject;
+class Joint;
 class Rigidbody;
 
 /// What a Bullet collision object stands for; kept in its user index.
@@ -45,6 +50,11 @@ struct BodyState {
     Quaternion moveRotation{};
     /// Linear velocity at the start of the step (for the relative velocity of contacts).
     Vector3 velocityBefore{};
+    /// The joints whose built constraint holds this body, so that neither the rope nor the body's
+    /// removal has to look through every joint.
+    std::vector<Joint*> joints;
+    /// Where the body stands in the world's list of bodies.
+    std::size_t index = 0;
 };
 
 /// A collider's shape, and its own collision object when it is static or a trigger.
@@ -73,6 +83,8 @@ struct JointState {
     btRigidBody* bodyB = nullptr;
     int generationA = -1;
     int generationB = -1;
+    /// Registration order, the order of the world's list of joints.
+    std::uint64_t serial = 0;
     bool registered = false;
     bool dirty = true;
     /// The connected anchor in the connected object's local space, fixed when the joint is first built.
@@ -80,6 +92,30 @@ struct JointState {
     Vector3 connectedAnchor{};
     Quaternion connectedFrame{};
 };
+
+/// The way of the engine's physics code to the Bullet side of the components, which they keep
+/// private: nothing outside engine/physics includes this header.
+class PhysicsAccess {
+public:
+    static BodyState& Of(const Rigidbody& body);
+    static ColliderState& Of(const Collider& collider);
+    static JointState& Of(const Joint& joint);
+};
+
+inline BodyState& PhysicsAccess::Of(const Rigidbody& body) {
+    return body.State();
+}
+inline ColliderState& PhysicsAccess::Of(const Collider& collider) {
+    return collider.State();
+}
+inline JointState& PhysicsAccess::Of(const Joint& joint) {
+    return joint.State();
+}
+
+/// Enters a joint's freshly built constraint in the joint lists of the bodies it holds.
+void LinkJoint(Joint& joint);
+/// Takes a joint whose constraint is about to go out of those lists.
+void UnlinkJoint(Joint& joint);
 
 /// Applies a rigid body's mass, kinematic flag, damping, gravity, sleeping and continuous collision
 /// settings to its Bullet body (which must be out of the world when the kinematic flag changes).

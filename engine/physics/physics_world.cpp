@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/assert.h"
+
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -19,8 +21,12 @@ void EraseOne(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
-void DropConstraint(JointState& js) {
-    if (js.constraint) Data().world->removeConstraint(js.constraint.get());
+void DropConstraint(Joint& joint) {
+    JointState& js = PhysicsAccess::Of(joint);
+    if (js.constraint) {
+        UnlinkJoint(joint);
+        Data().world->removeConstraint(js.constraint.get());
+    }
     js.constraint.reset();
     js.bodyA = js.bodyB = nullptr;
     js.dirty = true;
@@ -31,7 +37,35 @@ void RemoveOwnObject(ColliderState& cs) {
     cs.objectInWorld = false;
 }
 
+Rigidbody* OwnerOf(btRigidBody* body) {
+    return body ? static_cast<Rigidbody*>(body->getUserPointer()) : nullptr;
+}
+
 }  // namespace
+
+void LinkJoint(Joint& joint) {
+    const JointState& js = PhysicsAccess::Of(joint);
+    for (Rigidbody* body : {OwnerOf(js.bodyA), OwnerOf(js.bodyB)})
+        if (body) PhysicsAccess::Of(*body).joints.push_back(&joint);
+}
+
+void UnlinkJoint(Joint& joint) {
+    const JointState& js = PhysicsAccess::Of(joint);
+    for (Rigidbody* body : {OwnerOf(js.bodyA), OwnerOf(js.bodyB)}) {
+        if (!body) continue;
+        auto& list = PhysicsAccess::Of(*body).joints;
+        auto it = std::find(list.begin(), list.end(), &joint);
+        VANTLE_ASSERT(it != list.end());
+        if (it != list.end()) list.erase(it);
+    }
+}
+
+void CompactBodies(WorldData& d) {
+    if (!d.bodiesRemoved) return;
+    std::erase(d.bodies, nullptr);
+    for (std::size_t i = 0; i < d.bodies.size(); ++i) PhysicsAccess::Of(*d.bodies[i]).index = i;
+    d.bodiesRemoved = false;
+}
 
 WorldData& Data() {
     return World::Current().Get<WorldData>();
@@ -53,11 +87,13 @@ btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
 }
 
 bool PhysicsWorld::Empty() {
+    CompactBodies(Data());
     return Data().bodies.empty() && Data().colliders.empty();
 }
 
 void PhysicsWorld::Step(float dt) {
     WorldData& d = Data();
+    CompactBodies(d);
     if (d.bodies.empty() && d.colliders.empty()) return;
     CheckHierarchy();
     Refresh();
@@ -78,16 +114,17 @@ void PhysicsWorld::DispatchContacts() {
 void WorldData::Teardown() {
     WorldData& d = *this;
     for (Joint* j : d.joints) {
-        DropConstraint(j->State());
-        j->State().registered = false;
+        DropConstraint(*j);
+        PhysicsAccess::Of(*j).registered = false;
     }
+    CompactBodies(d);
     for (Collider* c : d.colliders) {
-        RemoveOwnObject(c->State());
-        c->State() = ColliderState{};
+        RemoveOwnObject(PhysicsAccess::Of(*c));
+        PhysicsAccess::Of(*c) = ColliderState{};
     }
     for (Rigidbody* b : d.bodies) {
-        if (b->State().inWorld) d.world->removeRigidBody(b->State().body.get());
-        b->State() = BodyState{};
+        if (PhysicsAccess::Of(*b).inWorld) d.world->removeRigidBody(PhysicsAccess::Of(*b).body.get());
+        PhysicsAccess::Of(*b) = BodyState{};
     }
     d.contacts.Clear();
     d.world.reset();
@@ -114,6 +151,7 @@ void PhysicsWorld::RemoveBeforeSimulate(int id) {
 }
 
 const std::vector<Rigidbody*>& PhysicsWorld::Bodies() {
+    CompactBodies(Data());
     return Data().bodies;
 }
 const std::vector<Collider*>& PhysicsWorld::Colliders() {
@@ -125,37 +163,40 @@ const std::vector<Joint*>& PhysicsWorld::Joints() {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     Bullet();
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     if (s.registered) return;
     s.registered = true;
     s.dirty = true;
+    CompactBodies(Data());
+    s.index = Data().bodies.size();
     Data().bodies.push_back(&body);
     Data().dirty = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     if (!s.registered) return;
     WorldData& d = Data();
     // The Bullet body goes now, so every constraint on it must go first.
-    for (Joint* j : d.joints) {
-        JointState& js = j->State();
-        if (js.constraint && (js.bodyA == s.body.get() || js.bodyB == s.body.get())) DropConstraint(js);
-    }
+    for (Joint* j : std::vector<Joint*>(s.joints)) DropConstraint(*j);
+    VANTLE_ASSERT(s.joints.empty());
     for (Collider* c : d.colliders)
-        if (c->State().owner == &body) {
-            c->State().owner = nullptr;
-            RemoveOwnObject(c->State());
+        if (PhysicsAccess::Of(*c).owner == &body) {
+            PhysicsAccess::Of(*c).owner = nullptr;
+            RemoveOwnObject(PhysicsAccess::Of(*c));
         }
     if (s.inWorld) d.world->removeRigidBody(s.body.get());
+    // Its place empties now and closes before the next use of the list, which keeps its order.
+    VANTLE_ASSERT(s.index < d.bodies.size() && d.bodies[s.index] == &body);
+    d.bodies[s.index] = nullptr;
+    d.bodiesRemoved = true;
     s = BodyState{};
-    EraseOne(d.bodies, &body);
     d.dirty = true;
 }
 
 void PhysicsWorld::Register(Collider& collider) {
     Bullet();
-    ColliderState& cs = collider.State();
+    ColliderState& cs = PhysicsAccess::Of(collider);
     if (cs.registered) return;
     cs.registered = true;
     cs.shapeDirty = true;
@@ -165,7 +206,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    ColliderState& cs = collider.State();
+    ColliderState& cs = PhysicsAccess::Of(collider);
     if (!cs.registered) return;
     if (cs.owner) MarkDirty(*cs.owner);
     RemoveOwnObject(cs);
@@ -176,24 +217,25 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Joint& joint) {
     Bullet();
-    JointState& js = joint.State();
+    JointState& js = PhysicsAccess::Of(joint);
     if (js.registered) return;
     js.registered = true;
     js.dirty = true;
+    js.serial = Data().nextSerial++;
     Data().joints.push_back(&joint);
     Data().dirty = true;
 }
 
 void PhysicsWorld::Unregister(Joint& joint) {
-    JointState& js = joint.State();
+    JointState& js = PhysicsAccess::Of(joint);
     if (!js.registered) return;
-    DropConstraint(js);
+    DropConstraint(joint);
     js.registered = false;
     EraseOne(Data().joints, &joint);
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     if (!s.registered) return;
     s.dirty = true;
     // Out of the world until rebuilt: Bullet must not touch a compound whose shapes are changing.
@@ -203,7 +245,7 @@ void PhysicsWorld::MarkDirty(Rigidbody& body) {
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {
-    ColliderState& cs = collider.State();
+    ColliderState& cs = PhysicsAccess::Of(collider);
     if (!cs.registered) return;
     cs.shapeDirty = true;
     RemoveOwnObject(cs);
@@ -212,13 +254,14 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
 }
 
 void PhysicsWorld::MarkDirty(Joint& joint) {
-    if (!joint.State().registered) return;
-    joint.State().dirty = true;
+    if (!PhysicsAccess::Of(joint).registered) return;
+    PhysicsAccess::Of(joint).dirty = true;
     Data().dirty = true;
 }
 
 void PhysicsWorld::RefilterAll() {
     WorldData& d = Data();
+    CompactBodies(d);
     for (Rigidbody* b : d.bodies) MarkDirty(*b);
     for (Collider* c : d.colliders) MarkDirty(*c);
 }

@@ -33,7 +33,7 @@ btScalar SmallestHalfExtent(const btCollisionShape& shape) {
 }  // namespace
 
 void ApplyBodySettings(Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     btRigidBody& rb = *s.body;
     int flags = rb.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);

@@ -78,9 +78,6 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    /// Engine physics only: the Bullet state.
-    BodyState& State() const { return *state.value; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -94,6 +91,10 @@ private:
     float sleepThreshold = 0.005f;
     CollisionDetectionMode collisionDetection = CollisionDetectionMode::Discrete;
     Fresh<std::unique_ptr<BodyState>> state;
+
+    // The Bullet side, for the engine's physics code alone (through `PhysicsAccess`).
+    friend class PhysicsAccess;
+    BodyState& State() const { return *state.value; }
 };
 
 }  // namespace Vantle::Engine

@@ -29,7 +29,9 @@ struct WorldData : WorldPartState {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     LayerFilter filter;
+    /// Registration order; a removed body leaves a null until `CompactBodies`.
     std::vector<Rigidbody*> bodies;
+    bool bodiesRemoved = false;
     std::vector<Collider*> colliders;
     std::vector<Joint*> joints;
     /// Something structural changed since the last refresh.
@@ -42,6 +44,8 @@ struct WorldData : WorldPartState {
 
 /// The current world's physics state.
 WorldData& Data();
+/// Closes the places of removed bodies in `d.bodies`, keeping the order of the others.
+void CompactBodies(WorldData& d);
 
 /// Pushes moved transforms and kinematic targets to Bullet (before the step).
 void PushPoses();

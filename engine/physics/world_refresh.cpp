@@ -25,7 +25,8 @@ int Depth(const GameObject& o) {
 // The nearest registered rigid body on the collider's object or above it.
 Rigidbody* FindOwner(const Collider& c) {
     for (const GameObject* o = &c.gameObject(); o; o = o->Parent())
-        if (auto* body = o->GetComponent<Rigidbody>(); body && body->State().registered) return body;
+        if (auto* body = o->GetComponent<Rigidbody>(); body && PhysicsAccess::Of(*body).registered)
+            return body;
     return nullptr;
 }
 
@@ -44,7 +45,7 @@ btTransform ColliderWorldPose(const Collider& c) {
 
 void AssignOwners(WorldData& d) {
     for (Collider* c : d.colliders) {
-        ColliderState& cs = c->State();
+        ColliderState& cs = PhysicsAccess::Of(*c);
         cs.parent = c->gameObject().Parent();
         cs.layer = c->gameObject().Layer();
         Rigidbody* owner = FindOwner(*c);
@@ -64,7 +65,7 @@ void AssignOwners(WorldData& d) {
 }
 
 void BuildCompound(WorldData& d, Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     const Transform& t = body.transform();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
@@ -73,13 +74,13 @@ void BuildCompound(WorldData& d, Rigidbody& body) {
 
     s.colliders.clear();
     for (Collider* c : d.colliders)
-        if (c->State().owner == &body && !c->IsTrigger()) s.colliders.push_back(c);
+        if (PhysicsAccess::Of(*c).owner == &body && !c->IsTrigger()) s.colliders.push_back(c);
 
     // Centre of mass: the colliders' centres weighted by their volume (uniform density).
     btVector3 com(0, 0, 0);
     btScalar volume = 0;
     for (Collider* c : s.colliders) {
-        btScalar v = RoughVolume(*c->State().shape);
+        btScalar v = RoughVolume(*PhysicsAccess::Of(*c).shape);
         com += (toObject * ColliderWorldPose(*c).getOrigin()) * v;
         volume += v;
     }
@@ -90,8 +91,8 @@ void BuildCompound(WorldData& d, Rigidbody& body) {
     btTransform toCom = (objectPose * btTransform(btQuaternion::getIdentity(), com)).inverse();
     for (Collider* c : s.colliders) {
         btTransform local = toCom * ColliderWorldPose(*c);
-        c->State().localToBody = local;
-        s.compound->addChildShape(local, c->State().shape.get());
+        PhysicsAccess::Of(*c).localToBody = local;
+        s.compound->addChildShape(local, PhysicsAccess::Of(*c).shape.get());
     }
     if (s.colliders.empty()) {
         s.localInertia = btVector3(0.1f, 0.1f, 0.1f) * body.Mass();
@@ -114,7 +115,7 @@ void BuildCompound(WorldData& d, Rigidbody& body) {
 }
 
 void RebuildBody(WorldData& d, Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     if (s.inWorld) d.world->removeRigidBody(s.body.get());
     s.inWorld = false;
     BuildCompound(d, body);
@@ -131,7 +132,7 @@ void RebuildBody(WorldData& d, Rigidbody& body) {
 
 // Static colliders and triggers get a collision object of their own; colliders of a compound do not.
 void SyncOwnObject(WorldData& d, Collider& c) {
-    ColliderState& cs = c.State();
+    ColliderState& cs = PhysicsAccess::Of(c);
     bool wanted = c.IsTrigger() || !cs.owner;
     if (!wanted) {
         if (cs.objectInWorld) d.world->removeCollisionObject(cs.object.get());
@@ -151,9 +152,9 @@ void SyncOwnObject(WorldData& d, Collider& c) {
     o.setCollisionFlags(flags);
     o.setActivationState(cs.owner ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     if (cs.owner) {
-        btTransform toCom = cs.owner->State().body->getWorldTransform().inverse();
+        btTransform toCom = PhysicsAccess::Of(*cs.owner).body->getWorldTransform().inverse();
         cs.localToBody = toCom * ColliderWorldPose(c);
-        o.setWorldTransform(cs.owner->State().body->getWorldTransform() * cs.localToBody);
+        o.setWorldTransform(PhysicsAccess::Of(*cs.owner).body->getWorldTransform() * cs.localToBody);
     } else {
         o.setWorldTransform(ColliderWorldPose(c));
     }
@@ -181,13 +182,20 @@ btTransform JointFrame(const Joint& j, const Transform& t, Vector3 anchorWorld) 
 }
 
 void RebuildJoint(WorldData& d, Joint& j) {
-    JointState& js = j.State();
+    JointState& js = PhysicsAccess::Of(j);
     auto* own = j.GetComponent<Rigidbody>();
     Rigidbody* other = j.ConnectedBody();
-    BodyState* a = own && own->State().registered && own->State().body ? &own->State() : nullptr;
-    BodyState* b = other && other->State().registered && other->State().body ? &other->State() : nullptr;
+    BodyState* a = own && PhysicsAccess::Of(*own).registered && PhysicsAccess::Of(*own).body
+                       ? &PhysicsAccess::Of(*own)
+                       : nullptr;
+    BodyState* b = other && PhysicsAccess::Of(*other).registered && PhysicsAccess::Of(*other).body
+                       ? &PhysicsAccess::Of(*other)
+                       : nullptr;
     if (!a || (other && !b) || own == other) {
-        if (js.constraint) d.world->removeConstraint(js.constraint.get());
+        if (js.constraint) {
+            UnlinkJoint(j);
+            d.world->removeConstraint(js.constraint.get());
+        }
         js.constraint.reset();
         js.bodyA = js.bodyB = nullptr;
         return;
@@ -196,7 +204,10 @@ void RebuildJoint(WorldData& d, Joint& j) {
     if (js.constraint && !js.dirty && js.bodyA == a->body.get() && js.bodyB == rbB &&
         js.generationA == a->generation && js.generationB == (b ? b->generation : -1))
         return;
-    if (js.constraint) d.world->removeConstraint(js.constraint.get());
+    if (js.constraint) {
+        UnlinkJoint(j);
+        d.world->removeConstraint(js.constraint.get());
+    }
 
     const Transform& t = j.transform();
     Vector3 pivot = t.TransformPoint(j.Anchor());
@@ -218,6 +229,7 @@ void RebuildJoint(WorldData& d, Joint& j) {
     d.world->addConstraint(js.constraint.get(), !j.EnableCollision());
     js.bodyA = a->body.get();
     js.bodyB = rbB;
+    LinkJoint(j);
     js.generationA = a->generation;
     js.generationB = b ? b->generation : -1;
     js.dirty = false;
@@ -230,15 +242,17 @@ void PhysicsWorld::Refresh() {
     if (!d.dirty) return;
     d.dirty = false;
     Bullet();
+    CompactBodies(d);
     AssignOwners(d);
     for (Rigidbody* body : d.bodies)
-        if (body->State().dirty) RebuildBody(d, *body);
+        if (PhysicsAccess::Of(*body).dirty) RebuildBody(d, *body);
     for (Collider* c : d.colliders) SyncOwnObject(d, *c);
     for (Joint* j : d.joints) RebuildJoint(d, *j);
     // Parents before children, so that a child's written pose is relative to its parent's new one.
     std::stable_sort(d.bodies.begin(), d.bodies.end(), [](const Rigidbody* x, const Rigidbody* y) {
-        return x->State().depth < y->State().depth;
+        return PhysicsAccess::Of(*x).depth < PhysicsAccess::Of(*y).depth;
     });
+    for (std::size_t i = 0; i < d.bodies.size(); ++i) PhysicsAccess::Of(*d.bodies[i]).index = i;
 }
 
 }  // namespace Vantle::Engine

@@ -33,7 +33,7 @@ btTransform ComPose(Vector3 p, Quaternion q, const btVector3& com) {
 }
 
 void PushBody(Rigidbody& body) {
-    BodyState& s = body.State();
+    BodyState& s = PhysicsAccess::Of(body);
     btRigidBody& rb = *s.body;
     const Transform& t = body.transform();
     Vector3 p = t.Position();
@@ -68,7 +68,7 @@ void PushBody(Rigidbody& body) {
 }
 
 void PushStatic(Collider& c) {
-    ColliderState& cs = c.State();
+    ColliderState& cs = PhysicsAccess::Of(c);
     const Transform& t = c.transform();
     Vector3 p = t.Position();
     Quaternion q = t.Rotation();
@@ -86,12 +86,12 @@ void PushStatic(Collider& c) {
 void CheckHierarchy() {
     WorldData& d = Data();
     for (Rigidbody* body : d.bodies) {
-        const BodyState& s = body->State();
+        const BodyState& s = PhysicsAccess::Of(*body);
         const GameObject& o = body->gameObject();
         if (o.Parent() != s.parent || o.Layer() != s.layer) PhysicsWorld::MarkDirty(*body);
     }
     for (Collider* c : d.colliders) {
-        const ColliderState& cs = c->State();
+        const ColliderState& cs = PhysicsAccess::Of(*c);
         const GameObject& o = c->gameObject();
         if (o.Parent() != cs.parent || o.Layer() != cs.layer) PhysicsWorld::MarkDirty(*c);
     }
@@ -101,12 +101,12 @@ void PushPoses() {
     WorldData& d = Data();
     for (Rigidbody* body : d.bodies) PushBody(*body);
     for (Collider* c : d.colliders)
-        if (c->State().objectInWorld && !c->State().owner) PushStatic(*c);
+        if (PhysicsAccess::Of(*c).objectInWorld && !PhysicsAccess::Of(*c).owner) PushStatic(*c);
 }
 
 void PullPoses() {
     for (Rigidbody* body : Data().bodies) {
-        BodyState& s = body->State();
+        BodyState& s = PhysicsAccess::Of(*body);
         const btRigidBody& rb = *s.body;
         bool move = s.hasMovePosition || s.hasMoveRotation;
         s.hasMovePosition = s.hasMoveRotation = false;
@@ -122,9 +122,9 @@ void PullPoses() {
 
 void PlaceBodyTriggers() {
     for (Collider* c : Data().colliders) {
-        ColliderState& cs = c->State();
+        ColliderState& cs = PhysicsAccess::Of(*c);
         if (!cs.owner || !cs.objectInWorld) continue;
-        cs.object->setWorldTransform(cs.owner->State().body->getWorldTransform() * cs.localToBody);
+        cs.object->setWorldTransform(PhysicsAccess::Of(*cs.owner).body->getWorldTransform() * cs.localToBody);
     }
 }
 

@@ -1,12 +1,7 @@
 #include "engine/rope/rope_coupling.h"
 
-#include <btBulletDynamicsCommon.h>
-
-#include "engine/physics/bullet_convert.h"
-#include "engine/physics/joint.h"
+#include "engine/physics/body_coupling.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_state.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope_rigidbody.h"
 #include "engine/scene/transform.h"
@@ -14,12 +9,12 @@
 namespace Vantle::Engine {
 namespace {
 
-btRigidBody* BulletBody(Rigidbody* body) {
-    return body && body->State().registered && body->State().inWorld ? body->State().body.get() : nullptr;
+Rigidbody* Simulated(Rigidbody* body) {
+    return BodyCoupling::Simulated(body) ? body : nullptr;
 }
 
 void AddToGroup(RopeEndCoupling& end, Rigidbody* body) {
-    if (!BulletBody(body) || body->IsKinematic() || end.groupSize == static_cast<int>(end.group.size()))
+    if (!Simulated(body) || body->IsKinematic() || end.groupSize == static_cast<int>(end.group.size()))
         return;
     for (int i = 0; i < end.groupSize; ++i)
         if (end.group[i] == body) return;
@@ -31,26 +26,18 @@ void AddToGroup(RopeEndCoupling& end, Rigidbody* body) {
 // The body and the bodies tied to it by a joint: the rope drags them as one.
 void CollectGroup(RopeEndCoupling& end) {
     AddToGroup(end, end.body);
-    btRigidBody* own = BulletBody(end.body);
-    for (Joint* j : PhysicsWorld::Joints()) {
-        const JointState& js = j->State();
-        if (!js.constraint || !js.bodyB) continue;
-        if (js.bodyA == own) AddToGroup(end, static_cast<Rigidbody*>(js.bodyB->getUserPointer()));
-        if (js.bodyB == own) AddToGroup(end, static_cast<Rigidbody*>(js.bodyA->getUserPointer()));
-    }
+    if (!Simulated(end.body)) return;
+    BodyCoupling::ForEachJointed(*end.body, [&](Rigidbody& other) { AddToGroup(end, &other); });
 }
 
 }  // namespace
 
 Vector3 RopeCoupling::Anchor(const Transform& target, Vector3 localPoint, Rigidbody* body) {
     Vector3 world = target.TransformPoint(localPoint);
-    btRigidBody* rb = BulletBody(body);
-    if (!rb) return world;
+    if (!Simulated(body)) return world;
     // Bullet already holds a kinematic body's target pose, which the transform gets only after the
     // step; the anchor rides on Bullet's pose through its offset in the body's frame.
-    const Transform& bt = body->transform();
-    Vector3 inBody = bt.Rotation().Inverse() * (world - bt.Position());
-    return FromBt(rb->getWorldTransform() * (ToBt(inBody) - body->State().centerOfMass));
+    return BodyCoupling::InSimulatedPose(*body, world);
 }
 
 RopeEndCoupling RopeCoupling::Prepare(const Transform& target, Vector3 localPoint, float dt,
@@ -59,13 +46,12 @@ RopeEndCoupling RopeCoupling::Prepare(const Transform& target, Vector3 localPoin
     end.body = target.GetComponentInParent<Rigidbody>();
     Vector3 anchor = Anchor(target, localPoint, end.body);
     end.motion.start = end.motion.predicted = anchor;
-    btRigidBody* rb = BulletBody(end.body);
+    Rigidbody* rb = Simulated(end.body);
     auto* proxy = end.body ? end.body->GetComponent<RopeRigidbody>() : nullptr;
     bool pulled = rb && !end.body->IsKinematic() && !(proxy && proxy->IsKinematicForParticles());
     if (rb && !end.body->IsKinematic()) {
         // Where the anchor goes if nothing but gravity acts: x + (v + g dt) dt.
-        btVector3 arm = ToBt(anchor) - rb->getCenterOfMassPosition();
-        Vector3 v = FromBt(rb->getLinearVelocity() + rb->getAngularVelocity().cross(arm));
+        Vector3 v = BodyCoupling::VelocityAt(*rb, anchor);
         Vector3 g = end.body->UseGravity() ? Physics::Gravity() : Vector3{};
         end.motion.predicted = anchor + (v + g * dt) * dt;
     }
@@ -73,12 +59,9 @@ RopeEndCoupling RopeCoupling::Prepare(const Transform& target, Vector3 localPoin
 
     CollectGroup(end);
     if (end.groupMass <= 0 || !end.pivot) return end;
-    btRigidBody* pivot = BulletBody(end.pivot);
-    end.arm = anchor - FromBt(pivot->getCenterOfMassPosition());
+    end.arm = anchor - BodyCoupling::CenterOfMass(*end.pivot);
     Vector3 n = (towards - anchor).Normalized();
-    btVector3 rn = ToBt(end.arm).cross(ToBt(n));
-    float turning = rn.dot(pivot->getInvInertiaTensorWorld() * rn);
-    end.motion.inverseMass = 1 / end.groupMass + turning;
+    end.motion.inverseMass = 1 / end.groupMass + BodyCoupling::TurningInverseMass(*end.pivot, end.arm, n);
     return end;
 }
 
@@ -86,12 +69,9 @@ void RopeCoupling::Apply(const RopeEndCoupling& end, Vector3 displacement, float
     if (end.motion.inverseMass <= 0 || dt <= 0 || displacement.SqrMagnitude() == 0) return;
     Vector3 impulse = displacement / (dt * end.motion.inverseMass);
     // Shared by mass, so that the group gains one velocity and its joints have nothing to fight.
-    for (int i = 0; i < end.groupSize; ++i) {
-        btRigidBody* rb = BulletBody(end.group[i]);
-        rb->applyCentralImpulse(ToBt(impulse * (end.group[i]->Mass() / end.groupMass)));
-        rb->activate();
-    }
-    BulletBody(end.pivot)->applyTorqueImpulse(ToBt(end.arm).cross(ToBt(impulse)));
+    for (int i = 0; i < end.groupSize; ++i)
+        BodyCoupling::ApplyImpulse(*end.group[i], impulse * (end.group[i]->Mass() / end.groupMass));
+    BodyCoupling::ApplyTurningImpulse(*end.pivot, end.arm, impulse);
 }
 
 }  // namespace Vantle::Engine

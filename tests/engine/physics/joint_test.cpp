@@ -47,6 +47,34 @@ TEST_F(JointTest, HingeAddedAtRunTimeHoldsTheBodyAtTheAnchorAndIsReleasedOnDestr
     EXPECT_LT(ball->transform().Position().y, before.y - 2);
 }
 
+// The middle body of a hanging chain goes: its two constraints go with it, the other bodies keep
+// their order.
+TEST_F(JointTest, ABodyThatGoesReleasesOnlyItsOwnJointsAndTheRestKeepTheirOrder) {
+    Rigidbody* top = AddBall({0, 5, 0}, "Top");
+    top->SetIsKinematic(true);
+    Rigidbody* middle = AddBall({0, 3.5f, 0}, "Middle");
+    Rigidbody* bottom = AddBall({0, 2, 0}, "Bottom");
+    Rigidbody* spare = AddBall({4, 2, 0}, "Spare");
+    spare->SetIsKinematic(true);
+    for (auto [body, above] : {std::pair{middle, top}, std::pair{bottom, middle}}) {
+        auto* hinge = body->gameObject().AddComponent<HingeJoint>();
+        hinge->SetAxis({0, 0, 1});
+        hinge->SetAnchor({0, 1.5f, 0});
+        hinge->SetConnectedBody(above);
+    }
+    Steps(20);
+    EXPECT_NEAR(bottom->transform().Position().y, 2, 0.05f) << "held by the chain";
+
+    Destroy(&middle->gameObject());
+    loop.Frame();
+    EXPECT_EQ(PhysicsWorld::Bodies(), (std::vector<Rigidbody*>{top, bottom, spare}));
+    bottom->SetVelocity({2, 0, 0});
+    Steps(50);
+    EXPECT_NEAR(Vector3::Distance(bottom->transform().Position(), {0, 3.5f, 0}), 1.5f, 0.05f)
+        << "a joint whose connected body went holds on to the world where it was";
+    EXPECT_NEAR(top->transform().Position().y, 5, 1e-4f);
+}
+
 TEST_F(JointTest, HingeToAnotherBodyKeepsThemTogether) {
     Rigidbody* base = AddBall({0, 5, 0}, "Base");
     base->SetIsKinematic(true);
