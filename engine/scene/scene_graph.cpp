@@ -213,6 +213,7 @@ SceneGraph::TraversalGuard::TraversalGuard() {
     ++G().traversalDepth;
 }
 SceneGraph::TraversalGuard::~TraversalGuard() {
+    VANTLE_ASSERT(G().traversalDepth > 0);  // guards end in the reverse order of their making
     --G().traversalDepth;
 }
 

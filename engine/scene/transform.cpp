@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/assert.h"
 #include "engine/scene/scene_graph.h"
 
 namespace Vantle::Engine {
@@ -113,6 +114,8 @@ int Transform::GetSiblingIndex() const {
                                      : (self.GetScene() ? self.GetScene()->Roots() : self.Children());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == &self) return static_cast<int>(i);
+    // Only an object outside any scene and parent (a template being built) has no place.
+    VANTLE_ASSERT(!self.Parent() && !self.GetScene());
     return 0;
 }
 
