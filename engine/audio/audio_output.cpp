@@ -42,7 +42,7 @@ struct OutputState : WorldPartState {
     std::vector<AudioOutput::PlayRecord> played;
 };
 
-OutputState& S() {
+OutputState& AudioS() {
     return World::Current().Get<OutputState>();
 }
 
@@ -61,7 +61,7 @@ SDL_AudioFormat ToSdl(SampleFormat f) {
 }
 
 Mix_Chunk* ChunkOf(const AudioClip& clip) {
-    auto& s = S();
+    auto& s = AudioS();
     auto it = s.chunks.find(&clip);
     if (it != s.chunks.end()) return it->second.chunk;
     // Convert once to the mixer's format; the chunk points into our buffer, which the cache keeps.
@@ -108,7 +108,7 @@ private:
 }  // namespace
 
 void AudioOutput::Open(bool headless) {
-    auto& s = S();
+    auto& s = AudioS();
     if (s.device || headless) return;
     bool opened = false;
     {
@@ -127,7 +127,7 @@ void AudioOutput::Open(bool headless) {
 }
 
 void AudioOutput::Close() {
-    auto& s = S();
+    auto& s = AudioS();
     Reset();
     if (!s.device) return;
     Mix_CloseAudio();
@@ -136,11 +136,11 @@ void AudioOutput::Close() {
 }
 
 bool AudioOutput::HasDevice() {
-    return S().device;
+    return AudioS().device;
 }
 
 int AudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
-    auto& s = S();
+    auto& s = AudioS();
     s.played.push_back({clip.Name(), volume});
     Voice v;
     v.endsAt = loop ? -1 : Time::UnscaledTime() + clip.Length();
@@ -165,7 +165,7 @@ int AudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 void AudioOutput::Stop(int voice) {
-    auto& s = S();
+    auto& s = AudioS();
     auto it = s.voices.find(voice);
     if (it == s.voices.end()) return;
     if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
@@ -173,39 +173,39 @@ void AudioOutput::Stop(int voice) {
 }
 
 void AudioOutput::Pause(int voice) {
-    auto it = S().voices.find(voice);
-    if (it == S().voices.end()) return;
+    auto it = AudioS().voices.find(voice);
+    if (it == AudioS().voices.end()) return;
     it->second.paused = true;
     if (it->second.channel >= 0) Mix_Pause(it->second.channel);
 }
 
 void AudioOutput::Resume(int voice) {
-    auto it = S().voices.find(voice);
-    if (it == S().voices.end()) return;
+    auto it = AudioS().voices.find(voice);
+    if (it == AudioS().voices.end()) return;
     it->second.paused = false;
     if (it->second.channel >= 0) Mix_Resume(it->second.channel);
 }
 
 void AudioOutput::SetVolume(int voice, float volume) {
-    auto it = S().voices.find(voice);
-    if (it != S().voices.end() && it->second.channel >= 0)
+    auto it = AudioS().voices.find(voice);
+    if (it != AudioS().voices.end() && it->second.channel >= 0)
         Mix_Volume(it->second.channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 bool AudioOutput::IsPlaying(int voice) {
-    auto it = S().voices.find(voice);
-    if (it == S().voices.end()) return false;
+    auto it = AudioS().voices.find(voice);
+    if (it == AudioS().voices.end()) return false;
     const Voice& v = it->second;
     if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
     return v.endsAt < 0 || Time::UnscaledTime() < v.endsAt;
 }
 
 const std::vector<AudioOutput::PlayRecord>& AudioOutput::Played() {
-    return S().played;
+    return AudioS().played;
 }
 
 void AudioOutput::Reset() {
-    auto& s = S();
+    auto& s = AudioS();
     if (s.device) Mix_HaltChannel(-1);
     for (auto& [clip, c] : s.chunks) Mix_FreeChunk(c.chunk);
     s.chunks.clear();

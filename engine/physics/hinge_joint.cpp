@@ -9,7 +9,7 @@
 
 namespace Vantle::Engine {
 namespace {
-constexpr float DegToRad = std::numbers::pi_v<float> / 180;
+constexpr float HingeDegToRad = std::numbers::pi_v<float> / 180;
 
 // Bullet's hinge turns about the frame's z axis; the joint frame has the axis on x.
 btTransform AxisOnZ(const btTransform& frame) {
@@ -29,7 +29,7 @@ void HingeJoint::SetLimits(JointLimits value) {
 
 float HingeJoint::Angle() const {
     auto* hinge = static_cast<btHingeConstraint*>(State().constraint.get());
-    return hinge ? hinge->getHingeAngle() / DegToRad : 0;
+    return hinge ? hinge->getHingeAngle() / HingeDegToRad : 0;
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, btRigidBody* b,
@@ -38,7 +38,7 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, 
     std::unique_ptr<btHingeConstraint> hinge =
         b ? std::make_unique<btHingeConstraint>(a, *b, AxisOnZ(frameA), AxisOnZ(frameB))
           : std::make_unique<btHingeConstraint>(a, AxisOnZ(frameA));
-    if (useLimits) hinge->setLimit(limits.min * DegToRad, limits.max * DegToRad);
+    if (useLimits) hinge->setLimit(limits.min * HingeDegToRad, limits.max * HingeDegToRad);
     return hinge;
 }
 

@@ -7,7 +7,7 @@ namespace Vantle::Engine {
 namespace {
 
 // All of the scene's look in one place; a new world starts from these defaults.
-struct State : WorldPartState {
+struct RenderState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::RenderSettings;
     std::shared_ptr<Material> skyMaterial;
     bool fog = false;
@@ -22,8 +22,8 @@ struct State : WorldPartState {
     float lightIntensity = 1;
     Color ambientColor{0.21f, 0.23f, 0.26f, 1};
 };
-State& S() {
-    return World::Current().Get<State>();
+RenderState& RenderS() {
+    return World::Current().Get<RenderState>();
 }
 
 constexpr Color kDefaultSkyTop{0.32f, 0.55f, 0.86f, 1};
@@ -32,82 +32,82 @@ constexpr Color kDefaultSkyBottom{0.78f, 0.87f, 0.95f, 1};
 }  // namespace
 
 const std::shared_ptr<Material>& RenderSettings::SkyMaterial() {
-    return S().skyMaterial;
+    return RenderS().skyMaterial;
 }
 void RenderSettings::SetSkyMaterial(std::shared_ptr<Material> material) {
-    S().skyMaterial = std::move(material);
+    RenderS().skyMaterial = std::move(material);
 }
 
 Color RenderSettings::SkyTopColor() {
-    const auto& m = S().skyMaterial;
+    const auto& m = RenderS().skyMaterial;
     return m ? m->GetColor(SkyTopColorProperty) : kDefaultSkyTop;
 }
 Color RenderSettings::SkyBottomColor() {
-    const auto& m = S().skyMaterial;
+    const auto& m = RenderS().skyMaterial;
     return m ? m->GetColor(SkyBottomColorProperty) : kDefaultSkyBottom;
 }
 
 bool RenderSettings::Fog() {
-    return S().fog;
+    return RenderS().fog;
 }
 void RenderSettings::SetFog(bool enabled) {
-    S().fog = enabled;
+    RenderS().fog = enabled;
 }
 Color RenderSettings::FogColor() {
-    return S().fogColor;
+    return RenderS().fogColor;
 }
 void RenderSettings::SetFogColor(Color color) {
-    S().fogColor = color;
+    RenderS().fogColor = color;
 }
 FogMode RenderSettings::FogMode() {
-    return S().fogMode;
+    return RenderS().fogMode;
 }
 void RenderSettings::SetFogMode(Engine::FogMode mode) {
-    S().fogMode = mode;
+    RenderS().fogMode = mode;
 }
 float RenderSettings::FogDensity() {
-    return S().fogDensity;
+    return RenderS().fogDensity;
 }
 void RenderSettings::SetFogDensity(float density) {
-    S().fogDensity = density;
+    RenderS().fogDensity = density;
 }
 float RenderSettings::FogStartDistance() {
-    return S().fogStart;
+    return RenderS().fogStart;
 }
 void RenderSettings::SetFogStartDistance(float distance) {
-    S().fogStart = distance;
+    RenderS().fogStart = distance;
 }
 float RenderSettings::FogEndDistance() {
-    return S().fogEnd;
+    return RenderS().fogEnd;
 }
 void RenderSettings::SetFogEndDistance(float distance) {
-    S().fogEnd = distance;
+    RenderS().fogEnd = distance;
 }
 
 Vector3 RenderSettings::LightDirection() {
-    return S().lightDirection;
+    return RenderS().lightDirection;
 }
 void RenderSettings::SetLightDirection(Vector3 direction) {
     // A zero direction would light nothing; keep the previous one.
-    if (Vector3 d = direction.Normalized(); d.SqrMagnitude() > 0) S().lightDirection = d;
+    if (Vector3 d = direction.Normalized(); d.SqrMagnitude() > 0) RenderS().lightDirection = d;
 }
 Color RenderSettings::LightColor() {
-    return S().lightColor;
+    return RenderS().lightColor;
 }
 void RenderSettings::SetLightColor(Color color) {
-    S().lightColor = color;
+    RenderS().lightColor = color;
 }
 float RenderSettings::LightIntensity() {
-    return S().lightIntensity;
+    return RenderS().lightIntensity;
 }
 void RenderSettings::SetLightIntensity(float intensity) {
-    S().lightIntensity = intensity;
+    RenderS().lightIntensity = intensity;
 }
 Color RenderSettings::AmbientColor() {
-    return S().ambientColor;
+    return RenderS().ambientColor;
 }
 void RenderSettings::SetAmbientColor(Color color) {
-    S().ambientColor = color;
+    RenderS().ambientColor = color;
 }
 
 }  // namespace Vantle::Engine

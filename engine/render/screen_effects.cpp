@@ -9,7 +9,7 @@
 namespace Vantle::Engine {
 namespace {
 
-struct State : WorldPartState {
+struct EffectsState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::ScreenEffects;
     double shakeStart = 0;
     float shakeSeconds = 0;
@@ -18,8 +18,8 @@ struct State : WorldPartState {
     float flashSeconds = 0;
     Color flash{};
 };
-State& S() {
-    return World::Current().Get<State>();
+EffectsState& EffectsS() {
+    return World::Current().Get<EffectsState>();
 }
 
 // What is left of an effect started at `start` lasting `seconds`, from 1 down to 0.
@@ -31,7 +31,7 @@ float Left(double start, float seconds, double now) {
 }  // namespace
 
 void ScreenEffects::Shake(float amplitude, float seconds) {
-    State& s = S();
+    EffectsState& s = EffectsS();
     const double now = Time::UnscaledTime();
     const float left = Left(s.shakeStart, s.shakeSeconds, now);
     if (s.shakeAmplitude * left * left > amplitude) return;
@@ -41,14 +41,14 @@ void ScreenEffects::Shake(float amplitude, float seconds) {
 }
 
 void ScreenEffects::Flash(Color color, float seconds) {
-    State& s = S();
+    EffectsState& s = EffectsS();
     s.flashStart = Time::UnscaledTime();
     s.flashSeconds = seconds;
     s.flash = color;
 }
 
 Vector3 ScreenEffects::ShakeOffset(double now) {
-    const State& s = S();
+    const EffectsState& s = EffectsS();
     const float left = Left(s.shakeStart, s.shakeSeconds, now);
     if (left <= 0) return {};
     // Out of step sines make an irregular wobble that is still the same for the same time.
@@ -59,7 +59,7 @@ Vector3 ScreenEffects::ShakeOffset(double now) {
 }
 
 Color ScreenEffects::FlashColor(double now) {
-    const State& s = S();
+    const EffectsState& s = EffectsS();
     const float left = Left(s.flashStart, s.flashSeconds, now);
     return {s.flash.r, s.flash.g, s.flash.b, s.flash.a * left * left};
 }

@@ -25,7 +25,7 @@ fs::path& DefaultRoot() {
     return root;
 }
 
-struct State : WorldPartState {
+struct ResourcesState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::Resources;
     fs::path root = DefaultRoot();
     std::map<std::string, Resources::Entry, std::less<>> cache;
@@ -37,13 +37,13 @@ struct State : WorldPartState {
     std::vector<std::string> added;  // paths cached since the outermost load began
 };
 
-State& S() {
-    return World::Current().Get<State>();
+ResourcesState& ResourcesS() {
+    return World::Current().Get<ResourcesState>();
 }
 
 bool IsKnownExtension(const std::string& ext) {
     if (ext == ".json") return true;
-    for (const auto& [e, loader] : S().loaders)
+    for (const auto& [e, loader] : ResourcesS().loaders)
         if (e == ext) return true;
     return false;
 }
@@ -92,18 +92,18 @@ void LoadJson(const fs::path& path, const std::string& file, std::string_view re
 
 void Resources::SetDefaultRoot(std::filesystem::path folder) {
     DefaultRoot() = folder;
-    S().root = std::move(folder);
+    ResourcesS().root = std::move(folder);
 }
 
 void Resources::SetRoot(std::filesystem::path folder) {
-    S().root = std::move(folder);
+    ResourcesS().root = std::move(folder);
 }
 const std::filesystem::path& Resources::Root() {
-    return S().root;
+    return ResourcesS().root;
 }
 
 const Resources::Entry* Resources::LoadEntry(std::string_view resourcePath, bool warnIfMissing) {
-    State& s = S();
+    ResourcesState& s = ResourcesS();
     if (auto it = s.cache.find(resourcePath); it != s.cache.end()) return &it->second;
 
     std::vector<std::string> extensions = {".json"};
@@ -156,17 +156,18 @@ const Resources::Entry* Resources::LoadEntry(std::string_view resourcePath, bool
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {
-    fs::path dir = S().root / std::string(folder);
+    fs::path dir = ResourcesS().root / std::string(folder);
     std::vector<std::string> paths;
     std::error_code error;
     if (!fs::is_directory(dir, error)) {
-        Log::Warning("Resources: no folder \"" + std::string(folder) + "\" under " + S().root.string());
+        Log::Warning("Resources: no folder \"" + std::string(folder) + "\" under " +
+                     ResourcesS().root.string());
         return paths;
     }
     for (auto it = fs::recursive_directory_iterator(dir, error); it != fs::recursive_directory_iterator();
          ++it) {
         if (!it->is_regular_file() || !IsKnownExtension(it->path().extension().string())) continue;
-        fs::path relative = fs::relative(it->path(), S().root);
+        fs::path relative = fs::relative(it->path(), ResourcesS().root);
         relative.replace_extension();
         paths.push_back(relative.generic_string());
     }
@@ -177,20 +178,20 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 }
 
 void Resources::Unload(std::string_view path) {
-    if (auto it = S().cache.find(path); it != S().cache.end()) S().cache.erase(it);
+    if (auto it = ResourcesS().cache.find(path); it != ResourcesS().cache.end()) ResourcesS().cache.erase(it);
 }
 
 void Resources::Clear() {
-    S().cache.clear();
+    ResourcesS().cache.clear();
 }
 
 void Resources::AddLoader(std::string extension, FileLoader loader) {
-    for (auto& [ext, existing] : S().loaders)
+    for (auto& [ext, existing] : ResourcesS().loaders)
         if (ext == extension) {
             existing = std::move(loader);  // registering again (each test registers) replaces
             return;
         }
-    S().loaders.emplace_back(std::move(extension), std::move(loader));
+    ResourcesS().loaders.emplace_back(std::move(extension), std::move(loader));
 }
 
 void Resources::WarnNotA(std::string_view path, const Entry& entry, const std::string& wanted) {

@@ -9,7 +9,7 @@
 
 namespace Vantle::Engine {
 namespace {
-struct State : WorldPartState {
+struct RopeWorldState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::Rope;
     std::vector<Rope*> ropes;
     int solverId = 0;
@@ -19,24 +19,24 @@ struct State : WorldPartState {
         ropes.clear();
     }
 };
-State& Data() {
-    return World::Current().Get<State>();
+RopeWorldState& RopeData() {
+    return World::Current().Get<RopeWorldState>();
 }
 
 void BeforeSimulate(float dt) {
-    for (Rope* rope : Data().ropes) rope->BeforeSimulate(dt);
+    for (Rope* rope : RopeData().ropes) rope->BeforeSimulate(dt);
 }
 }  // namespace
 
 void RopeWorld::Register(Rope& rope) {
-    State& s = Data();
+    RopeWorldState& s = RopeData();
     if (std::find(s.ropes.begin(), s.ropes.end(), &rope) != s.ropes.end()) return;
     s.ropes.push_back(&rope);
     if (!s.solverId) s.solverId = PhysicsWorld::AddBeforeSimulate(&BeforeSimulate);
 }
 
 void RopeWorld::Unregister(Rope& rope) {
-    State& s = Data();
+    RopeWorldState& s = RopeData();
     std::erase(s.ropes, &rope);
     if (s.ropes.empty() && s.solverId) {
         PhysicsWorld::RemoveBeforeSimulate(s.solverId);
@@ -45,11 +45,11 @@ void RopeWorld::Unregister(Rope& rope) {
 }
 
 void RopeWorld::AfterStep() {
-    for (Rope* rope : Data().ropes) rope->AfterSimulate();
+    for (Rope* rope : RopeData().ropes) rope->AfterSimulate();
 }
 
 const std::vector<Rope*>& RopeWorld::Ropes() {
-    return Data().ropes;
+    return RopeData().ropes;
 }
 
 }  // namespace Vantle::Engine

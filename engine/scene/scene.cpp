@@ -29,7 +29,7 @@ struct SceneState : WorldPartState {
     }
 };
 
-SceneState& S() {
+SceneState& SceneS() {
     return World::Current().Get<SceneState>();
 }
 
@@ -38,14 +38,14 @@ SceneState& S() {
 Scene::~Scene() = default;
 
 void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
-    S().buildList = std::move(scenes);
+    SceneS().buildList = std::move(scenes);
 }
 int SceneManager::SceneCountInBuildSettings() {
-    return static_cast<int>(S().buildList.size());
+    return static_cast<int>(SceneS().buildList.size());
 }
 
 Scene& SceneManager::GetActiveScene() {
-    auto& s = S();
+    auto& s = SceneS();
     if (!s.active) {
         s.active = std::make_unique<Scene>(-1, "Untitled");
         s.active->loaded = true;
@@ -54,7 +54,7 @@ Scene& SceneManager::GetActiveScene() {
 }
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
-    auto& s = S();
+    auto& s = SceneS();
     if (!s.survivors) {
         s.survivors = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
         s.survivors->loaded = true;
@@ -63,11 +63,11 @@ Scene& SceneManager::DontDestroyOnLoadScene() {
 }
 
 void SceneManager::SetInFrame(bool inFrame) {
-    S().inFrame = inFrame;
+    SceneS().inFrame = inFrame;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-    auto& s = S();
+    auto& s = SceneS();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(s.buildList.size()))
         throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
                                 " is not in the build list (" + std::to_string(s.buildList.size()) +
@@ -77,7 +77,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::ProcessPendingLoad() {
-    auto& s = S();
+    auto& s = SceneS();
     if (s.pendingLoad < 0) return;
     int index = s.pendingLoad;
     s.pendingLoad = -1;
@@ -108,7 +108,7 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 Delegate<void(Scene&)>& SceneManager::SceneLoaded() {
-    return S().sceneLoaded;
+    return SceneS().sceneLoaded;
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -20,47 +20,47 @@ struct TimeState : WorldPartState {
     Time::Loop::Clock loopClock;
 };
 
-TimeState& S() {
+TimeState& TimeS() {
     return World::Current().Get<TimeState>();
 }
 }  // namespace
 
 float Time::DeltaTime() {
-    return S().inFixed ? kFixedStep : S().deltaTime;
+    return TimeS().inFixed ? kFixedStep : TimeS().deltaTime;
 }
 float Time::UnscaledDeltaTime() {
-    return S().inFixed ? kFixedStep : S().unscaledDeltaTime;
+    return TimeS().inFixed ? kFixedStep : TimeS().unscaledDeltaTime;
 }
 float Time::FixedDeltaTime() {
     return kFixedStep;
 }
 double Time::GameTime() {
-    return S().gameTime;
+    return TimeS().gameTime;
 }
 double Time::UnscaledTime() {
-    return S().unscaledTime;
+    return TimeS().unscaledTime;
 }
 double Time::RealtimeSinceStartup() {
-    return S().realtime;
+    return TimeS().realtime;
 }
 float Time::TimeScale() {
-    return S().timeScale;
+    return TimeS().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    S().timeScale = std::max(0.0f, scale);
+    TimeS().timeScale = std::max(0.0f, scale);
 }
 std::int64_t Time::FrameCount() {
-    return S().frameCount;
+    return TimeS().frameCount;
 }
 bool Time::InFixedTimeStep() {
-    return S().inFixed;
+    return TimeS().inFixed;
 }
 
 DateTime Time::Now() {
-    return S().dateAtStart.AddSeconds(S().realtime);
+    return TimeS().dateAtStart.AddSeconds(TimeS().realtime);
 }
 void Time::SetNow(DateTime now) {
-    S().dateAtStart = now.AddSeconds(-S().realtime);
+    TimeS().dateAtStart = now.AddSeconds(-TimeS().realtime);
 }
 
 namespace {
@@ -71,7 +71,7 @@ namespace {
 }  // namespace
 
 void Time::Loop::BeginFrame(double realNow, float frameDelta) {
-    auto& s = S();
+    auto& s = TimeS();
     s.realtime = realNow;
     s.unscaledDeltaTime = frameDelta;
     s.deltaTime = frameDelta * s.timeScale;
@@ -81,18 +81,18 @@ void Time::Loop::BeginFrame(double realNow, float frameDelta) {
 }
 
 Time::Loop::Clock& Time::Loop::LoopClock() {
-    return S().loopClock;
+    return TimeS().loopClock;
 }
 
 void Time::Loop::BeginFixedStep() {
-    S().inFixed = true;
+    TimeS().inFixed = true;
 }
 void Time::Loop::EndFixedSteps() {
-    S().inFixed = false;
+    TimeS().inFixed = false;
 }
 
 void Time::Loop::Reset(DateTime startDate) {
-    TimeState& s = S();
+    TimeState& s = TimeS();
     s.deltaTime = s.unscaledDeltaTime = 0;
     s.timeScale = 1;
     s.gameTime = s.unscaledTime = s.realtime = 0;

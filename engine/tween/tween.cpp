@@ -10,7 +10,7 @@ namespace Vantle::Engine {
 namespace {
 // Frame times are sums of float deltas: a tween whose time is within this of a loop's end has
 // reached it, so that 60 frames of 1/60 s end a one-second tween.
-constexpr double kTimeEpsilon = 1e-5;
+constexpr double kTweenTimeEpsilon = 1e-5;
 }  // namespace
 
 Tween::~Tween() {
@@ -40,7 +40,7 @@ void Tween::Goto(double to, bool fireCallbacks) {
     }
     const double t = to - delay;
     const double end = EndTime() - delay;
-    const bool done = duration <= 0 || t >= end - kTimeEpsilon;
+    const bool done = duration <= 0 || t >= end - kTweenTimeEpsilon;
     int loop;
     float u;
     if (duration <= 0) {
@@ -50,7 +50,7 @@ void Tween::Goto(double to, bool fireCallbacks) {
         loop = loops - 1;
         u = 1;
     } else {
-        loop = static_cast<int>(std::floor((t + kTimeEpsilon) / duration));
+        loop = static_cast<int>(std::floor((t + kTweenTimeEpsilon) / duration));
         u = static_cast<float>(std::clamp((t - loop * static_cast<double>(duration)) / duration, 0.0, 1.0));
     }
     Render(u, loop, loopType == LoopType::Yoyo && loop % 2 == 1);
@@ -63,9 +63,9 @@ void Tween::Goto(double to, bool fireCallbacks) {
     if (onStepComplete && duration > 0) {
         // Loops whose end lies in (previous, to]; a long frame may end several.
         const double before = std::max(previous - delay, 0.0);
-        int endedBefore = static_cast<int>(std::floor((before + kTimeEpsilon) / duration));
+        int endedBefore = static_cast<int>(std::floor((before + kTweenTimeEpsilon) / duration));
         int endedNow =
-            done ? std::max(loops, 1) : static_cast<int>(std::floor((t + kTimeEpsilon) / duration));
+            done ? std::max(loops, 1) : static_cast<int>(std::floor((t + kTweenTimeEpsilon) / duration));
         for (int i = endedBefore; i < endedNow && !TargetLost(); ++i) onStepComplete();
     }
     if (done && !completed) {

@@ -17,7 +17,7 @@ struct Slot {
     std::uint64_t serial = 0;
 };
 
-struct State : WorldPartState {
+struct TweensState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::Tweens;
     void Teardown() override;
     std::vector<Slot> slots;  // every tween alive, those inside sequences too
@@ -26,15 +26,15 @@ struct State : WorldPartState {
     std::vector<std::unique_ptr<Tween>> fresh;    // made since the last update began
 };
 
-State& S() {
-    return World::Current().Get<State>();
+TweensState& TweensS() {
+    return World::Current().Get<TweensState>();
 }
 
 // Never reset, so that a handle kept across a reset cannot name a later tween.
 std::uint64_t nextSerial = 1;
 
 TweenId Register(Tween* tween) {
-    State& s = S();
+    TweensState& s = TweensS();
     std::uint32_t index;
     if (!s.freeSlots.empty()) {
         index = s.freeSlots.back();
@@ -76,7 +76,7 @@ TweenSequenceHandle TweenManager::CreateSequence() {
 TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween) {
     tween->id = Register(tween.get());
     TweenHandle handle(tween->id);
-    S().fresh.push_back(std::move(tween));
+    TweensS().fresh.push_back(std::move(tween));
     return handle;
 }
 
@@ -85,7 +85,7 @@ int TweenManager::Kill(ObjectId target, bool complete) {
     // Collect first: completing runs callbacks, which may start new tweens on the same target; those
     // are not part of this kill.
     std::vector<TweenId> matches;
-    for (const Slot& slot : S().slots)
+    for (const Slot& slot : TweensS().slots)
         if (slot.tween && !slot.tween->Dead() && slot.tween->target == target)
             matches.push_back(slot.tween->Id());
     for (TweenId id : matches) {
@@ -109,7 +109,7 @@ int TweenManager::Kill(const Object& target, bool complete) {
 
 void TweenManager::KillAll(bool complete) {
     std::vector<TweenId> all;
-    for (const auto& list : {&S().running, &S().fresh})
+    for (const auto& list : {&TweensS().running, &TweensS().fresh})
         for (const auto& t : *list)
             if (t && !t->Dead()) all.push_back(t->Id());
     for (TweenId id : all)
@@ -118,28 +118,28 @@ void TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(ObjectId target) {
     if (target.IsNone()) return false;
-    return std::any_of(S().slots.begin(), S().slots.end(), [&](const Slot& slot) {
+    return std::any_of(TweensS().slots.begin(), TweensS().slots.end(), [&](const Slot& slot) {
         return slot.tween && !slot.tween->Dead() && slot.tween->target == target && !slot.tween->TargetLost();
     });
 }
 
 int TweenManager::ActiveCount() {
     int n = 0;
-    for (const auto& list : {&S().running, &S().fresh})
+    for (const auto& list : {&TweensS().running, &TweensS().fresh})
         for (const auto& t : *list)
             if (t && !t->Dead() && !t->TargetLost()) ++n;
     return n;
 }
 
 Tween* TweenManager::Find(TweenId id) {
-    const State& s = S();
+    const TweensState& s = TweensS();
     if (id.serial == 0 || id.index >= s.slots.size()) return nullptr;
     const Slot& slot = s.slots[id.index];
     return slot.serial == id.serial ? slot.tween : nullptr;
 }
 
 std::unique_ptr<Tween> TweenManager::Adopt(TweenId id) {
-    for (const auto& list : {&S().running, &S().fresh})
+    for (const auto& list : {&TweensS().running, &TweensS().fresh})
         for (auto& t : *list)
             if (t && t->Id() == id && !t->Dead()) return std::move(t);  // leaves a hole, swept at the update
     Log::Error(
@@ -149,7 +149,7 @@ std::unique_ptr<Tween> TweenManager::Adopt(TweenId id) {
 }
 
 void TweenManager::Update() {
-    State& s = S();
+    TweensState& s = TweensS();
     for (auto& t : s.fresh)
         if (t && !t->Dead()) s.running.push_back(std::move(t));
     s.fresh.clear();
@@ -172,8 +172,8 @@ void TweenManager::Update() {
 }
 
 // Every tween goes with the world, without callbacks.
-void State::Teardown() {
-    State& s = *this;
+void TweensState::Teardown() {
+    TweensState& s = *this;
     // Moved out first: destroying a tween calls Forget on the state being cleared.
     auto running = std::move(s.running);
     auto fresh = std::move(s.fresh);
@@ -186,7 +186,7 @@ void State::Teardown() {
 }
 
 void TweenManager::Forget(TweenId id) {
-    State& s = S();
+    TweensState& s = TweensS();
     if (id.serial == 0 || id.index >= s.slots.size() || s.slots[id.index].serial != id.serial) return;
     s.slots[id.index] = {};
     s.freeSlots.push_back(id.index);

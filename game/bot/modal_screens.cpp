@@ -17,7 +17,7 @@ struct ModalState {
     double seenSince = 0;
 };
 
-ModalState& S() {
+ModalState& ModalS() {
     static ModalState s;
     return s;
 }
@@ -26,7 +26,7 @@ bool Shown(const char* handler) {
     return Engine::ButtonQuery::Find(handler) != nullptr;
 }
 
-Modal InMenu() {
+Modal MenuModal() {
     if (Shown("OnReturnButtonClick")) return Modal::Shop;
     if (Shown("OnNoThanksSkinButtonClick") || Shown("OnNextButtonClick")) return Modal::SpecialSkinOffer;
     // A claim's spin runs with the claim buttons gone and Next not yet shown: wait for it.
@@ -66,7 +66,7 @@ Modal ModalScreens::Current(GameState state) {
     if (AdvertisingManager::IsAdShowing()) return Modal::Advert;
     switch (state) {
         case GameState::Menu:
-            return InMenu();
+            return MenuModal();
         case GameState::LevelComplete:
             if (Shown("OnClosePopupButtonClick")) return Modal::RateUs;
             return Shown("OnNextButtonClick") ? Modal::LevelComplete : Modal::None;
@@ -79,7 +79,7 @@ Modal ModalScreens::Current(GameState state) {
 }
 
 bool ModalScreens::PressOn(Modal modal) {
-    ModalState& s = S();
+    ModalState& s = ModalS();
     const double now = Engine::Time::UnscaledTime();
     if (modal != s.seen) {
         s.seen = modal;
@@ -90,11 +90,11 @@ bool ModalScreens::PressOn(Modal modal) {
 }
 
 void ModalScreens::SetPatience(double seconds) {
-    S().patience = seconds;
+    ModalS().patience = seconds;
 }
 
 void ModalScreens::Reset() {
-    S() = ModalState{};
+    ModalS() = ModalState{};
 }
 
 bool ModalScreens::Press(const char* handler) {

@@ -18,7 +18,7 @@ namespace {
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
-constexpr int kSettleFrames = 10;  // frames after a scene load before pressing on
+constexpr int kTapperSettleFrames = 10;  // frames after a scene load before pressing on
 
 struct TapperState {
     Engine::GameLoop* loop = nullptr;
@@ -32,18 +32,18 @@ struct TapperState {
     std::mt19937_64 dice;
 };
 
-TapperState& S() {
+TapperState& TapperS() {
     static TapperState s;
     return s;
 }
 
-void OnSceneLoaded(Engine::Scene&) {
-    ++S().sceneSerial;
-    S().sceneLoadedFrame = Engine::Time::FrameCount();
+void OnTapperSceneLoaded(Engine::Scene&) {
+    ++TapperS().sceneSerial;
+    TapperS().sceneLoadedFrame = Engine::Time::FrameCount();
 }
 
 float Uniform(float min, float max) {
-    return std::uniform_real_distribution<float>(min, max)(S().dice);
+    return std::uniform_real_distribution<float>(min, max)(TapperS().dice);
 }
 
 void TapSomewhere() {
@@ -56,9 +56,9 @@ void TapSomewhere() {
     if (!Engine::CanvasInput::Tap(point)) Engine::Pointer::Press(point, Engine::Time::FrameCount());
 }
 
-void Frame() {
-    TapperState& s = S();
-    if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kSettleFrames) return;
+void TapperFrame() {
+    TapperState& s = TapperS();
+    if (Engine::Time::FrameCount() - s.sceneLoadedFrame < kTapperSettleFrames) return;
     const GameState state = GameStateManager::CurrentState();
     if (state == GameState::Game) {
         if (Engine::Time::GameTime() < s.nextTap) return;
@@ -77,30 +77,30 @@ void Frame() {
 }  // namespace
 
 void RandomTapper::Install(Engine::GameLoop& loop, std::uint64_t seed) {
-    TapperState& s = S();
+    TapperState& s = TapperS();
     if (s.hook >= 0) return;
     s = TapperState{};
     s.dice.seed(seed);
     ModalScreens::Reset();
     s.loop = &loop;
-    s.hook = loop.AddHook(Engine::FramePhase::Input, "random tapper", &Frame);
-    Engine::SceneManager::SceneLoaded() += &OnSceneLoaded;
+    s.hook = loop.AddHook(Engine::FramePhase::Input, "random tapper", &TapperFrame);
+    Engine::SceneManager::SceneLoaded() += &OnTapperSceneLoaded;
 }
 
 void RandomTapper::Uninstall() {
-    TapperState& s = S();
+    TapperState& s = TapperS();
     if (s.hook >= 0) s.loop->RemoveHook(s.hook);
-    Engine::SceneManager::SceneLoaded() -= &OnSceneLoaded;
+    Engine::SceneManager::SceneLoaded() -= &OnTapperSceneLoaded;
     s = TapperState{};
     ModalScreens::Reset();
 }
 
 void RandomTapper::SetLevelLimit(int levels) {
-    S().levelLimit = levels;
+    TapperS().levelLimit = levels;
 }
 
 int RandomTapper::LevelsCompleted() {
-    return S().levelsCompleted;
+    return TapperS().levelsCompleted;
 }
 
 }  // namespace Vantle::Scripts::Game::Bot

@@ -89,7 +89,7 @@ Engine::Vector3 VfxManager::FireworkPosition(const Engine::Transform& platform) 
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool vfxResetJoined =
     Vantle::Engine::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
 }  // namespace
 

@@ -18,7 +18,7 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
 namespace {
 
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool skinRewardResetJoined =
     Engine::ResetRegistry::Join("PreviewSpecialSkinReward", &PreviewSpecialSkinReward::Reset);
 
 auto StateHandler(PreviewSpecialSkinReward* self) {

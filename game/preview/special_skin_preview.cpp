@@ -15,7 +15,7 @@ using Managers::GameDataManager;
 
 namespace {
 
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool specialSkinResetJoined =
     Engine::ResetRegistry::Join("SpecialSkinPreview", &SpecialSkinPreview::Reset);
 
 /// The wheel this item turns on: the object above the hub, whose frame "the front" is measured in.

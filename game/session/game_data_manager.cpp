@@ -196,7 +196,7 @@ void GameDataManager::Reset() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool gameDataResetJoined =
     Vantle::Engine::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
 }  // namespace
 

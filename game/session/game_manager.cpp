@@ -187,7 +187,7 @@ Engine::Sequence GameManager::FireworksSounds() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool gameManagerResetJoined =
     Vantle::Engine::ResetRegistry::Join("GameManager", &GameManager::Reset);
 }  // namespace
 

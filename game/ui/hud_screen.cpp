@@ -126,7 +126,7 @@ void HudScreen::UpdateHpPanel(float healthPercent) {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool hudResetJoined =
     Vantle::Engine::ResetRegistry::Join("HudScreen", &HudScreen::ResetHooks);
 }  // namespace
 

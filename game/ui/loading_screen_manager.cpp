@@ -41,7 +41,7 @@ void LoadingScreenManager::ConsentReceived() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
+[[maybe_unused]] const bool loadingScreenResetJoined = Vantle::Engine::ResetRegistry::Join(
     "LoadingScreenManager", [] { LoadingScreenManager::isDisabled = false; });
 }  // namespace
 

@@ -96,7 +96,7 @@ void MoneyAnimation::ShowNewAmount(int newMoneyCount) {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool moneyAnimationResetJoined =
     Vantle::Engine::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
 }  // namespace
 

@@ -46,7 +46,7 @@ using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
 namespace {
 
-[[maybe_unused]] const bool resetJoined = Engine::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
+[[maybe_unused]] const bool shopResetJoined = Engine::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
 
 auto UpdateShopHandler(ShopManager* self) {
     return Tolvar::Scripts::Systems::PubSubSystem::Action::HandlerType::Method(self,

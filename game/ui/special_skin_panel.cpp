@@ -18,7 +18,6 @@
 namespace Vantle::Scripts::UI {
 
 using Game::Managers::GameDataManager;
-using Game::Preview::PreviewSpecialSkinReward;
 using Game::Preview::SpecialSkinPreview;
 using Game::Preview::SpecialSkinType;
 using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
@@ -48,7 +47,7 @@ void SpecialSkinPanel::OnDestroy() {
 void SpecialSkinPanel::SetSpecialSkinType(SpecialSkinType type) {
     specialSkinType = type;
     skinActivated = false;
-    PreviewSpecialSkinReward::InitializePreviewSpecialSkinsAction(type);
+    Game::Preview::PreviewSpecialSkinReward::InitializePreviewSpecialSkinsAction(type);
     SetActive(newSkinPanelIcon, type == SpecialSkinType::EnemySkin);
     SetActive(newWeaponPanelIcon, type == SpecialSkinType::RopeSkin);
     const int level = GameDataManager::CurrentLevel();
@@ -98,7 +97,7 @@ void SpecialSkinPanel::GetSkin() {
                                std::to_string(static_cast<int>(specialSkinType)));
             return;
     }
-    PreviewSpecialSkinReward::ShowUnlockSkinAnimationAction(SpinSeconds);
+    Game::Preview::PreviewSpecialSkinReward::ShowUnlockSkinAnimationAction(SpinSeconds);
     Engine::Ref<Engine::GameObject> next = nextButton;
     Engine::TweenManager::DelayedCall(
         SpinSeconds, [next] { SetActive(next, true); }, true);
@@ -118,7 +117,7 @@ void SpecialSkinPanel::OnNextButtonClick() {
 }
 
 void SpecialSkinPanel::RotateArrow() {
-    Engine::GameObject* pointer = arrow ? arrow.Get() : PreviewSpecialSkinReward::SceneArrow();
+    Engine::GameObject* pointer = arrow ? arrow.Get() : Game::Preview::PreviewSpecialSkinReward::SceneArrow();
     if (!pointer) return;
     // A new tick starts from wherever the arrow is.
     Engine::TweenManager::Kill(pointer->transform());

@@ -69,7 +69,7 @@ void DeveloperConsole::Reset() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool consoleResetJoined =
     Vantle::Engine::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
 }  // namespace
 

@@ -47,7 +47,7 @@ void FrameRateCounter::Reset() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool frameRateResetJoined =
     Vantle::Engine::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
 }  // namespace
 

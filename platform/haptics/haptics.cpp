@@ -27,7 +27,8 @@ void Haptics::Reset() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
+[[maybe_unused]] const bool hapticsResetJoined =
+    Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
 }  // namespace
 
 }  // namespace Vantle::Platform

@@ -14,19 +14,19 @@
 namespace Vantle::Platform {
 namespace {
 
-struct State {
+struct NotificationsState {
     std::filesystem::path file;
     std::vector<NotificationChannel> channels;
     std::vector<DeviceNotification> pending;
 };
 
-State& S() {
-    static State state;
+NotificationsState& NotificationsS() {
+    static NotificationsState state;
     return state;
 }
 
 bool HasChannel(const std::string& id) {
-    for (const auto& c : S().channels)
+    for (const auto& c : NotificationsS().channels)
         if (c.id == id) return true;
     return false;
 }
@@ -38,7 +38,7 @@ std::string DeviceNotifications::FormatTime(Engine::DateTime time) {
 }
 
 void DeviceNotifications::Open(std::filesystem::path file) {
-    State& s = S();
+    NotificationsState& s = NotificationsS();
     s.file = std::move(file);
     s.pending.clear();
     if (s.file.empty() || !std::filesystem::exists(s.file)) return;
@@ -65,7 +65,7 @@ void DeviceNotifications::Open(std::filesystem::path file) {
 }
 
 void DeviceNotifications::RegisterChannel(const NotificationChannel& channel) {
-    State& s = S();
+    NotificationsState& s = NotificationsS();
     for (auto& c : s.channels)
         if (c.id == channel.id) {
             c = channel;
@@ -82,20 +82,20 @@ void DeviceNotifications::Send(const DeviceNotification& notification) {
                              notification.channel + "\" is registered");
         return;
     }
-    S().pending.push_back(notification);
+    NotificationsS().pending.push_back(notification);
     Save();
     Engine::Trace::Write("notification_scheduled",
                          {{"title", notification.title}, {"fire_at", FormatTime(notification.fireTime)}});
 }
 
 void DeviceNotifications::CancelAll() {
-    S().pending.clear();
+    NotificationsS().pending.clear();
     Save();
     Engine::Trace::Write("notifications_cancelled");
 }
 
 void DeviceNotifications::Update(Engine::DateTime now) {
-    State& s = S();
+    NotificationsState& s = NotificationsS();
     bool changed = false;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
         if (it->fireTime > now) {
@@ -112,15 +112,15 @@ void DeviceNotifications::Update(Engine::DateTime now) {
 }
 
 const std::vector<DeviceNotification>& DeviceNotifications::Pending() {
-    return S().pending;
+    return NotificationsS().pending;
 }
 
 const std::vector<NotificationChannel>& DeviceNotifications::Channels() {
-    return S().channels;
+    return NotificationsS().channels;
 }
 
 void DeviceNotifications::Save() {
-    const State& s = S();
+    const NotificationsState& s = NotificationsS();
     if (s.file.empty()) return;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& n : s.pending)
@@ -136,11 +136,11 @@ void DeviceNotifications::Save() {
 }
 
 void DeviceNotifications::Reset() {
-    S() = State{};
+    NotificationsS() = NotificationsState{};
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool notificationsResetJoined =
     Engine::ResetRegistry::Join("DeviceNotifications", &DeviceNotifications::Reset);
 }  // namespace
 

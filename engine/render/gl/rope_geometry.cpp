@@ -7,7 +7,7 @@
 namespace Vantle::Engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kRopePi = std::numbers::pi_v<float>;
 
 // Any unit vector square to `d`.
 Vector3 Perpendicular(Vector3 d) {
@@ -23,7 +23,7 @@ void AppendFrustum(std::vector<LitVertex>& out, Vector3 a, float ra, Vector3 b, 
     const Vector3 x = Perpendicular(axis), y = Vector3::Cross(axis, x);
     const float slope = (ra - rb) / std::max(Vector3::Distance(a, b), 1e-4f);
     auto ring = [&](int k) {
-        const float phi = 2 * kPi * static_cast<float>(k) / static_cast<float>(sides);
+        const float phi = 2 * kRopePi * static_cast<float>(k) / static_cast<float>(sides);
         return x * std::cos(phi) + y * std::sin(phi);
     };
     for (int k = 0; k < sides; ++k) {
@@ -93,7 +93,7 @@ void AppendTube(std::vector<LitVertex>& out, const std::vector<Vector3>& input, 
         normals[i] = v.SqrMagnitude() > 1e-8f ? v.Normalized() : Perpendicular(tangents[i]);
     }
     auto around = [&](std::size_t i, int k) {
-        const float phi = 2 * kPi * static_cast<float>(k) / static_cast<float>(sides);
+        const float phi = 2 * kRopePi * static_cast<float>(k) / static_cast<float>(sides);
         const Vector3 binormal = Vector3::Cross(tangents[i], normals[i]);
         return normals[i] * std::cos(phi) + binormal * std::sin(phi);
     };
@@ -127,7 +127,7 @@ void AppendHook(std::vector<LitVertex>& out, Vector3 tip, Vector3 direction, con
     // Three barbs from behind the point, bent back and out.
     const Vector3 x = Perpendicular(d), y = Vector3::Cross(d, x);
     for (int k = 0; k < 3; ++k) {
-        const float phi = 2 * kPi * static_cast<float>(k) / 3.0f;
+        const float phi = 2 * kRopePi * static_cast<float>(k) / 3.0f;
         const Vector3 out_ = x * std::cos(phi) + y * std::sin(phi);
         const Vector3 root = tip - d * (length * 0.35f);
         const Vector3 elbow = root + out_ * (length * 0.35f) - d * (length * 0.1f);
@@ -155,7 +155,7 @@ void AppendFrost(std::vector<LitVertex>& out, const std::vector<Vector3>& points
             const float turn = static_cast<float>(cluster) * 1.9f;
             const float size = look.frostLength * (cluster % 2 == 0 ? 1.0f : 0.7f);
             for (int k = 0; k < 3; ++k) {
-                const float phi = turn + 2 * kPi * static_cast<float>(k) / 3.0f;
+                const float phi = turn + 2 * kRopePi * static_cast<float>(k) / 3.0f;
                 const Vector3 outward = x * std::cos(phi) + y * std::sin(phi);
                 const Vector3 slant = (outward + along * 0.4f).Normalized();
                 AppendFrustum(out, at + outward * (r * 0.6f), r * 0.55f, at + outward * r + slant * size, 0,
@@ -181,7 +181,7 @@ void AppendDart(std::vector<LitVertex>& out, Vector3 tip, Vector3 direction, Col
     // Four flights swept back from the shaft's rear.
     const Vector3 x = Perpendicular(d), y = Vector3::Cross(d, x);
     for (int k = 0; k < 4; ++k) {
-        const float phi = kPi * 0.25f + kPi * 0.5f * static_cast<float>(k);
+        const float phi = kRopePi * 0.25f + kRopePi * 0.5f * static_cast<float>(k);
         const Vector3 outward = x * std::cos(phi) + y * std::sin(phi);
         const Vector3 root = back + outward * r;
         AppendTwoSided(out, root, root + d * (length * 0.34f),

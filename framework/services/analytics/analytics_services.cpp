@@ -29,7 +29,7 @@ void AnalyticsServices::Reset() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool servicesResetJoined =
     Vantle::Engine::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
 }  // namespace
 

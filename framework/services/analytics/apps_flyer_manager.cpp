@@ -66,7 +66,7 @@ Vantle::Engine::Sequence AppsFlyerStarter::WaitAndStart() {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool appsFlyerResetJoined =
     Vantle::Engine::ResetRegistry::Join("AppsFlyerManager", &AppsFlyerManager::Reset);
 }  // namespace
 

@@ -51,7 +51,7 @@ void FirebaseAnalyticsManager::SendRevenue(const IRevenueEvent& r) {
 }
 
 namespace {
-[[maybe_unused]] const bool resetJoined =
+[[maybe_unused]] const bool firebaseResetJoined =
     Vantle::Engine::ResetRegistry::Join("FirebaseAnalyticsManager", &FirebaseAnalyticsManager::Reset);
 }  // namespace
 
