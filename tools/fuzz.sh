@@ -47,7 +47,7 @@ run() {
   local t=$1
   (cd "$work" && "$repo/$build/tests/fuzz/$t" "$seconds" "$(seeds_of "$t")") \
     >"$work/$t.log" 2>&1 || { echo "FAIL $t (input kept in $work/crash-$t)"; tail -30 "$work/$t.log"; return 1; }
-  grep -h "inputs in\|not a content error" "$work/$t.log" | sort -u
+  grep -a -h "inputs in\|not a content error" "$work/$t.log" | sort -u
 }
 pids=()
 for t in "${targets[@]}"; do

@@ -17,6 +17,7 @@ packages=(
   gnuplot-nox
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3
 )
 
 missing=()

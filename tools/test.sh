@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything in release mode with tests and benchmarks, and runs
-# every test. Usage: tools/test.sh [extra ctest arguments]
+# every test; then the same suite and a bot run of levels 1 to 9 under the address and
+# undefined-behaviour sanitizers, each fuzz target for 60 s and a short crash test.
+# Usage: tools/test.sh [extra ctest arguments]   (VANTLE_QUICK=1 stops after the release tests;
+# VANTLE_JOBS=N sets the build and test jobs, the number of cores by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=${VANTLE_JOBS:-$(nproc)}
 ./tools/setup.sh
 ./tools/format.sh --check
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$jobs"
 ./tools/check_layers.sh build/release
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
-ctest --preset release -j "$(nproc)" "$@"
+ctest --preset release -j "$jobs" "$@"
+if [ "${VANTLE_QUICK:-0}" = 1 ]; then exit 0; fi
+
+# The sanitizers: every leak is an error but the GL driver's own (tools/lsan.supp).
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" "$@"
+bot=$(mktemp -d "${TMPDIR:-/tmp}/vantle-asan-bot-XXXXXX")
+build/asan/app/vantle --headless --bot --levels 9 --seed 1 --data-dir "$bot" --trace "$bot/trace.jsonl" >/dev/null
+rm -rf "$bot"
+./tools/fuzz.sh 60 -j "$jobs"
+./tools/crash_test.sh 20 -j 2

@@ -6,6 +6,11 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <epoxy/gl.h>
 
 #include "engine/camera/camera.h"
@@ -28,6 +33,23 @@ void RequestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver unloads itself when the last window closes, before the leak check at exit; what it
+// allocated once for the process then reads as a leak in a library no longer known. Under the
+// sanitizers every library loaded so far stays loaded to the end, so its memory stays reachable.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLoadedLibraries() {}
+#endif
 
 }  // namespace
 
@@ -74,6 +96,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         }
         self->window = w;
         self->context = context;
+        KeepLoadedLibraries();
         self->dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
         break;
     }

@@ -14,7 +14,8 @@ done
 if command -v help2man >/dev/null; then
   [ -e "$prefix/share/man/man6/vantle.6" ] || { echo "install_test: no man page" >&2; exit 1; }
 fi
-if grep -a -q -F "$source" "$prefix/bin/vantle"; then
+# A sanitizer build keeps the source paths for its reports; only a build players get must not.
+if ! readelf -d "$prefix/bin/vantle" | grep -q 'libasan' && grep -a -q -F "$source" "$prefix/bin/vantle"; then
   echo "install_test: the installed binary holds the source path $source" >&2
   exit 1
 fi
