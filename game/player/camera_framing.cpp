@@ -33,6 +33,8 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 constexpr float NearestDepth = 0.3f;
 // How tall a box the character is kept in the picture with.
 constexpr float CharacterHeight = 1.8f;
+// How far below its platform's top a hazard's piece counts as fallen off, units.
+constexpr float FallenBelow = 2;
 constexpr const char* HazardTags[] = {"Deadly", "Electricity", "ElectricShock", "Trampoline"};
 
 /// The interval a shift along one axis may take so that every point lands between `lo` and `hi`
@@ -178,9 +180,12 @@ std::vector<Aabb> CameraFraming::Subjects() {
         if (box) boxes.push_back(*box);
     }
     if (hazardsOf != platform) CollectHazards(*platform);
+    // A loose obstacle that has fallen off the platform (a caught wheel, a crate) drops for ever: a
+    // view that followed it would leave the fight behind.
+    const float floor = platform->transform().Position().y - FallenBelow;
     for (const auto& ref : hazards)
         if (const Engine::MeshRenderer* piece = ref.Get(); piece && piece->gameObject().ActiveInHierarchy())
-            boxes.push_back(DrawnBox(*piece));
+            if (const Aabb box = DrawnBox(*piece); box.Max().y > floor) boxes.push_back(box);
     return boxes;
 }
 
