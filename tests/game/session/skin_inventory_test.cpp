@@ -242,6 +242,18 @@ TEST_F(SpecialSkinTest, TextureLookupsFindEachEnemyTypeAndRefuseMissingOrDuplica
     Launch();
     const auto* skin = GameDataManager::SpecialEnemySkins().at(0);
     EXPECT_EQ(skin->GetTextureDataByType(EnemyType::Spider).enemyType, EnemyType::Spider);
+    // Every special skin of the content has its wheel picture, and an enemy skin a living and a
+    // dead look for every kind that wears the texture tables.
+    for (const auto* enemySkin : GameDataManager::SpecialEnemySkins()) {
+        EXPECT_TRUE(enemySkin->specialSkinPreview) << enemySkin->Name();
+        for (EnemyType kind :
+             {EnemyType::Default, EnemyType::Fly, EnemyType::Spider, EnemyType::Cannon, EnemyType::Mech}) {
+            const auto& looks = enemySkin->GetTextureDataByType(kind);
+            EXPECT_TRUE(looks.alie && looks.dead) << enemySkin->Name() << " " << static_cast<int>(kind);
+        }
+    }
+    for (const auto* ropeSkin : GameDataManager::SpecialRopeSkins())
+        EXPECT_TRUE(ropeSkin->specialSkinPreview) << ropeSkin->Name();
 
     Data::LocationData location;
     location.SetName("Port Data");
