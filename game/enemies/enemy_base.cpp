@@ -4,6 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/render/material.h"
+#include "engine/render/material_asset.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_manager.h"
@@ -38,6 +40,7 @@ void EnemyBase::Describe(Engine::TypeBuilder<EnemyBase>& t) {
         .Field("iceController", &EnemyBase::iceController)
         .Field("connectWithTrampolineController", &EnemyBase::connectWithTrampolineController)
         .Field("skinnedMeshRenderer", &EnemyBase::skinnedMeshRenderer)
+        .Field("bodyMaterial", &EnemyBase::bodyMaterial)
         .Field("enemyType", &EnemyBase::enemyType)
         .Field("isBoss", &EnemyBase::isBoss);
 }
@@ -128,8 +131,39 @@ void EnemyBase::DressBodyParts() {
     }
 }
 
+std::vector<Engine::MeshRenderer*> EnemyBase::BodyPartRenderers() const {
+    std::vector<Engine::MeshRenderer*> parts;
+    if (!bodyMaterial) return parts;
+    for (Engine::MeshRenderer* renderer : gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
+        if (!renderer->authoredMaterials.empty() &&
+            renderer->authoredMaterials.front().Get() == bodyMaterial.Get())
+            parts.push_back(renderer);
+    return parts;
+}
+
+void EnemyBase::WearOnBodyParts(const Engine::Texture* texture) {
+    if (!texture) return;
+    for (Engine::MeshRenderer* part : BodyPartRenderers()) {
+        Engine::Material& material = part->material();
+        material.SetColor(Engine::Color::White());
+        material.SetMainTexture(texture);
+    }
+    partsWearTexture = true;
+}
+
 void EnemyBase::ApplyTextures() {
-    if (!skinnedMeshRenderer) return;
+    if (!skinnedMeshRenderer) {
+        // Drawn part by part (the humanoids): their colours are their look in every location, and
+        // only a special skin the player won dresses their body.
+        const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
+        const auto& skins = GameDataManager::SpecialEnemySkins();
+        if (!DressesInTextureTables() || skin < 0 || static_cast<std::size_t>(skin) >= skins.size()) return;
+        const Data::EnemyTextureData& set =
+            skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType);
+        WearOnBodyParts(set.alie.Get());
+        if (partsWearTexture) deadTexture = set.dead;
+        return;
+    }
     if (!DressesInTextureTables()) {
         // The boss wears its template's own look.
         skinnedMeshRenderer->material().SetColor(Engine::Color::White());
@@ -154,12 +188,17 @@ void EnemyBase::ApplyTextures() {
 }
 
 void EnemyBase::OnSpecialEnemySkinUnlocked() {
-    if (isDead || isBoss || !skinnedMeshRenderer) return;
+    if (isDead || isBoss) return;
     const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
     const auto& skins = GameDataManager::SpecialEnemySkins();
     if (skin < 0 || static_cast<std::size_t>(skin) >= skins.size()) return;
-    skinnedMeshRenderer->material().SetMainTexture(
-        skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType).alie.Get());
+    const Engine::Texture* living =
+        skins[static_cast<std::size_t>(skin)]->GetTextureDataByType(enemyType).alie.Get();
+    if (skinnedMeshRenderer) {
+        skinnedMeshRenderer->material().SetMainTexture(living);
+    } else {
+        WearOnBodyParts(living);
+    }
 }
 
 void EnemyBase::SetDeadTexture(Engine::Texture* texture) {
@@ -200,6 +239,9 @@ void EnemyBase::Die() {
     removeRopesAction();
     if (physicController && BlastsOnDeath()) physicController->Explosion();
     if (skinnedMeshRenderer && deadTexture) skinnedMeshRenderer->material().SetMainTexture(deadTexture.Get());
+    if (!skinnedMeshRenderer && partsWearTexture && deadTexture)
+        for (Engine::MeshRenderer* part : BodyPartRenderers())
+            part->material().SetMainTexture(deadTexture.Get());
     Tolvar::Scripts::Systems::VibrationSystem::VibrationManager::Vibrate(
         Tolvar::Scripts::Systems::VibrationSystem::HapticType::MediumImpact);
     Tolvar::Scripts::Systems::AudioSystem::AudioManager::PlaySfx(GameDataManager::RobotExplosionAudio(), 1);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -6,6 +8,8 @@
 #include "game/enemies/enemy.h"
 
 namespace Vantle::Engine {
+class MaterialAsset;
+class MeshRenderer;
 class SkinnedMeshRenderer;
 class Texture;
 }  // namespace Vantle::Engine
@@ -39,6 +43,10 @@ public:
     Engine::Ref<ConnectWithTrampolineController> connectWithTrampolineController;
     /// The body renderer whose material shows the textures.
     Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    /// For a kind drawn with one renderer per bone (the humanoids), without `skinnedMeshRenderer`:
+    /// the material of its body's parts. Their own colours are their look in every location; a
+    /// special enemy skin dresses those parts in its textures.
+    Engine::Ref<Engine::MaterialAsset> bodyMaterial;
     EnemyType enemyType = EnemyType::Default;
     bool isBoss = false;
 
@@ -128,6 +136,10 @@ private:
     void DieOfTrampoline() { DieOf("Trampoline"); }
     void DressBodyParts();
     void ApplyTextures();
+    /// The renderers of the parts drawn in `bodyMaterial`.
+    std::vector<Engine::MeshRenderer*> BodyPartRenderers() const;
+    /// Shows `texture` on the body parts of a kind without `skinnedMeshRenderer` (none: unchanged).
+    void WearOnBodyParts(const Engine::Texture* texture);
     void DestroyEnemy();
     void HandleGameState(Tolvar::Scripts::Systems::GameStateSystem::GameState state) {
         OnGameStateChanged(state);
@@ -136,6 +148,8 @@ private:
 
     int hitCount = 0;
     Engine::Ref<Engine::Texture> deadTexture;
+    /// The body parts wear a special skin's texture (so death shows its dead one).
+    bool partsWearTexture = false;
     Engine::Ref<Engine::Transform> player;
     bool isDead = false;
     bool isActive = false;

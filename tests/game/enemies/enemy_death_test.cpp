@@ -8,10 +8,16 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "game/enemies/body_controller.h"
 #include "game/enemies/physic_controller.h"
+#include "game/preview/preview_special_skin_reward.h"
+#include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
+#include "game/session/special_enemy_skin_data.h"
 #include "tests/game/enemies/enemy_scene.h"
 
 namespace Vantle::Testing {
@@ -262,4 +268,37 @@ TEST_F(EnemyDeathTest, BodyPartsReactToDeadlyContactsOnlyOnceTheEnemyIsAwake) {
 }
 
 }  // namespace
+TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead) {
+    using Scripts::Game::Managers::GameDataManager;
+    SetLevel(5);
+    GameDataManager::Initialize();
+    // The parts drawn in the body's material, and the others (head and hands keep their colour).
+    const auto parts = [](EnemyController& e, const Engine::Texture* texture) {
+        int wearing = 0, others = 0;
+        for (auto* r : e.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
+            (r->material().MainTexture() == texture ? wearing : others) += 1;
+        return std::pair{wearing, others};
+    };
+    EnemyController& plain = SpawnHumanoid({-3, 0, 0});
+    EXPECT_EQ(parts(plain, nullptr).second, 0) << "no skin: every part keeps its own colour";
+
+    GameDataManager::ActivateSpecialEnemySkin();  // won on the wheel while the enemy stands there
+    const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
+    ASSERT_GE(skin, 0);
+    const auto& looks = GameDataManager::SpecialEnemySkins()
+                            .at(static_cast<std::size_t>(skin))
+                            ->GetTextureDataByType(Scripts::Game::Data::EnemyType::Default);
+    Scripts::Game::Preview::PreviewSpecialSkinReward::ActivateSpecialEnemySkinAction();
+    EXPECT_GE(parts(plain, looks.alie.Get()).first, 8) << "the body wears it at once";
+    EXPECT_GE(parts(plain, looks.alie.Get()).second, 1) << "the head stays as it was";
+
+    EnemyController& dressed = SpawnHumanoid({3, 0, 0});
+    EXPECT_GE(parts(dressed, looks.alie.Get()).first, 8) << "a new enemy comes dressed";
+    dressed.ActivatePhysic();
+    Floor().SetActive(false);
+    Run(0.6);
+    ASSERT_TRUE(dressed.IsDead());
+    EXPECT_GE(parts(dressed, looks.dead.Get()).first, 8) << "dead, it shows the skin's dead look";
+}
+
 }  // namespace Vantle::Testing
