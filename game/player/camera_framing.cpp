@@ -80,6 +80,12 @@ bool IsHazardPart(const Engine::Collider& collider, const Engine::Transform& pla
     return false;
 }
 
+bool HasLivingEnemy(const Managers::PlatformManager& platform) {
+    for (const auto& ref : platform.Enemies())
+        if (const Controllers::Enemy::IEnemy* enemy = ref.Get(); enemy && !enemy->IsDead()) return true;
+    return false;
+}
+
 /// The world box around what `piece` draws: its primitive's corners through its object's pose.
 Aabb DrawnBox(const Engine::MeshRenderer& piece) {
     const Engine::PrimitiveMesh mesh = piece.Primitive();
@@ -142,6 +148,7 @@ void CameraFraming::Awake() {
 void CameraFraming::CollectHazards(const Managers::PlatformManager& platform) {
     hazardsOf = &platform;
     hazards.clear();
+    startBoxes.clear();
     // A hazard is seen whole: every piece drawn of the object placed on the platform that holds a
     // hazard's part (a crusher's frame, not only its press).
     std::vector<const Engine::Transform*> placed;
@@ -165,21 +172,31 @@ std::vector<Aabb> CameraFraming::Subjects() {
         Aabb::FromMinMax(feet - Vector3{0.4f, 0, 0.4f}, feet + Vector3{0.4f, CharacterHeight, 0.4f}));
     const Managers::PlatformManager* platform = character->CurrentPlatform();
     if (!platform) return boxes;
-    for (const auto& ref : platform->Enemies()) {
-        const Controllers::Enemy::IEnemy* enemy = ref.Get();
-        if (!enemy || enemy->IsDead() || enemy->PhysicIsActive()) continue;
+    if (hazardsOf != platform) CollectHazards(*platform);
+    // A living enemy is kept in the picture where it first stood and, while on its feet, where it is
+    // now: a walk towards the character stays between the two, and a body thrown by a rope moves the
+    // camera no further than its spot.
+    const auto& enemies = platform->Enemies();
+    startBoxes.resize(enemies.size());
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const Controllers::Enemy::IEnemy* enemy = enemies[i].Get();
+        if (!enemy || enemy->IsDead()) continue;
         const Engine::GameObject& body = enemy->Transform().gameObject();
         if (!body.ActiveInHierarchy()) continue;
-        std::optional<Aabb> box;
-        for (const Engine::Collider* part : body.GetComponentsInChildren<Engine::Collider>()) {
-            const Aabb b = part->Bounds();
-            if (!box) box = b;
-            box->Encapsulate(b.Min());
-            box->Encapsulate(b.Max());
+        if (!enemy->PhysicIsActive()) {
+            std::optional<Aabb> box;
+            for (const Engine::Collider* part : body.GetComponentsInChildren<Engine::Collider>()) {
+                const Aabb b = part->Bounds();
+                if (!box) box = b;
+                box->Encapsulate(b.Min());
+                box->Encapsulate(b.Max());
+            }
+            if (!box) continue;
+            if (!startBoxes[i]) startBoxes[i] = box;
+            boxes.push_back(*box);
         }
-        if (box) boxes.push_back(*box);
+        if (startBoxes[i]) boxes.push_back(*startBoxes[i]);
     }
-    if (hazardsOf != platform) CollectHazards(*platform);
     // A loose obstacle that has fallen off the platform (a caught wheel, a crate) drops for ever: a
     // view that followed it would leave the fight behind.
     const float floor = platform->transform().Position().y - FallenBelow;
@@ -194,6 +211,11 @@ CameraFraming::Framing CameraFraming::Target() {
     const GameState state = GameStateManager::CurrentState();
     // The menu shows the authored view; a level frames its fights.
     if (!view || state == GameState::None || state == GameState::Menu) return {};
+    // A cleared platform keeps the picture of its last fight until the character walks on to the next
+    // one: the last kill is seen where it happened, with no camera move after it.
+    const PlayerMoveController* character = playerMoveController.Get();
+    const Managers::PlatformManager* platform = character ? character->CurrentPlatform() : nullptr;
+    if (platform && platform == heldFor && !HasLivingEnemy(*platform)) return held;
     // The authored pose in the world, from the view that carries the camera.
     const Engine::Transform* parent = transform().Parent();
     const Vector3 position = parent ? parent->TransformPoint(authoredPosition) : authoredPosition;
@@ -210,7 +232,9 @@ CameraFraming::Framing CameraFraming::Target() {
     const Engine::Vector2 reference = view->ReferenceSize();
     const float aspect = reference.x > 0 && reference.y > 0 ? reference.x / reference.y : view->Aspect();
     const float tanHalfHeight = std::tan(authoredFieldOfView * std::numbers::pi_v<float> / 360);
-    return Fit(points, tanHalfHeight, aspect, Area(), maxZoom);
+    held = Fit(points, tanHalfHeight, aspect, Area(), maxZoom);
+    heldFor = platform;
+    return held;
 }
 
 void CameraFraming::Apply(Framing framing) {

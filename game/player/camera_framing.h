@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/camera/camera.h"
@@ -23,9 +24,10 @@ class PlayerMoveController;
 /// and, when that is not enough, widens its view, so that the character, the living enemies on their
 /// feet and the hazards of the current platform lie inside the part of the reference view the
 /// interface leaves free (below the HUD's top bar, above the banner). The authored pose is the least
-/// it shows; the camera eases to each new framing. Everything is worked out in the reference view
-/// (`Camera::ReferenceSize`), so the framing, and what the death check calls "in view", is the same on
-/// every screen; a taller screen only shows more around it.
+/// it shows; the camera eases to each new framing, and a cleared platform keeps its last one.
+/// Everything is worked out in the reference view (`Camera::ReferenceSize`), so the framing, and what
+/// the death check calls "in view", is the same on every screen; a taller screen only shows more
+/// around it.
 class CameraFraming final : public Engine::Component {
     VANTLE_COMPONENT(CameraFraming)
 public:
@@ -50,7 +52,8 @@ public:
                        FreeArea area, float maxZoom);
 
     /// The boxes kept in the picture now: the character, the living enemies of the current platform
-    /// that are on their feet (a thrown body is not followed) and its hazards and obstacles.
+    /// (where they first stood, and where they are while on their feet: a thrown body is not
+    /// followed) and what is drawn of its hazards and obstacles.
     std::vector<Engine::Aabb> Subjects();
     /// The free area of the reference view.
     FreeArea Area() const { return {freeAreaMin, freeAreaMax}; }
@@ -82,9 +85,14 @@ private:
     float authoredFieldOfView = 60;
     Framing current;
     Engine::Vector3 velocity{};
+    // The last framing worked out, and the platform it was for.
+    Framing held;
+    const Managers::PlatformManager* heldFor = nullptr;
     // What is drawn of the hazards of the platform last framed, taken once per platform.
     const Managers::PlatformManager* hazardsOf = nullptr;
     std::vector<Engine::Ref<Engine::MeshRenderer>> hazards;
+    // Where each enemy of that platform was first seen on its feet, by its place in the platform's list.
+    std::vector<std::optional<Engine::Aabb>> startBoxes;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Player
