@@ -124,24 +124,6 @@ void GameDataManager::ActivateNoAds() {
     SaveManager::Save<bool>(SaveKeys::IsNoAdsActivated, true);
 }
 
-void GameDataManager::ActivateRateUs(int starsCount) {
-    GameDataHooks::RateUsEvent(starsCount, rateUsShowed ? "daily_retry" : "new_player");
-    if (starsCount != 0) {
-        // Rated: the popup never returns.
-        canShowRateUs = false;
-        SaveManager::Save<bool>(SaveKeys::CanShowRateUs, false);
-    } else {
-        // Closed without rating: offered again a day later.
-        lastTimeRateUsFiveStarsDate = Engine::Time::Now();
-        SaveManager::Save<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate,
-                                            lastTimeRateUsFiveStarsDate);
-    }
-    if (!rateUsShowed) {
-        rateUsShowed = true;
-        SaveManager::Save<bool>(SaveKeys::RateUsShowed, true);
-    }
-}
-
 void GameDataManager::ActivatePropaneTutorial() {
     propaneTutorialActivated = true;
     SaveManager::Save<bool>(SaveKeys::PropaneTutorialActivated, true);
@@ -162,9 +144,7 @@ void GameDataManager::Reset() {
     openShopCounter = 0;
     totalNumberOfGames = 0;
     isNoAdsActivated = false;
-    lastTimeRateUsFiveStarsDate = Engine::DateTime::MinValue();
-    canShowRateUs = true;
-    rateUsShowed = false;
+    RateUsProgress::Reset();
     propaneTutorialActivated = false;
     boxTutorialActivated = false;
     targetLevelForSpecialEnemySkin = 5;

@@ -14,6 +14,7 @@
 #include "game/session/location_manager.h"
 #include "game/session/materials_platforms_data.h"
 #include "game/session/notifications_data.h"
+#include "game/session/rate_us_progress.h"
 #include "game/session/special_enemy_skin_data.h"
 #include "game/session/special_rope_skin_data.h"
 
@@ -108,7 +109,7 @@ public:
     /// The no-ads product is owned.
     static void ActivateNoAds();
     /// The rate-us popup was answered with `starsCount` stars (0: closed without rating).
-    static void ActivateRateUs(int starsCount);
+    static void ActivateRateUs(int starsCount) { RateUsProgress::Activate(starsCount); }
     /// The gas-bottle tutorial was shown.
     static void ActivatePropaneTutorial();
     /// The box tutorial was shown.
@@ -157,11 +158,11 @@ public:
     /// The no-ads purchase is owned.
     static bool IsNoAdsActivated() { return isNoAdsActivated; }
     /// When the rate-us popup was last closed without a rating.
-    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return lastTimeRateUsFiveStarsDate; }
+    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return RateUsProgress::LastTimeFiveStarsDate(); }
     /// The rate-us popup may still be offered.
-    static bool CanShowRateUs() { return canShowRateUs; }
+    static bool CanShowRateUs() { return RateUsProgress::CanShow(); }
     /// The rate-us popup was answered at least once.
-    static bool RateUsShowed() { return rateUsShowed; }
+    static bool RateUsShowed() { return RateUsProgress::Showed(); }
     /// The gas-bottle tutorial was shown.
     static bool PropaneTutorialActivated() { return propaneTutorialActivated; }
     /// The box tutorial was shown.
@@ -305,9 +306,6 @@ private:
     static inline int openShopCounter = 0;
     static inline int totalNumberOfGames = 0;
     static inline bool isNoAdsActivated = false;
-    static inline Engine::DateTime lastTimeRateUsFiveStarsDate = Engine::DateTime::MinValue();
-    static inline bool canShowRateUs = true;
-    static inline bool rateUsShowed = false;
     static inline bool propaneTutorialActivated = false;
     static inline bool boxTutorialActivated = false;
     static inline int targetLevelForSpecialEnemySkin = 5;

@@ -65,10 +65,7 @@ void GameDataManager::LoadSavedValues() {
     openShopCounter = SaveManager::Load<int>(SaveKeys::OpenShopCounter, 0);
     totalNumberOfGames = SaveManager::Load<int>(SaveKeys::TotalNumberOfGames, 0);
     isNoAdsActivated = SaveManager::Load<bool>(SaveKeys::IsNoAdsActivated, false);
-    lastTimeRateUsFiveStarsDate = SaveManager::Load<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate,
-                                                                      Engine::DateTime::MinValue());
-    canShowRateUs = SaveManager::Load<bool>(SaveKeys::CanShowRateUs, true);
-    rateUsShowed = SaveManager::Load<bool>(SaveKeys::RateUsShowed, false);
+    RateUsProgress::Load();
     propaneTutorialActivated = SaveManager::Load<bool>(SaveKeys::PropaneTutorialActivated, false);
     boxTutorialActivated = SaveManager::Load<bool>(SaveKeys::BoxTutorialActivated, false);
     targetLevelForSpecialEnemySkin = SaveManager::Load<int>(SaveKeys::TargetLevelForSpecialEnemySkin, 5);
