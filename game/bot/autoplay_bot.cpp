@@ -158,16 +158,11 @@ Vector3 AimAt(const IEnemy& enemy) {
     Engine::Rigidbody* main = enemy.MainRigidBody();
     if (!main) return enemy.Transform().Position() + Vector3::Up();
     const Vector3 centre = main->transform().Position();
-    // After a miss, another part in reach: the same tap would miss the same way.
-    std::vector<Vector3> reachable;
-    if (TapWouldHit(centre, enemy.Transform())) reachable.push_back(centre);
-    if (reachable.empty() || S().attempts > 0)
-        for (const Engine::Rigidbody* part :
-             enemy.Transform().gameObject().GetComponentsInChildren<Engine::Rigidbody>())
-            if (part != main && TapWouldHit(part->transform().Position(), enemy.Transform()))
-                reachable.push_back(part->transform().Position());
-    if (reachable.empty()) return centre;
-    return reachable[static_cast<std::size_t>(S().attempts) % reachable.size()];
+    if (TapWouldHit(centre, enemy.Transform())) return centre;
+    for (const Engine::Rigidbody* part :
+         enemy.Transform().gameObject().GetComponentsInChildren<Engine::Rigidbody>())
+        if (TapWouldHit(part->transform().Position(), enemy.Transform())) return part->transform().Position();
+    return centre;
 }
 
 /// The nearest collider around `point` that kills an enemy tied to it and that a tap would hit, or
