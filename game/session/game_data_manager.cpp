@@ -28,12 +28,9 @@ using Vantle::Scripts::Game::Managers::SaveKeys;
 void GameDataManager::Initialize() {
     PubSubManager::RegisterListener<LevelSetEvent>(&GameDataManager::OnLevelSetEvent);
     PubSubManager::RegisterListener<UnlockAllSkinsEvent>(&GameDataManager::UnlockAllSkins);
-    lockedCommonSkins.clear();
-    lockedRareSkins.clear();
-    openedAndLockedEpicSkins.clear();
-    notOpenedEpicSkins.clear();
+    shop.ClearIndex();
     ChangeSkinAction = Action::DoNothing();
-    LoadSounds();
+    assets.LoadSounds();
     LoadSavedValues();
     SetUpSpecialSkinsOnFirstRun();
     LoadGameData();
@@ -45,10 +42,10 @@ void GameDataManager::Initialize() {
 }
 
 void GameDataManager::StartLevel() {
-    reviveCount = 0;
-    totalNumberOfGames = SaturatingIncrement(totalNumberOfGames);
-    SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, totalNumberOfGames);
-    startLevelTime = Engine::Time::Now();
+    progress.reviveCount = 0;
+    progress.totalNumberOfGames = SaturatingIncrement(progress.totalNumberOfGames);
+    SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, progress.totalNumberOfGames);
+    progress.startLevelTime = Engine::Time::Now();
     GameDataHooks::ActivateTimerForSaveGamePlayProgress();
 }
 
@@ -58,10 +55,10 @@ void GameDataManager::LevelComplete() {
     GameDataHooks::CheckLevelCompleteEvent();
     GameDataHooks::SaveCurrentGamePlayProgress(true);
     // A special skin lasts exactly one completed level.
-    if (currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
-    if (currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
-    currentLevel = SaturatingIncrement(currentLevel, MaxLevel);
-    SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
+    if (offers.currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
+    if (offers.currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
+    progress.currentLevel = SaturatingIncrement(progress.currentLevel, MaxLevel);
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, progress.currentLevel);
     UpdateLocationIndex();
 }
 
@@ -70,11 +67,11 @@ void GameDataManager::LevelFailed() {
 }
 
 void GameDataManager::Revive() {
-    reviveCount = SaturatingIncrement(reviveCount);
+    progress.reviveCount = SaturatingIncrement(progress.reviveCount);
 }
 
 int GameDataManager::GetLevelLoop() {
-    return LevelLoopForLevel(currentLevel, static_cast<int>(locationsAfterEndGame.size()),
+    return LevelLoopForLevel(progress.currentLevel, static_cast<int>(assets.locationsAfterEndGame.size()),
                              TotalLocationsCount);
 }
 
@@ -83,10 +80,10 @@ void GameDataManager::LevelSet(int level) {
         Engine::Log::Info("Pls set current location");
         return;
     }
-    currentLevel = std::min(level, MaxLevel);
+    progress.currentLevel = std::min(level, MaxLevel);
     {
         SaveBatch batch;
-        SaveManager::Save<int>(SaveKeys::CurrentLevel, currentLevel);
+        SaveManager::Save<int>(SaveKeys::CurrentLevel, progress.currentLevel);
         UpdateLocationIndex();
     }
     Engine::TweenManager::KillAll();
@@ -99,77 +96,51 @@ void GameDataManager::OnLevelSetEvent(const LevelSetEvent& event) {
 }
 
 void GameDataManager::UpdateLocationIndex() {
-    currentLocationIndex = LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
-    SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, currentLocationIndex);
+    progress.currentLocationIndex =
+        LocationIndexForLevel(progress.currentLevel, assets.locationsAfterEndGame, TotalLocationsCount);
+    SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, progress.currentLocationIndex);
 }
 
 void GameDataManager::OpenShop() {
-    openShopCounter = SaturatingIncrement(openShopCounter);
-    SaveManager::Save<int>(SaveKeys::OpenShopCounter, openShopCounter);
+    shop.openShopCounter = SaturatingIncrement(shop.openShopCounter);
+    SaveManager::Save<int>(SaveKeys::OpenShopCounter, shop.openShopCounter);
 }
 
 void GameDataManager::ResetOpenShopCounter() {
-    openShopCounter = 0;
-    SaveManager::Save<int>(SaveKeys::OpenShopCounter, openShopCounter);
+    shop.openShopCounter = 0;
+    SaveManager::Save<int>(SaveKeys::OpenShopCounter, shop.openShopCounter);
 }
 
 bool GameDataManager::CheckNotificationForShop() {
     const float money = GameCurrencyManager::CurrencyAmount();
-    return (!lockedCommonSkins.empty() && money >= static_cast<float>(GetPriceForCommonSkin())) ||
-           (!lockedRareSkins.empty() && money >= static_cast<float>(GetPriceForRareSkin()));
+    return (!shop.lockedCommonSkins.empty() && money >= static_cast<float>(GetPriceForCommonSkin())) ||
+           (!shop.lockedRareSkins.empty() && money >= static_cast<float>(GetPriceForRareSkin()));
 }
 
 void GameDataManager::ActivateNoAds() {
-    isNoAdsActivated = true;
+    prompts.isNoAdsActivated = true;
     SaveManager::Save<bool>(SaveKeys::IsNoAdsActivated, true);
 }
 
 void GameDataManager::ActivatePropaneTutorial() {
-    propaneTutorialActivated = true;
+    prompts.propaneTutorialActivated = true;
     SaveManager::Save<bool>(SaveKeys::PropaneTutorialActivated, true);
     GameDataHooks::TutorialEvent("propane_tutorial");
 }
 
 void GameDataManager::ActivateBoxTutorial() {
-    boxTutorialActivated = true;
+    prompts.boxTutorialActivated = true;
     SaveManager::Save<bool>(SaveKeys::BoxTutorialActivated, true);
     GameDataHooks::TutorialEvent("box_tutorial");
 }
 
 void GameDataManager::Reset() {
-    currentLevel = 1;
-    currentLocationIndex = 0;
-    currentSkinIndex = 0;
-    allSkinsOpened = false;
-    openShopCounter = 0;
-    totalNumberOfGames = 0;
-    isNoAdsActivated = false;
+    progress = {};
+    shop = {};
+    offers = {};
+    prompts = {};
     RateUsProgress::Reset();
-    propaneTutorialActivated = false;
-    boxTutorialActivated = false;
-    targetLevelForSpecialEnemySkin = 5;
-    currentSpecialEnemySkinIndex = -2;
-    targetLevelForSpecialRopeSkin = 7;
-    currentSpecialRopeSkinIndex = -2;
-    reviveCount = 0;
-    startLevelTime = {};
-    currentLocation = nullptr;
-    currentLocationPath.clear();
-    locationOverride.clear();
-    locationFailure.clear();
-    locationsAfterEndGame.clear();
-    materialsPlatformsData = nullptr;
-    specialEnemySkins.clear();
-    specialRopeSkins.clear();
-    notificationsData = nullptr;
-    productInfoNoAds = nullptr;
-    hands.clear();
-    lockedCommonSkins.clear();
-    lockedRareSkins.clear();
-    openedAndLockedEpicSkins.clear();
-    notOpenedEpicSkins.clear();
-    unlockedSkinsCount = 0;
-    sounds = {};
+    assets = {};
     ChangeSkinAction = Action::DoNothing();
     UnlockEpicSkinAction.Clear();
     GameDataHooks::Reset();

@@ -10,13 +10,18 @@
 #include "engine/scene/ref.h"
 #include "framework/services/purchase/purchase_settings.h"
 #include "game/session/debug_events.h"
+#include "game/session/game_assets.h"
 #include "game/session/hands_data.h"
 #include "game/session/location_manager.h"
 #include "game/session/materials_platforms_data.h"
 #include "game/session/notifications_data.h"
+#include "game/session/player_progress.h"
+#include "game/session/player_prompts.h"
 #include "game/session/rate_us_progress.h"
+#include "game/session/skin_shop.h"
 #include "game/session/special_enemy_skin_data.h"
 #include "game/session/special_rope_skin_data.h"
+#include "game/session/special_skin_offers.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -77,12 +82,12 @@ public:
     static void LoadLocation();
     /// Plays the location template at resource path `path` in every level instead of the level's
     /// own ("Test Locations/Tesla"); empty goes back to the levels' locations. For tools and tests.
-    static void SetLocationOverride(std::string path) { locationOverride = std::move(path); }
+    static void SetLocationOverride(std::string path) { assets.locationOverride = std::move(path); }
     /// The resource path of the location template in play (a stand-in's when the level's own failed).
-    static const std::string& CurrentLocationPath() { return currentLocationPath; }
+    static const std::string& CurrentLocationPath() { return assets.currentLocationPath; }
     /// What went wrong with the last location that could not be played ("Locations/Location 10: ..."),
     /// or empty. Kept for the whole run: a headless run ends with an error for it.
-    static const std::string& LocationFailure() { return locationFailure; }
+    static const std::string& LocationFailure() { return assets.locationFailure; }
     /// Empty when level `level` has a location that loads; otherwise why not, naming the file. Needs
     /// only the content (the after-game list and the location), not the player data: a jump to a level
     /// is checked with it before anything is saved.
@@ -144,19 +149,19 @@ public:
 
     // Persistent properties.
     /// The 1-based level the player is on.
-    static int CurrentLevel() { return currentLevel; }
+    static int CurrentLevel() { return progress.currentLevel; }
     /// The 0-based location index of `CurrentLevel`.
-    static int CurrentLocationIndex() { return currentLocationIndex; }
+    static int CurrentLocationIndex() { return progress.currentLocationIndex; }
     /// The selected skin, an index into `Hands`.
-    static int CurrentSkinIndex() { return currentSkinIndex; }
+    static int CurrentSkinIndex() { return shop.currentSkinIndex; }
     /// No common or rare skin is locked any more.
-    static bool AllSkinsOpened() { return allSkinsOpened; }
+    static bool AllSkinsOpened() { return shop.allSkinsOpened; }
     /// Shop visits since the last reset.
-    static int OpenShopCounter() { return openShopCounter; }
+    static int OpenShopCounter() { return shop.openShopCounter; }
     /// Level starts ever.
-    static int TotalNumberOfGames() { return totalNumberOfGames; }
+    static int TotalNumberOfGames() { return progress.totalNumberOfGames; }
     /// The no-ads purchase is owned.
-    static bool IsNoAdsActivated() { return isNoAdsActivated; }
+    static bool IsNoAdsActivated() { return prompts.isNoAdsActivated; }
     /// When the rate-us popup was last closed without a rating.
     static Engine::DateTime LastTimeRateUsFiveStarsDate() { return RateUsProgress::LastTimeFiveStarsDate(); }
     /// The rate-us popup may still be offered.
@@ -164,56 +169,56 @@ public:
     /// The rate-us popup was answered at least once.
     static bool RateUsShowed() { return RateUsProgress::Showed(); }
     /// The gas-bottle tutorial was shown.
-    static bool PropaneTutorialActivated() { return propaneTutorialActivated; }
+    static bool PropaneTutorialActivated() { return prompts.propaneTutorialActivated; }
     /// The box tutorial was shown.
-    static bool BoxTutorialActivated() { return boxTutorialActivated; }
+    static bool BoxTutorialActivated() { return prompts.boxTutorialActivated; }
     /// The next level that offers a special enemy skin.
-    static int TargetLevelForSpecialEnemySkin() { return targetLevelForSpecialEnemySkin; }
+    static int TargetLevelForSpecialEnemySkin() { return offers.targetLevelForSpecialEnemySkin; }
     /// The active special enemy skin (index into `SpecialEnemySkins`), -1 for none.
-    static int CurrentSpecialEnemySkinIndex() { return currentSpecialEnemySkinIndex; }
+    static int CurrentSpecialEnemySkinIndex() { return offers.currentSpecialEnemySkinIndex; }
     /// The next level that offers a special rope skin.
-    static int TargetLevelForSpecialRopeSkin() { return targetLevelForSpecialRopeSkin; }
+    static int TargetLevelForSpecialRopeSkin() { return offers.targetLevelForSpecialRopeSkin; }
     /// The active special rope skin (index into `SpecialRopeSkins`), -1 for none.
-    static int CurrentSpecialRopeSkinIndex() { return currentSpecialRopeSkinIndex; }
+    static int CurrentSpecialRopeSkinIndex() { return offers.currentSpecialRopeSkinIndex; }
 
     // Per-launch properties.
     /// Revives used in the current level; 0 at level start.
-    static int ReviveCount() { return reviveCount; }
+    static int ReviveCount() { return progress.reviveCount; }
     /// When the current level was started.
-    static Engine::DateTime StartLevelTime() { return startLevelTime; }
+    static Engine::DateTime StartLevelTime() { return progress.startLevelTime; }
     /// The template of the current location, or null when it could not be loaded.
-    static LocationManager* CurrentLocation() { return currentLocation.Get(); }
+    static LocationManager* CurrentLocation() { return assets.currentLocation.Get(); }
     /// 1-based location numbers replayed after the last authored level.
-    static const std::vector<int>& LocationsAfterEndGame() { return locationsAfterEndGame; }
+    static const std::vector<int>& LocationsAfterEndGame() { return assets.locationsAfterEndGame; }
     /// Platform materials by location kind.
     static const Data::MaterialsPlatformsData* MaterialsPlatformsData() {
-        return materialsPlatformsData.Get();
+        return assets.materialsPlatformsData.Get();
     }
     /// Every special enemy skin, in loading order.
     static const std::vector<const Data::SpecialEnemySkinData*>& SpecialEnemySkins() {
-        return specialEnemySkins;
+        return offers.specialEnemySkins;
     }
     /// Every special rope skin, in loading order.
     static const std::vector<const Data::SpecialRopeSkinData*>& SpecialRopeSkins() {
-        return specialRopeSkins;
+        return offers.specialRopeSkins;
     }
     /// Texts of the local notifications.
-    static const Data::NotificationsData* NotificationsData() { return notificationsData.Get(); }
+    static const Data::NotificationsData* NotificationsData() { return assets.notificationsData.Get(); }
     /// The product that removes the advertising ("Purchase System/Product No Ads").
     static const Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo* ProductInfoNoAds() {
-        return productInfoNoAds.Get();
+        return assets.productInfoNoAds.Get();
     }
     /// Every hand skin, sorted by rarity (stable); a skin's index is its position here. The skins
     /// are owned by the resource cache and stay loaded for the whole run.
-    static const std::vector<Data::HandsData*>& Hands() { return hands; }
+    static const std::vector<Data::HandsData*>& Hands() { return shop.hands; }
     /// Indices of common skins not owned, ascending.
-    static const std::vector<int>& LockedCommonSkins() { return lockedCommonSkins; }
+    static const std::vector<int>& LockedCommonSkins() { return shop.lockedCommonSkins; }
     /// Indices of rare skins not owned, ascending.
-    static const std::vector<int>& LockedRareSkins() { return lockedRareSkins; }
+    static const std::vector<int>& LockedRareSkins() { return shop.lockedRareSkins; }
     /// Indices of epic skins visible in the shop but not owned.
-    static const std::vector<int>& OpenedAndLockedEpicSkins() { return openedAndLockedEpicSkins; }
+    static const std::vector<int>& OpenedAndLockedEpicSkins() { return shop.openedAndLockedEpicSkins; }
     /// Indices of epic skins not yet visible in the shop.
-    static const std::vector<int>& NotOpenedEpicSkins() { return notOpenedEpicSkins; }
+    static const std::vector<int>& NotOpenedEpicSkins() { return shop.notOpenedEpicSkins; }
 
     // Sound clips (null when the file is missing; `AudioManager::PlaySfx` ignores null).
     /// "Sounds/KQ_balloon".
@@ -262,76 +267,25 @@ public:
     static void Reset();
 
 private:
-    enum class Sound {
-        Balloon,
-        Button,
-        Fireworks,
-        LevelComplete,
-        LevelFail,
-        OpenSkin,
-        Randomizer,
-        RobotExplosion,
-        ShootRope,
-        SkinButton,
-        LetsGo,
-        RopeConnect,
-        BossDamage,
-        Electrocuting,
-        Trampoline,
-        MachineGun,
-        Catapult,
-        RobotCollision,
-        Count
-    };
-    static const Engine::AudioClip* Clip(Sound sound) {
-        return sounds[static_cast<std::size_t>(sound)].Get();
-    }
+    using Sound = GameAssets::Sound;
+    static const Engine::AudioClip* Clip(Sound sound) { return assets.Clip(sound); }
 
-    static void LoadSounds();
     static void LoadSavedValues();
     static void SetUpSpecialSkinsOnFirstRun();
     static void LoadGameData();
     static void BuildSkinInventory();
     static void CheckSavedIndices();
-    static void IndexSkins();
     static void UpdateLocationIndex();
     static bool CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey, int offset);
     static void OnLevelSetEvent(const LevelSetEvent& event);
-    static bool IsValidSkinIndex(int skinIndex);
+    static bool IsValidSkinIndex(int skinIndex) { return shop.IsValidIndex(skinIndex); }
 
-    static inline int currentLevel = 1;
-    static inline int currentLocationIndex = 0;
-    static inline int currentSkinIndex = 0;
-    static inline bool allSkinsOpened = false;
-    static inline int openShopCounter = 0;
-    static inline int totalNumberOfGames = 0;
-    static inline bool isNoAdsActivated = false;
-    static inline bool propaneTutorialActivated = false;
-    static inline bool boxTutorialActivated = false;
-    static inline int targetLevelForSpecialEnemySkin = 5;
-    static inline int currentSpecialEnemySkinIndex = -2;
-    static inline int targetLevelForSpecialRopeSkin = 7;
-    static inline int currentSpecialRopeSkinIndex = -2;
-
-    static inline int reviveCount = 0;
-    static inline Engine::DateTime startLevelTime{};
-    static inline Engine::Ref<LocationManager> currentLocation;
-    static inline std::string currentLocationPath;
-    static inline std::string locationOverride;
-    static inline std::string locationFailure;
-    static inline std::vector<int> locationsAfterEndGame;
-    static inline Engine::Ref<Data::MaterialsPlatformsData> materialsPlatformsData;
-    static inline std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;
-    static inline std::vector<const Data::SpecialRopeSkinData*> specialRopeSkins;
-    static inline Engine::Ref<Data::NotificationsData> notificationsData;
-    static inline Engine::Ref<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo> productInfoNoAds;
-    static inline std::vector<Data::HandsData*> hands;
-    static inline std::vector<int> lockedCommonSkins;
-    static inline std::vector<int> lockedRareSkins;
-    static inline std::vector<int> openedAndLockedEpicSkins;
-    static inline std::vector<int> notOpenedEpicSkins;
-    static inline int unlockedSkinsCount = 0;
-    static inline std::array<Engine::Ref<Engine::AudioClip>, static_cast<std::size_t>(Sound::Count)> sounds{};
+    // The state, in focused parts; `Reset` gives each a new player's values.
+    static inline PlayerProgress progress;
+    static inline SkinShop shop;
+    static inline SpecialSkinOffers offers;
+    static inline PlayerPrompts prompts;
+    static inline GameAssets assets;
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

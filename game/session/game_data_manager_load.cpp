@@ -1,4 +1,4 @@
-// The launch steps of GameDataManager: sounds, saved values, data assets, and the checks that keep a
+// The launch steps of GameDataManager: saved values, data assets, and the checks that keep a
 // damaged save from pointing outside the loaded data.
 #include <string>
 #include <utility>
@@ -39,48 +39,22 @@ void ReportDamagedValue(std::string_view key, const std::string& value, const st
 
 }  // namespace
 
-void GameDataManager::LoadSounds() {
-    static constexpr std::pair<Sound, const char*> paths[] = {
-        {Sound::Balloon, "Sounds/KQ_balloon"},        {Sound::Button, "Sounds/KQ_button"},
-        {Sound::Fireworks, "Sounds/KQ_fireworks"},    {Sound::LevelComplete, "Sounds/KQ_level_complete"},
-        {Sound::LevelFail, "Sounds/KQ_level_fail"},   {Sound::OpenSkin, "Sounds/KQ_new skin_open"},
-        {Sound::Randomizer, "Sounds/KQ_randomizer"},  {Sound::RobotExplosion, "Sounds/KQ_robot_explosion"},
-        {Sound::ShootRope, "Sounds/KQ_shoot_rope"},   {Sound::SkinButton, "Sounds/KQ_skin_button"},
-        {Sound::LetsGo, "Sounds/KQ_Lets_Go "},        {Sound::RopeConnect, "Sounds/KQ_rope_connect"},
-        {Sound::BossDamage, "Sounds/KQ_boss damage"}, {Sound::Electrocuting, "Sounds/KQ_electrocuting"},
-        {Sound::Trampoline, "Sounds/KQ_trampoline"},  {Sound::MachineGun, "Sounds/KQ_machine gun"},
-        {Sound::Catapult, "Sounds/KQ_catapult"},      {Sound::RobotCollision, "Sounds/KQ_robot_collision"},
-    };
-    static_assert(std::size(paths) == static_cast<std::size_t>(Sound::Count));
-    // A missing clip is only warned about: playing it does nothing.
-    for (const auto& [sound, path] : paths)
-        sounds[static_cast<std::size_t>(sound)] = Engine::Resources::Load<Engine::AudioClip>(path);
-}
-
 void GameDataManager::LoadSavedValues() {
-    currentLevel = SaveManager::Load<int>(SaveKeys::CurrentLevel, 1);
-    currentLocationIndex = SaveManager::Load<int>(SaveKeys::CurrentLocationIndex, 0);
-    currentSkinIndex = SaveManager::Load<int>(SaveKeys::CurrentSkinIndex, 0);
-    allSkinsOpened = SaveManager::Load<bool>(SaveKeys::AllSkinsOpened, false);
-    openShopCounter = SaveManager::Load<int>(SaveKeys::OpenShopCounter, 0);
-    totalNumberOfGames = SaveManager::Load<int>(SaveKeys::TotalNumberOfGames, 0);
-    isNoAdsActivated = SaveManager::Load<bool>(SaveKeys::IsNoAdsActivated, false);
+    progress.LoadSaved();
+    shop.LoadSaved();
+    prompts.LoadSaved();
     RateUsProgress::Load();
-    propaneTutorialActivated = SaveManager::Load<bool>(SaveKeys::PropaneTutorialActivated, false);
-    boxTutorialActivated = SaveManager::Load<bool>(SaveKeys::BoxTutorialActivated, false);
-    targetLevelForSpecialEnemySkin = SaveManager::Load<int>(SaveKeys::TargetLevelForSpecialEnemySkin, 5);
-    currentSpecialEnemySkinIndex = SaveManager::Load<int>(SaveKeys::CurrentSpecialEnemySkinIndex, -2);
-    targetLevelForSpecialRopeSkin = SaveManager::Load<int>(SaveKeys::TargetLevelForSpecialRopeSkin, 7);
-    currentSpecialRopeSkinIndex = SaveManager::Load<int>(SaveKeys::CurrentSpecialRopeSkinIndex, -2);
-    if (currentLevel < 1 || currentLevel > MaxLevel) {
-        const int repaired = currentLevel < 1 ? 1 : MaxLevel;
-        ReportDamagedValue(SaveKeys::CurrentLevel, std::to_string(currentLevel),
+    offers.LoadSaved();
+    if (progress.currentLevel < 1 || progress.currentLevel > MaxLevel) {
+        const int repaired = progress.currentLevel < 1 ? 1 : MaxLevel;
+        ReportDamagedValue(SaveKeys::CurrentLevel, std::to_string(progress.currentLevel),
                            "level " + std::to_string(repaired));
-        currentLevel = repaired;
+        progress.currentLevel = repaired;
     }
     // Counters only ever grow from 0.
     const std::pair<std::string_view, int*> counters[] = {
-        {SaveKeys::OpenShopCounter, &openShopCounter}, {SaveKeys::TotalNumberOfGames, &totalNumberOfGames}};
+        {SaveKeys::OpenShopCounter, &shop.openShopCounter},
+        {SaveKeys::TotalNumberOfGames, &progress.totalNumberOfGames}};
     for (auto [key, counter] : counters) {
         if (*counter >= 0) continue;
         ReportDamagedValue(key, std::to_string(*counter), "0");
@@ -104,15 +78,15 @@ void GameDataManager::LoadGameData() {
                                        "location " + std::to_string(number) + " does not exist; use 1 to " +
                                            std::to_string(TotalLocationsCount));
     }
-    locationsAfterEndGame = after.locationsAfterEndGame;
+    assets.locationsAfterEndGame = after.locationsAfterEndGame;
 
-    materialsPlatformsData = &RequireData<Data::MaterialsPlatformsData>(MaterialsDataPath);
-    specialEnemySkins.clear();
+    assets.materialsPlatformsData = &RequireData<Data::MaterialsPlatformsData>(MaterialsDataPath);
+    offers.specialEnemySkins.clear();
     for (const auto* skin : Engine::Resources::LoadAll<Data::SpecialEnemySkinData>(SpecialEnemySkinsFolder))
-        specialEnemySkins.push_back(skin);
-    specialRopeSkins.clear();
+        offers.specialEnemySkins.push_back(skin);
+    offers.specialRopeSkins.clear();
     for (const auto* skin : Engine::Resources::LoadAll<Data::SpecialRopeSkinData>(SpecialRopeSkinsFolder))
-        specialRopeSkins.push_back(skin);
+        offers.specialRopeSkins.push_back(skin);
 
     auto& notifications = RequireData<Data::NotificationsData>(NotificationsDataPath);
     if (notifications.defaultNotifications.size() < Data::NotificationsData::MinDefaultNotifications)
@@ -120,37 +94,39 @@ void GameDataManager::LoadGameData() {
                                    "holds " + std::to_string(notifications.defaultNotifications.size()) +
                                        " texts; the notification plan rotates through at least " +
                                        std::to_string(Data::NotificationsData::MinDefaultNotifications));
-    notificationsData = &notifications;
-    productInfoNoAds = &RequireData<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo>(ProductNoAdsPath);
+    assets.notificationsData = &notifications;
+    assets.productInfoNoAds =
+        &RequireData<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo>(ProductNoAdsPath);
 }
 
 void GameDataManager::CheckSavedIndices() {
     // The location always follows the level: a level repaired above, or saved without its location
     // (an older save, a crash between two separate saves), takes the location it plays.
     const int locationOfLevel =
-        LocationIndexForLevel(currentLevel, locationsAfterEndGame, TotalLocationsCount);
-    if (currentLocationIndex != locationOfLevel) {
-        ReportDamagedValue(SaveKeys::CurrentLocationIndex, std::to_string(currentLocationIndex),
+        LocationIndexForLevel(progress.currentLevel, assets.locationsAfterEndGame, TotalLocationsCount);
+    if (progress.currentLocationIndex != locationOfLevel) {
+        ReportDamagedValue(SaveKeys::CurrentLocationIndex, std::to_string(progress.currentLocationIndex),
                            "index " + std::to_string(locationOfLevel) + ", the location of level " +
-                               std::to_string(currentLevel));
-        currentLocationIndex = locationOfLevel;
+                               std::to_string(progress.currentLevel));
+        progress.currentLocationIndex = locationOfLevel;
     }
-    if (!IsValidSkinIndex(currentSkinIndex) ||
-        !hands[static_cast<std::size_t>(currentSkinIndex)]->Unlocked()) {
-        ReportDamagedValue(SaveKeys::CurrentSkinIndex, std::to_string(currentSkinIndex), "the first skin");
-        currentSkinIndex = 0;
+    if (!IsValidSkinIndex(shop.currentSkinIndex) ||
+        !shop.hands[static_cast<std::size_t>(shop.currentSkinIndex)]->Unlocked()) {
+        ReportDamagedValue(SaveKeys::CurrentSkinIndex, std::to_string(shop.currentSkinIndex),
+                           "the first skin");
+        shop.currentSkinIndex = 0;
     }
-    if (currentSpecialEnemySkinIndex < -1 ||
-        currentSpecialEnemySkinIndex >= static_cast<int>(specialEnemySkins.size())) {
+    if (offers.currentSpecialEnemySkinIndex < -1 ||
+        offers.currentSpecialEnemySkinIndex >= static_cast<int>(offers.specialEnemySkins.size())) {
         ReportDamagedValue(SaveKeys::CurrentSpecialEnemySkinIndex,
-                           std::to_string(currentSpecialEnemySkinIndex), "no special enemy skin");
-        currentSpecialEnemySkinIndex = -1;
+                           std::to_string(offers.currentSpecialEnemySkinIndex), "no special enemy skin");
+        offers.currentSpecialEnemySkinIndex = -1;
     }
-    if (currentSpecialRopeSkinIndex < -1 ||
-        currentSpecialRopeSkinIndex >= static_cast<int>(specialRopeSkins.size())) {
-        ReportDamagedValue(SaveKeys::CurrentSpecialRopeSkinIndex, std::to_string(currentSpecialRopeSkinIndex),
-                           "no special rope skin");
-        currentSpecialRopeSkinIndex = -1;
+    if (offers.currentSpecialRopeSkinIndex < -1 ||
+        offers.currentSpecialRopeSkinIndex >= static_cast<int>(offers.specialRopeSkins.size())) {
+        ReportDamagedValue(SaveKeys::CurrentSpecialRopeSkinIndex,
+                           std::to_string(offers.currentSpecialRopeSkinIndex), "no special rope skin");
+        offers.currentSpecialRopeSkinIndex = -1;
     }
 }
 

@@ -36,35 +36,37 @@ LocationManager* TryLocation(const std::string& path, std::string& problem) {
 }  // namespace
 
 void GameDataManager::LoadLocation() {
-    const std::string own = !locationOverride.empty() ? locationOverride : LocationPath(currentLocationIndex);
+    const std::string own = !assets.locationOverride.empty() ? assets.locationOverride
+                                                             : LocationPath(progress.currentLocationIndex);
     // Only the previous template is let go: every other asset stays referenced for the whole run.
-    if (!currentLocationPath.empty() && currentLocationPath != own)
-        Engine::Resources::Unload(currentLocationPath);
-    currentLocationPath = own;
+    if (!assets.currentLocationPath.empty() && assets.currentLocationPath != own)
+        Engine::Resources::Unload(assets.currentLocationPath);
+    assets.currentLocationPath = own;
     std::string problem;
-    currentLocation = TryLocation(own, problem);
-    if (currentLocation) return;
+    assets.currentLocation = TryLocation(own, problem);
+    if (assets.currentLocation) return;
 
-    locationFailure = problem;
+    assets.locationFailure = problem;
     // Stand-ins: the after-game list from the level's own turn in it on, then location 1.
     std::vector<int> standIns;
-    const int n = static_cast<int>(locationsAfterEndGame.size());
+    const int n = static_cast<int>(assets.locationsAfterEndGame.size());
     for (int i = 0; i < n; ++i)
-        standIns.push_back(locationsAfterEndGame[static_cast<std::size_t>((currentLevel - 1 + i) % n)] - 1);
+        standIns.push_back(
+            assets.locationsAfterEndGame[static_cast<std::size_t>((progress.currentLevel - 1 + i) % n)] - 1);
     standIns.push_back(0);
     for (int index : standIns) {
         const std::string path = LocationPath(index);
         if (path == own) continue;
         std::string ignored;
         if (LocationManager* location = TryLocation(path, ignored)) {
-            currentLocation = location;
-            currentLocationPath = path;
-            Engine::Log::Error("GameDataManager: level " + std::to_string(currentLevel) +
+            assets.currentLocation = location;
+            assets.currentLocationPath = path;
+            Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
                                " cannot play its location (" + problem + "); it plays " + path + " instead");
             return;
         }
     }
-    Engine::Log::Error("GameDataManager: level " + std::to_string(currentLevel) +
+    Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
                        " cannot play its location (" + problem + "), and no other location loads");
 }
 

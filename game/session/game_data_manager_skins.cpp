@@ -40,55 +40,29 @@ void GameDataManager::BuildSkinInventory() {
     std::stable_sort(loaded.begin(), loaded.end(), [](const HandsData* a, const HandsData* b) {
         return a->handsRarityType < b->handsRarityType;
     });
-    hands = std::move(loaded);
-    for (std::size_t i = 0; i < hands.size(); ++i) {
-        hands[i]->Initialize();
-        if (i == 0 && !hands[i]->Unlocked()) hands[i]->Unlock();
+    shop.hands = std::move(loaded);
+    for (std::size_t i = 0; i < shop.hands.size(); ++i) {
+        shop.hands[i]->Initialize();
+        if (i == 0 && !shop.hands[i]->Unlocked()) shop.hands[i]->Unlock();
     }
-    IndexSkins();
-}
-
-void GameDataManager::IndexSkins() {
-    lockedCommonSkins.clear();
-    lockedRareSkins.clear();
-    openedAndLockedEpicSkins.clear();
-    notOpenedEpicSkins.clear();
-    unlockedSkinsCount = 0;
-    for (std::size_t i = 0; i < hands.size(); ++i) {
-        const HandsData& skin = *hands[i];
-        const int index = static_cast<int>(i);
-        if (skin.Unlocked()) {
-            // Epic skins are won, not bought: they do not raise the prices.
-            if (skin.handsRarityType != HandsRarityType::Epic) unlockedSkinsCount += 1;
-        } else if (skin.handsRarityType == HandsRarityType::Common) {
-            lockedCommonSkins.push_back(index);
-        } else if (skin.handsRarityType == HandsRarityType::Rare) {
-            lockedRareSkins.push_back(index);
-        } else {
-            (skin.Opened() ? openedAndLockedEpicSkins : notOpenedEpicSkins).push_back(index);
-        }
-    }
-}
-
-bool GameDataManager::IsValidSkinIndex(int skinIndex) {
-    return skinIndex >= 0 && skinIndex < static_cast<int>(hands.size());
+    shop.Index();
 }
 
 int GameDataManager::GetPriceForCommonSkin() {
-    return unlockedSkinsCount * PriceForSkin;
+    return shop.unlockedSkinsCount * PriceForSkin;
 }
 
 int GameDataManager::GetPriceForRareSkin() {
-    return unlockedSkinsCount * PriceForSkin * 2;
+    return shop.unlockedSkinsCount * PriceForSkin * 2;
 }
 
 void GameDataManager::UnlockSkin(int skinIndex) {
     if (!IsValidSkinIndex(skinIndex)) {
         Engine::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
-                           " (there are " + std::to_string(hands.size()) + ")");
+                           " (there are " + std::to_string(shop.hands.size()) + ")");
         return;
     }
-    HandsData& skin = *hands[static_cast<std::size_t>(skinIndex)];
+    HandsData& skin = *shop.hands[static_cast<std::size_t>(skinIndex)];
     if (skin.Unlocked()) {
         // Counting an owned skin again would raise every later price.
         ChangeSkin(skinIndex);
@@ -96,11 +70,11 @@ void GameDataManager::UnlockSkin(int skinIndex) {
     }
     const HandsRarityType rarity = skin.handsRarityType;
     if (rarity == HandsRarityType::Epic) {
-        std::erase(openedAndLockedEpicSkins, skinIndex);
-        std::erase(notOpenedEpicSkins, skinIndex);
+        std::erase(shop.openedAndLockedEpicSkins, skinIndex);
+        std::erase(shop.notOpenedEpicSkins, skinIndex);
         UnlockEpicSkinAction();
     } else {
-        unlockedSkinsCount += 1;
+        shop.unlockedSkinsCount += 1;
     }
     skin.Unlock();
     ChangeSkin(skinIndex);
@@ -108,59 +82,62 @@ void GameDataManager::UnlockSkin(int skinIndex) {
 }
 
 void GameDataManager::ChangeSkin(int skinIndex) {
-    if (!IsValidSkinIndex(skinIndex) || !hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
+    if (!IsValidSkinIndex(skinIndex) || !shop.hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
         Engine::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
                            " is not an owned skin; the selection stays at " +
-                           std::to_string(currentSkinIndex));
+                           std::to_string(shop.currentSkinIndex));
         return;
     }
-    currentSkinIndex = skinIndex;
-    SaveManager::Save<int>(SaveKeys::CurrentSkinIndex, currentSkinIndex);
+    shop.currentSkinIndex = skinIndex;
+    SaveManager::Save<int>(SaveKeys::CurrentSkinIndex, shop.currentSkinIndex);
     ChangeSkinAction();
 }
 
 void GameDataManager::UpdateLockedSkinsData(int skinIndex, HandsRarityType rarity) {
-    std::erase(rarity == HandsRarityType::Common ? lockedCommonSkins : lockedRareSkins, skinIndex);
-    if (lockedCommonSkins.empty() && lockedRareSkins.empty()) {
-        allSkinsOpened = true;
+    std::erase(rarity == HandsRarityType::Common ? shop.lockedCommonSkins : shop.lockedRareSkins, skinIndex);
+    if (shop.lockedCommonSkins.empty() && shop.lockedRareSkins.empty()) {
+        shop.allSkinsOpened = true;
         SaveManager::Save<bool>(SaveKeys::AllSkinsOpened, true);
     }
 }
 
 void GameDataManager::UnlockAllSkins() {
-    for (HandsData* skin : hands) skin->Unlock();
+    for (HandsData* skin : shop.hands) skin->Unlock();
     // The shop reads the lists and the prices: they follow the flags at once, not at the next launch.
-    IndexSkins();
-    if (!allSkinsOpened) {
-        allSkinsOpened = true;
+    shop.Index();
+    if (!shop.allSkinsOpened) {
+        shop.allSkinsOpened = true;
         SaveManager::Save<bool>(SaveKeys::AllSkinsOpened, true);
     }
 }
 
 void GameDataManager::SetUpSpecialSkinsOnFirstRun() {
-    if (currentSpecialEnemySkinIndex == -2) {
-        currentSpecialEnemySkinIndex = -1;
+    if (offers.currentSpecialEnemySkinIndex == -2) {
+        offers.currentSpecialEnemySkinIndex = -1;
         SaveManager::Save<int>(SaveKeys::CurrentSpecialEnemySkinIndex, -1);
-        targetLevelForSpecialEnemySkin = FirstOfferLevel(currentLevel, SpecialEnemySkinLevelOffset);
-        SaveManager::Save<int>(SaveKeys::TargetLevelForSpecialEnemySkin, targetLevelForSpecialEnemySkin);
+        offers.targetLevelForSpecialEnemySkin =
+            FirstOfferLevel(progress.currentLevel, SpecialEnemySkinLevelOffset);
+        SaveManager::Save<int>(SaveKeys::TargetLevelForSpecialEnemySkin,
+                               offers.targetLevelForSpecialEnemySkin);
     }
-    if (currentSpecialRopeSkinIndex == -2) {
-        currentSpecialRopeSkinIndex = -1;
+    if (offers.currentSpecialRopeSkinIndex == -2) {
+        offers.currentSpecialRopeSkinIndex = -1;
         SaveManager::Save<int>(SaveKeys::CurrentSpecialRopeSkinIndex, -1);
-        targetLevelForSpecialRopeSkin = FirstOfferLevel(currentLevel, SpecialRopeSkinLevelOffset);
-        SaveManager::Save<int>(SaveKeys::TargetLevelForSpecialRopeSkin, targetLevelForSpecialRopeSkin);
+        offers.targetLevelForSpecialRopeSkin =
+            FirstOfferLevel(progress.currentLevel, SpecialRopeSkinLevelOffset);
+        SaveManager::Save<int>(SaveKeys::TargetLevelForSpecialRopeSkin, offers.targetLevelForSpecialRopeSkin);
     }
 }
 
 bool GameDataManager::CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey,
                                         int offset) {
-    if (target < currentLevel) {
+    if (target < progress.currentLevel) {
         // A target the player is already past (a level jump, an old save) would never come round
         // again: move it to the next offer level.
-        target = FirstOfferLevel(currentLevel, offset);
+        target = FirstOfferLevel(progress.currentLevel, offset);
         SaveManager::Save<int>(targetKey, target);
     }
-    if (currentLevel != target || activeIndex != -1) return false;
+    if (progress.currentLevel != target || activeIndex != -1) return false;
     // The target moves on whether or not the offer is taken.
     target = SaturatingAdd(target, 10);
     SaveManager::Save<int>(targetKey, target);
@@ -168,46 +145,48 @@ bool GameDataManager::CheckSpecialOffer(int& target, int activeIndex, std::strin
 }
 
 bool GameDataManager::CheckLevelForSpecialEnemySkin() {
-    return CheckSpecialOffer(targetLevelForSpecialEnemySkin, currentSpecialEnemySkinIndex,
+    return CheckSpecialOffer(offers.targetLevelForSpecialEnemySkin, offers.currentSpecialEnemySkinIndex,
                              SaveKeys::TargetLevelForSpecialEnemySkin, SpecialEnemySkinLevelOffset);
 }
 
 bool GameDataManager::CheckLevelForSpecialRopeSkin() {
-    return CheckSpecialOffer(targetLevelForSpecialRopeSkin, currentSpecialRopeSkinIndex,
+    return CheckSpecialOffer(offers.targetLevelForSpecialRopeSkin, offers.currentSpecialRopeSkinIndex,
                              SaveKeys::TargetLevelForSpecialRopeSkin, SpecialRopeSkinLevelOffset);
 }
 
 void GameDataManager::ActivateSpecialEnemySkin() {
-    if (specialEnemySkins.empty()) {
+    if (offers.specialEnemySkins.empty()) {
         Engine::Log::Error("GameDataManager: no special enemy skin in \"" +
                            std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
         return;
     }
-    currentSpecialEnemySkinIndex = Engine::Random::Range(0, static_cast<int>(specialEnemySkins.size()));
-    SaveManager::Save<int>(SaveKeys::CurrentSpecialEnemySkinIndex, currentSpecialEnemySkinIndex);
-    GameDataHooks::SkinUnlockEvent(
-        {"random_ads", "common", "enemy_body", "skin_" + std::to_string(currentSpecialEnemySkinIndex + 1)});
+    offers.currentSpecialEnemySkinIndex =
+        Engine::Random::Range(0, static_cast<int>(offers.specialEnemySkins.size()));
+    SaveManager::Save<int>(SaveKeys::CurrentSpecialEnemySkinIndex, offers.currentSpecialEnemySkinIndex);
+    GameDataHooks::SkinUnlockEvent({"random_ads", "common", "enemy_body",
+                                    "skin_" + std::to_string(offers.currentSpecialEnemySkinIndex + 1)});
 }
 
 void GameDataManager::ActivateSpecialRopeSkin() {
-    if (specialRopeSkins.empty()) {
+    if (offers.specialRopeSkins.empty()) {
         Engine::Log::Error("GameDataManager: no special rope skin in \"" +
                            std::string(SpecialRopeSkinsFolder) + "\"; the offer cannot be given");
         return;
     }
-    currentSpecialRopeSkinIndex = Engine::Random::Range(0, static_cast<int>(specialRopeSkins.size()));
-    SaveManager::Save<int>(SaveKeys::CurrentSpecialRopeSkinIndex, currentSpecialRopeSkinIndex);
-    GameDataHooks::SkinUnlockEvent(
-        {"random_ads", "common", "special_rope", "skin_" + std::to_string(currentSpecialRopeSkinIndex + 1)});
+    offers.currentSpecialRopeSkinIndex =
+        Engine::Random::Range(0, static_cast<int>(offers.specialRopeSkins.size()));
+    SaveManager::Save<int>(SaveKeys::CurrentSpecialRopeSkinIndex, offers.currentSpecialRopeSkinIndex);
+    GameDataHooks::SkinUnlockEvent({"random_ads", "common", "special_rope",
+                                    "skin_" + std::to_string(offers.currentSpecialRopeSkinIndex + 1)});
 }
 
 void GameDataManager::DeactivateSpecialEnemySkin() {
-    currentSpecialEnemySkinIndex = -1;
+    offers.currentSpecialEnemySkinIndex = -1;
     SaveManager::Save<int>(SaveKeys::CurrentSpecialEnemySkinIndex, -1);
 }
 
 void GameDataManager::DeactivateSpecialRopeSkin() {
-    currentSpecialRopeSkinIndex = -1;
+    offers.currentSpecialRopeSkinIndex = -1;
     SaveManager::Save<int>(SaveKeys::CurrentSpecialRopeSkinIndex, -1);
 }
 
