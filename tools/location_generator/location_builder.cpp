@@ -80,9 +80,13 @@ void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
         position[1] = position[1].get<double>() + height;
         return Json{{"name", name}, {"template", "Tutorial/Arrow"}, {"transform", {{"position", position}}}};
     };
-    // Both arrows are made before either joins the list, whose growth would move what they point at.
+    // Everything read from the enemy and the hazard is read before the arrows join the list, whose
+    // growth moves what the two pointers point at.
     Json first = arrowOver(*enemy, "Tutorial Panel 1", 2.6f);
     Json second = arrowOver(*hazard, "Tutorial Panel 2", 1.8f);
+    const bool enemyWalks = enemy->value("template", "") == "Enemies/Humanoid";
+    const std::string enemyName = enemy->value("name", "");
+    enemy = hazard = nullptr;
     second["active"] = false;  // the hazard's arrow comes when the enemy has been tapped
     firstPlatform["children"].push_back(std::move(first));
     firstPlatform["children"].push_back(std::move(second));
@@ -91,8 +95,7 @@ void LocationBuilder::AddTutorial(Json& firstPlatform, Json& components) {
                      {"tutorialPanel1", platform + "/Tutorial Panel 1"},
                      {"tutorialPanels2", Json::array({platform + "/Tutorial Panel 2"})}};
     // A walking enemy takes its arrow along.
-    if (enemy->value("template", "") == "Enemies/Humanoid")
-        tutorial["panel1Follows"] = platform + "/" + enemy->value("name", "");
+    if (enemyWalks) tutorial["panel1Follows"] = platform + "/" + enemyName;
     components.push_back(std::move(tutorial));
 }
 
