@@ -34,7 +34,14 @@ chain() {
     pid=$!
     sleep "$delay"
     kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    status=0
+    wait "$pid" 2>/dev/null || status=$?
+    # A game that stopped on its own with an error (refused content, a bad data folder) saved
+    # nothing, and its unchanged save would pass every check below.
+    if [ "$status" -ne 0 ] && [ "$status" -ne 137 ]; then
+      echo "game-failed exit-$status"
+      continue
+    fi
     python3 tools/crash_check.py "$dir" "$delay"
   done
 }
