@@ -21,7 +21,21 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_erro
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" "$@"
+# LeakSanitizer's own thread-stopping tracer now and then crashes at a test's exit ("Tracer caught
+# signal 11", a fault of the runtime seen on other projects' CI as well, not a leak). When that
+# crash is the only thing wrong with every failed test, those tests run once more; a real leak, a
+# failed expectation or a second tracer crash still fails the run.
+log=$(mktemp "${TMPDIR:-/tmp}/vantle-asan-ctest-XXXXXX")
+if ! ctest --preset asan -j "$jobs" "$@" 2>&1 | tee "$log"; then
+  failed=$(sed -n '/^The following tests FAILED:/,$p' "$log" | grep -cE '^[[:space:]]+[0-9]+ - ' || true)
+  crashed=$(grep -c 'LeakSanitizer has encountered a fatal error' "$log" || true)
+  leaks=$(grep -c 'ERROR: LeakSanitizer: detected memory leaks' "$log" || true)
+  rm -f "$log"
+  if [ "$failed" -eq 0 ] || [ "$crashed" -ne "$failed" ] || [ "$leaks" -ne 0 ]; then exit 8; fi
+  echo "Running the $failed test(s) that only hit the leak checker's tracer crash once more"
+  ctest --preset asan --rerun-failed -j "$jobs"
+fi
+rm -f "$log"
 bot=$(mktemp -d "${TMPDIR:-/tmp}/vantle-asan-bot-XXXXXX")
 build/asan/app/vantle --headless --bot --levels 9 --seed 1 --data-dir "$bot" --trace "$bot/trace.jsonl" >/dev/null
 rm -rf "$bot"
