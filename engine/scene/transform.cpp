@@ -68,11 +68,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (Parent() == parent) return;
     Vector3 pos = Position();
     Quaternion rot = Rotation();
+    Vector3 scale = LossyScale();
     Scene* scene = parent ? parent->gameObject().GetScene() : self.GetScene();
     if (!parent && !scene) scene = &SceneManager::GetActiveScene();
     auto owned = SceneGraph::Detach(self);
     SceneGraph::Attach(std::move(owned), scene, parent ? &parent->gameObject() : nullptr);
-    if (worldPositionStays) SetPositionAndRotation(pos, rot);
+    if (worldPositionStays) {
+        SetPositionAndRotation(pos, rot);
+        // The size on screen stays too: a rope end stuck to a wide, flat ground keeps its round end.
+        Vector3 under = parent ? parent->LossyScale() : Vector3::One();
+        auto keep = [](float world, float parentScale) {
+            return parentScale != 0 ? world / parentScale : world;
+        };
+        localScale = {keep(scale.x, under.x), keep(scale.y, under.y), keep(scale.z, under.z)};
+    }
     SceneGraph::Reconcile(self);
 }
 

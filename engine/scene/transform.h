@@ -48,7 +48,7 @@ public:
     /// The parent, or null for a root.
     Transform* Parent() const;
     /// Moves this object under `parent` (null: to the root of its scene). With `worldPositionStays`
-    /// the world pose is kept, otherwise the local pose.
+    /// the world pose and the size in the world are kept, otherwise the local pose.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
     Transform* GetChild(int index) const;

@@ -8,6 +8,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/reflection/field_codec.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
@@ -30,6 +31,21 @@ using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 namespace {
 // Levels 1 and 2 teach the game; their rope ends report every result to the shooter.
 constexpr int LastTutorialLevel = 2;
+
+// A ground or wall is a unit box stretched to its size, and a rope end placed under it directly
+// would be stretched (and, turned, sheared) the same way: a flat disc on the ground. The end sticks
+// to an anchor under such a thing instead, scaled back to the world's units.
+Engine::Transform* StickingPoint(Engine::Transform& hit) {
+    constexpr const char* AnchorName = "Rope Anchor";
+    Engine::Vector3 s = hit.LossyScale();
+    bool uniform = std::abs(s.x - s.y) < 1e-4f && std::abs(s.y - s.z) < 1e-4f;
+    if (uniform || s.x == 0 || s.y == 0 || s.z == 0) return &hit;
+    for (int i = 0; i < hit.ChildCount(); ++i)
+        if (hit.GetChild(i)->gameObject().Name() == AnchorName) return hit.GetChild(i);
+    Engine::Transform& anchor = Engine::GameObject::Create(AnchorName, &hit)->transform();
+    anchor.SetLocalScale({1 / s.x, 1 / s.y, 1 / s.z});
+    return &anchor;
+}
 }  // namespace
 
 void EndOfRopeController::Describe(Engine::TypeBuilder<EndOfRopeController>& t) {
@@ -109,7 +125,7 @@ bool EndOfRopeController::CheckTrigger(float step, Engine::Vector3 direction) {
     canTriggered = false;
     body->SetVelocity(body->Velocity() * 0.5f);
     transform().SetPosition(hit.point);
-    transform().SetParent(hitTransform, true);
+    transform().SetParent(StickingPoint(*hitTransform), true);
 
     ActiveObject* target = hitTransform->GetComponentInParent<ActiveObject>();
     activeObject = target;

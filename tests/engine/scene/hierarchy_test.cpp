@@ -46,6 +46,16 @@ TEST_F(HierarchyTest, SetParentKeepsWorldPoseOrLocalPose) {
     c->transform().SetParent(&a->transform(), false);
     ExpectNear(c->transform().Position(), {11, 0, 0});
     EXPECT_THROW(a->transform().SetParent(&b->transform()), std::logic_error);
+
+    // Under a wide, flat parent a round child stays round, and back at the root it keeps its size.
+    auto* ground = GameObject::Create("ground");
+    ground->transform().SetLocalScale({60, 1, 20});
+    auto* ball = GameObject::Create("ball");
+    ball->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    ball->transform().SetParent(&ground->transform());
+    ExpectNear(ball->transform().LossyScale(), {0.5f, 0.5f, 0.5f});
+    ball->transform().SetParent(nullptr);
+    ExpectNear(ball->transform().LocalScale(), {0.5f, 0.5f, 0.5f});
 }
 
 TEST_F(HierarchyTest, ActiveInHierarchyFollowsAncestors) {

@@ -58,6 +58,27 @@ TEST_F(RopeTest, EndSticksToAPlainObjectAndStaysItsChild) {
     EXPECT_NEAR(end->transform().Position().z, 4.9f, 1e-3);
 }
 
+TEST_F(RopeTest, EndStuckToAStretchedGroundKeepsItsOwnSizeAndGoesWithIt) {
+    // Grounds are unit boxes scaled to their size, as the locations author them.
+    Engine::GameObject* ground = Box("Ground", {0, 0, 5}, {1, 1, 1});
+    ground->transform().SetLocalScale({13, 1, 0.2f});
+    Ref<RopeController> rope = MakeRope({0, 0, 0});
+    EndOfRopeController* end = rope->EndOfRopeControllerFirst();
+    const Vector3 size = end->transform().LossyScale();
+    rope->Shoot(Vector3::Forward());
+
+    ASSERT_TRUE(RunUntil([&] { return !end->CanTriggered(); }, 60));
+    EXPECT_EQ(end->StaticObjectTransform(), &ground->transform());
+    ASSERT_TRUE(end->transform().IsChildOf(ground->transform()));
+    for (Vector3 axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()}) {
+        // The end's own axes keep their length in the world: no squashing, whatever way it faces.
+        Vector3 a = end->transform().TransformPoint(axis) - end->transform().Position();
+        EXPECT_NEAR(a.Magnitude(), Vector3::Dot(size, axis), 1e-4f);
+    }
+    ground->transform().SetPosition({2, 0, 5});
+    EXPECT_NEAR(end->transform().Position().x, 2, 1e-3);
+}
+
 TEST_F(RopeTest, BothEndsStuckActivateTheirTargetsAndHangOnThemUntilTheRopeGoes) {
     RecordingTarget* left = Target("Left", {-3, 0, 6});
     Box("Wall", {3, 0, 6}, {1, 4, 1});
