@@ -3,13 +3,17 @@
 // empty data folder each. Prints every frame's cost as p99 over all frames of all runs, and the
 // worst frame as the median over the runs of each run's worst frame (the first frame included), so
 // that one noisy moment of a shared machine does not decide it.
-// Usage: game_frame_bench [LEVEL] [RUNS]   (defaults: level 5, five runs)
+// With --window it plays the same level drawn in an offscreen window of 540 x 960 instead, unpaced,
+// from the menu through two seconds of the level complete screen, and prints the worst frame of each
+// screen the player passes (menu, level, complete screen), the median over the runs.
+// Usage: game_frame_bench [--window] [LEVEL] [RUNS]   (defaults: level 5, five runs)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@
 
 #include "app/game_app.h"
 #include "engine/loop/game_loop.h"
+#include "engine/ui/fonts.h"
+#include "framework/core/game_state_manager.h"
 #include "game/bot/autoplay_bot.h"
 
 namespace {
@@ -32,21 +38,32 @@ double Percentile(std::vector<double> values, double p) {
 
 struct Run {
     std::vector<double> frameMs;
+    // The worst frame while each game state was on ("Menu", "Game", "LevelComplete", ...).
+    std::map<std::string, double> worstByState;
+    // Glyph atlases baked after the first frame (each a hitch in the frame that needed it).
+    int atlasesBakedInPlay = 0;
     bool won = false;
 };
+
+// Frames of the level complete screen a window run goes on drawing: its show-up animations and
+// money counter.
+constexpr int CompleteScreenFrames = 120;
 
 // One level from its first frame to its end. Each frame is timed from the start of its input phase
 // to the start of the next frame's (the last one to the loop's return), which is the whole frame
 // headless: there is no pacing and no swap.
-Run PlayOnce(int level, int index) {
+Run PlayOnce(int level, int index, bool window) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("vantle-game-frame-bench-" + std::to_string(::getpid()) + "-" + std::to_string(index));
     std::filesystem::remove_all(dir);
     Vantle::App::CommandLine options;
-    options.headless = true;
+    options.headless = !window;
     options.bot = true;
     options.level = level;
-    options.levels = 1;
+    // A window run stops itself on the complete screen; the bot's limit would end it on the first
+    // frame of it.
+    if (!window) options.levels = 1;
+    options.paced = false;
     options.seed = static_cast<std::uint64_t>(index + 1);
     options.frames = 60LL * 60 * 5;  // five minutes of play at most
     options.dataDir = dir.string();
@@ -55,18 +72,33 @@ Run PlayOnce(int level, int index) {
         Vantle::App::GameApp app(options);
         Clock::time_point frameStart{};
         bool started = false;
+        std::string state;  // the game state of the frame being timed
+        int completeFrames = 0, atlasesAtFirstFrame = -1;
         app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "game frame bench", [&] {
             const auto now = Clock::now();
-            if (started)
-                run.frameMs.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+            if (started) {
+                const double ms = std::chrono::duration<double, std::milli>(now - frameStart).count();
+                run.frameMs.push_back(ms);
+                double& worst = run.worstByState[state];
+                worst = std::max(worst, ms);
+            }
+            if (started && atlasesAtFirstFrame < 0)
+                atlasesAtFirstFrame = Vantle::Engine::Fonts::AtlasesBaked();
             started = true;
             frameStart = now;
+            using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
+            state = std::string(ToString(GameStateManager::CurrentState()));
+            // The run ends after the complete screen's frames, or when the bot leaves it sooner.
+            if (window &&
+                (state == "LevelComplete" ? ++completeFrames > CompleteScreenFrames : completeFrames > 0))
+                Vantle::App::GameApp::RequestStop();
         });
         app.Run();
         if (started)
             run.frameMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         run.won = Vantle::Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= 1;
+        run.atlasesBakedInPlay = Vantle::Engine::Fonts::AtlasesBaked() - std::max(atlasesAtFirstFrame, 0);
     }
     std::filesystem::remove_all(dir);
     return run;
@@ -75,20 +107,33 @@ Run PlayOnce(int level, int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool window = argc > 1 && std::string(argv[1]) == "--window";
+    if (window) {
+        --argc;
+        ++argv;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     const int level = argc > 1 ? std::atoi(argv[1]) : 5;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> all, worst;
+    std::map<std::string, std::vector<double>> worstByState;
     int won = 0;
     for (int i = 0; i < runs; ++i) {
-        Run run = PlayOnce(level, i);
+        Run run = PlayOnce(level, i, window);
         if (run.frameMs.empty()) continue;
         won += run.won ? 1 : 0;
         worst.push_back(*std::max_element(run.frameMs.begin(), run.frameMs.end()));
         all.insert(all.end(), run.frameMs.begin(), run.frameMs.end());
-        std::printf("run %d: %zu frames, worst %.2f ms, level %s\n", i + 1, run.frameMs.size(), worst.back(),
-                    run.won ? "won" : "not won");
+        for (const auto& [state, ms] : run.worstByState) worstByState[state].push_back(ms);
+        std::printf(
+            "run %d: %zu frames, worst %.2f ms, level %s, glyph atlases baked after the first frame: %d\n",
+            i + 1, run.frameMs.size(), worst.back(), run.won ? "won" : "not won", run.atlasesBakedInPlay);
     }
-    std::printf("level %d, %d runs (%d won), %zu frames\n", level, runs, won, all.size());
+    std::printf("level %d, %d runs (%d won), %zu frames%s\n", level, runs, won, all.size(),
+                window ? ", drawn offscreen at 540 x 960" : "");
+    for (const auto& [state, ms] : worstByState)
+        std::printf("worst frame in %s: %.3f ms\n", state.c_str(), Percentile(ms, 0.5));
     std::printf("median: %.3f ms\n", Percentile(all, 0.5));
     std::printf("p99: %.3f ms (goal 1 ms)\n", Percentile(all, 0.99));
     std::printf("max: %.3f ms (goal 4 ms; median over the runs of each run's worst frame)\n",

@@ -21,4 +21,8 @@ std::vector<const Texture*> UiDrawList::TakeChangedTextures() {
     return std::exchange(changedTextures, {});
 }
 
+std::vector<const Texture*> UiDrawList::TakeUploadsAhead() {
+    return std::exchange(uploadsAhead, {});
+}
+
 }  // namespace Vantle::Engine

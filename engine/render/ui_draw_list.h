@@ -59,9 +59,16 @@ public:
     /// The textures marked since the renderer last took them; the renderer empties it.
     std::vector<const Texture*> TakeChangedTextures();
 
+    /// Asks the renderer to upload a texture before it draws its next frame, drawn in it or not (a
+    /// glyph atlas baked while a scene loads), so that the frame that first shows it does not pay.
+    void UploadAhead(const Texture* texture) { uploadsAhead.push_back(texture); }
+    /// The textures asked for since the renderer last took them; the renderer empties it.
+    std::vector<const Texture*> TakeUploadsAhead();
+
 private:
     std::vector<UiQuad> quads;
     std::vector<const Texture*> changedTextures;
+    std::vector<const Texture*> uploadsAhead;
     bool drawn = false;
 };
 

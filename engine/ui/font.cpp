@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/render/ui_draw_list.h"
+
 namespace Vantle::Engine {
 
 struct Font::Info {
@@ -56,12 +58,35 @@ bool Font::HasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&info->font, static_cast<int>(codepoint)) != 0;
 }
 
-const GlyphAtlas& Font::AtlasFor(float screenSize) const {
-    int baked = 16;
-    while (baked < 128 && static_cast<float>(baked) < screenSize) baked *= 2;
-    auto& slot = atlases[baked];
-    if (!slot) slot = std::make_unique<GlyphAtlas>(data.data(), baked);
+namespace {
+
+constexpr int SmallestAtlas = 16, LargestAtlas = 128;
+
+int AtlasSizeFor(float screenSize) {
+    int baked = SmallestAtlas;
+    while (baked < LargestAtlas && static_cast<float>(baked) < screenSize) baked *= 2;
+    return baked;
+}
+
+}  // namespace
+
+const GlyphAtlas& Font::Atlas(int bakedSize) const {
+    auto& slot = atlases[bakedSize];
+    if (!slot) {
+        slot = std::make_unique<GlyphAtlas>(data.data(), bakedSize);
+        // A renderer uploads it before it draws its next frame, not when a text first shows it.
+        if (UiDrawList::Main().Drawn()) UiDrawList::Main().UploadAhead(&slot->Picture());
+    }
     return *slot;
+}
+
+const GlyphAtlas& Font::AtlasFor(float screenSize) const {
+    return Atlas(AtlasSizeFor(screenSize));
+}
+
+void Font::BakeUpTo(float screenSize) const {
+    const int largest = AtlasSizeFor(screenSize);
+    for (int size = SmallestAtlas; size <= largest; size *= 2) Atlas(size);
 }
 
 }  // namespace Vantle::Engine

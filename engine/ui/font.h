@@ -30,11 +30,19 @@ public:
     bool HasGlyph(char32_t codepoint) const;
 
     /// The atlas to draw text of `screenSize` pixels with: the smallest baked size at least that
-    /// large (16, 32, 64 or 128), so that glyphs are only ever scaled down, except beyond 128.
+    /// large (16, 32, 64 or 128), so that glyphs are only ever scaled down, except beyond 128. It is
+    /// baked now if it was not yet.
     const GlyphAtlas& AtlasFor(float screenSize) const;
+    /// Bakes ahead of drawing (while loading) the atlas that `AtlasFor(screenSize)` gives and every
+    /// smaller one, for a text drawn smaller while it scales in; those already baked are kept.
+    void BakeUpTo(float screenSize) const;
+    /// How many atlases this font has baked.
+    int BakedAtlases() const { return static_cast<int>(atlases.size()); }
 
 private:
     struct Info;
+    const GlyphAtlas& Atlas(int bakedSize) const;
+
     std::vector<unsigned char> data;
     std::unique_ptr<Info> info;
     mutable std::map<int, std::unique_ptr<GlyphAtlas>> atlases;

@@ -25,6 +25,12 @@ std::filesystem::path Fonts::Folder() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
+int Fonts::AtlasesBaked() {
+    int baked = 0;
+    for (const auto& [name, font] : Loaded()) baked += font->BakedAtlases();
+    return baked;
+}
+
 const Font& Fonts::Get(std::string_view name) {
     auto& fonts = Loaded();
     if (auto it = fonts.find(name); it != fonts.end()) return *it->second;

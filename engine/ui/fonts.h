@@ -16,6 +16,8 @@ public:
     static const Font& Get(std::string_view name);
     /// Where the font files are looked for.
     static std::filesystem::path Folder();
+    /// How many glyph atlases the loaded fonts have baked (benchmarks watch for bakes during play).
+    static int AtlasesBaked();
 };
 
 }  // namespace Vantle::Engine

@@ -65,6 +65,10 @@ int Text::ResolvedFontSize(Vector2 size) const {
     return low;
 }
 
+int Text::LargestFontSize() const {
+    return autoSize ? std::max({1, minSize, maxSize}) : fontSize;
+}
+
 int Text::ResolvedFontSize() const {
     const RectTransform* rect = rectTransform();
     return ResolvedFontSize(rect ? rect->Frame().size : RectTransform::FrameOf(gameObject()).size);

@@ -77,6 +77,11 @@ public:
     int ResolvedFontSize() const;
     /// The text laid out at `fontSize` for a rectangle of `size`.
     TextLayout Layout(Vector2 size, int atSize) const;
+    /// The largest size the text is laid out at, whatever it says: its font size, or with auto-size
+    /// the larger of its bounds.
+    int LargestFontSize() const;
+    /// The font the text is drawn in (the default font when it names none).
+    const Font& GetFont() const;
 
     void Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const override;
 
@@ -84,7 +89,6 @@ public:
 
 private:
     bool Fits(Vector2 size, int atSize) const;
-    const Font& GetFont() const;
 
     std::string text;
     std::string font = "DejaVuSans";

@@ -8,7 +8,9 @@
 #include "engine/loop/game_loop.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/ui_draw_list.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/ui/text_atlases.h"
 
 namespace Vantle::Engine {
 
@@ -41,6 +43,18 @@ void Display::Install(GameLoop& gameLoop) {
     inputHook = loop->AddHook(FramePhase::Input, "window events", [this] { window->PumpEvents(); });
     renderHook = loop->AddHook(FramePhase::Render, "render", [this] { RenderFrame(); });
     UiDrawList::Main().SetDrawn(true);
+    // The glyphs of a scene's texts are baked while it loads, not in the frame that first shows them.
+    SceneManager::SceneLoaded() += SceneLoadedHandler();
+    TextAtlases::BakeFor(SceneManager::DontDestroyOnLoadScene());
+    TextAtlases::BakeFor(SceneManager::GetActiveScene());
+}
+
+Display::SceneLoadedDelegate::HandlerType Display::SceneLoadedHandler() {
+    return SceneLoadedDelegate::HandlerType::Method(this, &Display::OnSceneLoaded);
+}
+
+void Display::OnSceneLoaded(Scene& scene) {
+    TextAtlases::BakeFor(scene);
 }
 
 void Display::Uninstall() {
@@ -50,6 +64,7 @@ void Display::Uninstall() {
     inputHook = renderHook = -1;
     loop = nullptr;
     UiDrawList::Main().SetDrawn(false);
+    SceneManager::SceneLoaded() -= SceneLoadedHandler();
 }
 
 void Display::RenderFrame() {

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/delegate.h"
 #include "engine/render/gl/forward_renderer.h"
 #include "engine/window/window.h"
 
 namespace Vantle::Engine {
 
 class GameLoop;
+class Scene;
 
 /// The game seen in a window: the window, its renderer, and the frame hooks that join them to the game
 /// loop (events in the input phase; drawing, presenting and swapping in the render phase). Presses of the
@@ -27,7 +29,8 @@ public:
     ~Display();
 
     /// Adds the input and render hooks to `loop`, which must outlive the display or see it
-    /// uninstalled first (once; again does nothing).
+    /// uninstalled first (once; again does nothing). From then on the glyph atlases of the interface
+    /// are baked as each scene loads (and now for the scenes already loaded).
     void Install(GameLoop& loop);
     /// Removes them.
     void Uninstall();
@@ -45,8 +48,12 @@ public:
     ForwardRenderer& Renderer() { return *renderer; }
 
 private:
+    using SceneLoadedDelegate = Delegate<void(Scene&)>;
+
     Display() = default;
     void OnPointer(const PointerEvent& event);
+    void OnSceneLoaded(Scene& scene);
+    SceneLoadedDelegate::HandlerType SceneLoadedHandler();
 
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<ForwardRenderer> renderer;

@@ -362,6 +362,7 @@ void ForwardRenderer::DrawFlash() {
 
 void ForwardRenderer::DrawUi(UiDrawList& ui, int width, int height) {
     for (const Texture* changed : ui.TakeChangedTextures()) textures.Forget(changed);
+    for (const Texture* ahead : ui.TakeUploadsAhead()) textures.Get(ahead);
     {
         CpuTimer timer(stats);
         BuildUiGeometry(ui.Quads(), uiVertices, uiRuns);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ui_draw_list.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/text_atlases.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using namespace Vantle::Engine;
@@ -139,6 +141,45 @@ TEST_F(TextTest, GlyphsComeFromAnAtlasTextureAndDecodeUtf8) {
     EXPECT_EQ(TextLayout::Decode("\xC3\x9C\xE2\x82\xAC"), std::u32string(U"Ü€"));
     EXPECT_EQ(TextLayout::Decode("a\xFF"), std::u32string(U"a\uFFFD"))
         << "a stray byte is replaced, not skipped";
+}
+
+// A screen not shown yet on a canvas scaled to half (1080 x 1920 on 540 x 960): a title of 100 units
+// is drawn at 50 pixels, an auto-sized regular label of 10 to 40 units at 20 at most.
+TEST_F(TextTest, AtlasesAreBakedAheadForEverySizeATreesTextsCanBeDrawnAt) {
+    canvas->SetReferenceResolution({1080, 1920});
+    RectTransform* screen = Element("Screen", {540, 960}, {1080, 1920});
+    screen->gameObject().SetActive(false);
+    Text* title =
+        Element("Title", {540, 1500}, {1000, 200}, &screen->gameObject())->gameObject().AddComponent<Text>();
+    title->SetFontName("DejaVuSans-Bold");
+    title->SetFontSize(100);
+    title->SetText("LEVEL 12");
+    Text* money =
+        Element("Money", {540, 800}, {300, 60}, &screen->gameObject())->gameObject().AddComponent<Text>();
+    money->SetAutoSize(true);
+    money->SetMinSize(10);
+    money->SetMaxSize(40);
+    money->SetText("+140");
+
+    TextAtlases::BakeFor(*canvasObject);
+    EXPECT_EQ(Fonts::AtlasesBaked(), 0) << "headless nothing is drawn, so nothing is baked";
+
+    UiDrawList::Main().SetDrawn(true);
+    TextAtlases::BakeFor(*canvasObject);
+    EXPECT_EQ(title->GetFont().BakedAtlases(), 3) << "16, 32 and 64 pixels: the title and its smaller sizes";
+    EXPECT_EQ(money->GetFont().BakedAtlases(), 2) << "16 and 32 pixels";
+    EXPECT_EQ(UiDrawList::Main().TakeUploadsAhead().size(), 5u) << "each goes to the renderer before a frame";
+
+    // Shown, scaling in from nothing (as a result screen's buttons do), and the money counting up:
+    // every frame finds its atlas baked.
+    screen->gameObject().SetActive(true);
+    for (float scale : {0.0f, 0.1f, 0.3f, 0.6f, 1.0f}) {
+        screen->transform().SetLocalScale({scale, scale, 1});
+        money->SetText(scale < 0.5f ? "+1" : "+1 400 000");
+        CanvasDrawList list;
+        Canvas::BuildAllDrawLists(list);
+    }
+    EXPECT_EQ(Fonts::AtlasesBaked(), 5) << "no frame bakes one";
 }
 
 }  // namespace

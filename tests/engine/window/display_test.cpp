@@ -17,8 +17,14 @@
 #include "engine/render/texture.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/window/display.h"
 #include "tests/support/engine_fixture.h"
 
@@ -181,6 +187,36 @@ TEST_F(DisplayTest, AnAlphaPictureDrawsWhiteAndIsMadeAgainForASecondRenderer) {
     frame = draw();
     EXPECT_EQ(remade, 1) << "a new renderer has the pixels made again";
     EXPECT_LT(Distance(At(frame, {320, 850, 0}), Color::White()), 0.1f);
+}
+
+// A result screen waiting in the scene, not shown: its glyphs are baked as the scene loads and
+// uploaded with the first frame, which leaves no copy of them in memory.
+TEST_F(DisplayTest, AScenesGlyphAtlasesAreBakedAsItLoadsAndUploadedBeforeTheyShow) {
+    display->Install(loop);
+    Text* label = nullptr;
+    SceneManager::SetBuildList({{"Result", [&](Scene&) {
+                                     GameObject* root = GameObject::Create("Interface");
+                                     root->AddComponent<Canvas>();
+                                     GameObject* screen = GameObject::Create("Screen", &root->transform());
+                                     screen->SetActive(false);
+                                     GameObject* o = GameObject::Create("Label", &screen->transform());
+                                     o->AddComponent<RectTransform>()->SetSizeDelta({400, 100});
+                                     label = o->AddComponent<Text>();
+                                     label->SetFontSize(40);
+                                     label->SetText("+140");
+                                 }}});
+    SceneManager::LoadScene(0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Fonts::AtlasesBaked(), 3) << "16, 32 and 64 pixels, before any frame";
+    const Texture& atlas = label->GetFont().AtlasFor(40).Picture();
+    EXPECT_FALSE(atlas.Pixels().empty());
+    loop.Frame();
+    EXPECT_TRUE(atlas.Pixels().empty()) << "uploaded by the first frame, though nothing drew it";
+
+    label->gameObject().Parent()->SetActive(true);
+    loop.Frame();
+    EXPECT_EQ(Fonts::AtlasesBaked(), 3) << "showing the screen bakes nothing";
+    display->Uninstall();
 }
 
 TEST_F(DisplayTest, InterfaceQuadsBlendOverTheScene) {
