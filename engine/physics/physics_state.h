@@ -38,9 +38,11 @@ struct BodyState {
     bool inWorld = false;
     /// Grows with every rebuild, so that joints know to rebuild too.
     int generation = 0;
-    /// The object's world pose as last pushed to or read from Bullet.
+    /// The object's world pose as last pushed to or read from Bullet, and the transform's pose
+    /// version then (0: none yet), so that a transform nobody moved since is not looked at.
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
+    std::uint64_t syncedVersion = 0;
     GameObject* parent = nullptr;
     int depth = 0;
     int layer = 0;
@@ -72,8 +74,10 @@ struct ColliderState {
     bool shapeDirty = true;
     bool objectInWorld = false;
     int layer = 0;
+    /// As for a body: the static object's pose as last pushed, and the transform's version then.
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
+    std::uint64_t syncedVersion = 0;
 };
 
 /// A joint's Bullet constraint and the bodies it was built for.

@@ -112,6 +112,7 @@ void BuildCompound(WorldData& d, Rigidbody& body) {
     s.body->setInterpolationWorldTransform(comPose);
     s.syncedPosition = position;
     s.syncedRotation = rotation;
+    s.syncedVersion = t.PoseVersion();
 }
 
 void RebuildBody(WorldData& d, Rigidbody& body) {
@@ -161,6 +162,7 @@ void SyncOwnObject(WorldData& d, Collider& c) {
     o.setInterpolationWorldTransform(o.getWorldTransform());
     cs.syncedPosition = c.transform().Position();
     cs.syncedRotation = c.transform().Rotation();
+    cs.syncedVersion = c.transform().PoseVersion();
     d.world->addCollisionObject(&o, static_cast<int>(1u << cs.layer),
                                 static_cast<int>(Physics::CollisionMask(cs.layer)));
     cs.objectInWorld = true;

@@ -1,5 +1,6 @@
 // Poses between transforms and Bullet. Before the step, a transform that moved since the last sync
 // teleports its body and a kinematic body takes its target; after it, simulated bodies write back.
+// A transform whose pose version is the one last synced was moved by nobody and is not read at all.
 #include <cmath>
 
 #include "engine/physics/bullet_convert.h"
@@ -35,11 +36,15 @@ btTransform ComPose(Vector3 p, Quaternion q, const btVector3& com) {
 void PushBody(Rigidbody& body) {
     BodyState& s = PhysicsAccess::Of(body);
     btRigidBody& rb = *s.body;
+    s.velocityBefore = FromBt(rb.getLinearVelocity());
     const Transform& t = body.transform();
+    bool move = s.hasMovePosition || s.hasMoveRotation;
+    const std::uint64_t version = t.PoseVersion();
+    if (!move && version == s.syncedVersion) return;
+    s.syncedVersion = version;
     Vector3 p = t.Position();
     Quaternion q = t.Rotation();
     bool moved = Moved(p, q, s.syncedPosition, s.syncedRotation);
-    bool move = s.hasMovePosition || s.hasMoveRotation;
     if (body.IsKinematic()) {
         if (move) {
             if (s.hasMovePosition) p = s.movePosition;
@@ -64,12 +69,14 @@ void PushBody(Rigidbody& body) {
         s.syncedPosition = p;
         s.syncedRotation = q;
     }
-    s.velocityBefore = FromBt(rb.getLinearVelocity());
 }
 
 void PushStatic(Collider& c) {
     ColliderState& cs = PhysicsAccess::Of(c);
     const Transform& t = c.transform();
+    const std::uint64_t version = t.PoseVersion();
+    if (version == cs.syncedVersion) return;
+    cs.syncedVersion = version;
     Vector3 p = t.Position();
     Quaternion q = t.Rotation();
     if (!Moved(p, q, cs.syncedPosition, cs.syncedRotation)) return;
@@ -114,9 +121,12 @@ void PullPoses() {
         const btTransform& com = rb.getWorldTransform();
         Quaternion q = FromBt(com.getRotation());
         Vector3 p = FromBt(com.getOrigin() - com.getBasis() * s.centerOfMass);
-        body->transform().SetPositionAndRotation(p, q);
+        Transform& t = body->transform();
+        t.SetPositionAndRotation(p, q);
+        // What the transform reads back differs from Bullet's pose only by round-off.
         s.syncedPosition = p;
         s.syncedRotation = q;
+        s.syncedVersion = t.PoseVersion();
     }
 }
 

@@ -110,6 +110,7 @@ private:
     friend class GameObject;
     friend class SceneGraph;
     friend class Lifecycle;
+    friend class Transform;
 
     GameObject* owner = nullptr;
     bool enabled = true;

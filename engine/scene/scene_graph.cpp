@@ -102,6 +102,7 @@ void SceneGraph::Attach(std::unique_ptr<GameObject> object, Scene* scene, GameOb
         SetScene(o, scene);
     }
     o.activeInHierarchy = o.activeSelf && (!parent || parent->activeInHierarchy);
+    o.transform().PoseChanged();
     Changed();
 }
 
@@ -114,6 +115,7 @@ std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& o) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     o.parent = nullptr;
+    o.transform().PoseChanged();
     Changed();
     return owned;
 }

@@ -12,19 +12,50 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::PoseChanged() {
+    if (worldPose.stale) return;  // and so is everything under it
+    worldPose.stale = true;
+    worldPose.known = 0;
+    ++worldPose.version;
+    // A component may set a pose before it is attached (a template's parts while they are built).
+    if (GameObject* o = owner)
+        for (const auto& child : o->Children()) child->transform().PoseChanged();
+}
+
+void Transform::SettleChain() const {
+    for (const Transform* t = this; t && t->worldPose.stale; t = t->Parent()) t->worldPose.stale = false;
+}
+
+// Each world value is worked out exactly as the uncached walk up the parents would, so a kept value
+// is the same, bit for bit, as a fresh one.
 Vector3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    Settle();
+    if (!(worldPose.known & WorldPose::KnownPosition)) {
+        const Transform* p = Parent();
+        worldPose.position = p ? p->TransformPoint(localPosition) : localPosition;
+        worldPose.known |= WorldPose::KnownPosition;
+    }
+    return worldPose.position;
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? (p->Rotation() * localRotation).Normalized() : localRotation;
+    Settle();
+    if (!(worldPose.known & WorldPose::KnownRotation)) {
+        const Transform* p = Parent();
+        worldPose.rotation = p ? (p->Rotation() * localRotation).Normalized() : localRotation;
+        worldPose.known |= WorldPose::KnownRotation;
+    }
+    return worldPose.rotation;
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+    Settle();
+    if (!(worldPose.known & WorldPose::KnownScale)) {
+        const Transform* p = Parent();
+        worldPose.scale = p ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+        worldPose.known |= WorldPose::KnownScale;
+    }
+    return worldPose.scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -44,11 +75,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = Parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+    PoseChanged();
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = Parent();
     localRotation = (p ? p->Rotation().Inverse() * world : world).Normalized();
+    PoseChanged();
 }
 
 void Transform::SetPositionAndRotation(Vector3 world, Quaternion rotation) {
@@ -81,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             return parentScale != 0 ? world / parentScale : world;
         };
         localScale = {keep(scale.x, under.x), keep(scale.y, under.y), keep(scale.z, under.z)};
+        PoseChanged();
     }
     SceneGraph::Reconcile(self);
 }

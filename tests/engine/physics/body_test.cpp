@@ -67,6 +67,28 @@ TEST_F(BodyTest, MovedTransformTeleportsASimulatedBody) {
     EXPECT_NEAR(ball->transform().Position().y, 20, 0.1f);
 }
 
+TEST_F(BodyTest, MovingAnAncestorMovesTheBodiesAndStaticsUnderIt) {
+    auto* holder = GameObject::Create("Holder");
+    auto* inner = GameObject::Create("Inner", &holder->transform());
+    auto* ballObject = GameObject::Create("Ball", &inner->transform());
+    ballObject->transform().SetLocalPosition({0, 10, 0});
+    ballObject->AddComponent<SphereCollider>();
+    auto* ball = ballObject->AddComponent<Rigidbody>();
+    auto* ledge = GameObject::Create("Ledge", &holder->transform());
+    ledge->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    Steps(5);
+    // Twice in a row without a step between: the second move finds the body's pose already stale.
+    holder->transform().SetPosition({4, 0, 0});
+    inner->transform().SetLocalPosition({0, 20, 0});
+    Steps(1);
+    EXPECT_NEAR(ball->transform().Position().x, 4, 1e-4f);
+    EXPECT_GT(ball->transform().Position().y, 25);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({4, 5, 0}, {0, -1, 0}, 10, Physics::DefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.transform, &ledge->transform());
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, Physics::DefaultRaycastLayers, hit));
+}
+
 TEST_F(BodyTest, ColliderWithoutItsOwnBodyMovesWithTheBodyAbove) {
     Rigidbody* ball = AddBall({0, 10, 0});
     auto* arm = GameObject::Create("Arm", &ball->transform());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
@@ -67,6 +69,82 @@ TEST_F(HierarchyTest, ActiveInHierarchyFollowsAncestors) {
     EXPECT_FALSE(c->ActiveInHierarchy());
     c->transform().SetParent(nullptr);
     EXPECT_TRUE(c->ActiveInHierarchy());
+}
+
+// The world pose walked up from the local poses, with nothing kept: what a kept pose must equal.
+struct Walked {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+Walked Walk(const Transform& t) {
+    const Transform* p = t.Parent();
+    if (!p) return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+    Walked up = Walk(*p);
+    return {p->TransformPoint(t.LocalPosition()), (up.rotation * t.LocalRotation()).Normalized(),
+            Vector3::Scale(up.scale, t.LocalScale())};
+}
+
+TEST_F(HierarchyTest, KeptWorldPosesFollowEveryChangeBitForBit) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", &a->transform());
+    auto* c = GameObject::Create("c", &b->transform());
+    auto* d = GameObject::Create("d");
+    Transform* all[] = {&a->transform(), &b->transform(), &c->transform(), &d->transform()};
+    for (Transform* t : all) {
+        t->SetLocalPosition({0.3f, -1.7f, 2.1f});
+        t->SetLocalRotation(Quaternion::Euler(13, 71, -29));
+        t->SetLocalScale({1.5f, 0.5f, 2});
+    }
+    Transform& ta = a->transform();
+    Transform& tb = b->transform();
+    Transform& tc = c->transform();
+    Transform& td = d->transform();
+    // Each change comes after every world pose was read (and so kept); some make two changes in a
+    // row without a read between.
+    auto change = [&](const char* what, const std::function<void()>& apply) {
+        Walked before[4];
+        std::uint64_t versions[4];
+        for (int i = 0; i < 4; ++i) {
+            before[i] = {all[i]->Position(), all[i]->Rotation(), all[i]->LossyScale()};
+            versions[i] = all[i]->PoseVersion();
+        }
+        apply();
+        for (int i = 0; i < 4; ++i) {
+            Walked w = Walk(*all[i]);
+            EXPECT_EQ(all[i]->Position(), w.position) << what << ", object " << i;
+            EXPECT_EQ(all[i]->Rotation(), w.rotation) << what << ", object " << i;
+            EXPECT_EQ(all[i]->LossyScale(), w.scale) << what << ", object " << i;
+            // An unchanged version promises an unchanged pose.
+            if (all[i]->PoseVersion() == versions[i])
+                EXPECT_TRUE(w.position == before[i].position && w.rotation == before[i].rotation &&
+                            w.scale == before[i].scale)
+                    << what << ", object " << i;
+        }
+    };
+    change("root moved", [&] { ta.SetLocalPosition({5, 1, -2}); });
+    change("root turned twice", [&] {
+        ta.SetLocalRotation(Quaternion::Euler(0, 40, 0));
+        ta.SetLocalEulerAngles({9, 8, 7});
+    });
+    change("middle scaled", [&] { tb.SetLocalScale({2, 2, 0.25f}); });
+    change("middle then root", [&] {
+        tb.SetPosition({1, 2, 3});
+        ta.SetRotation(Quaternion::Euler(30, 0, 0));
+    });
+    change("leaf set in world space", [&] {
+        tc.SetPositionAndRotation({-4, 0, 9}, Quaternion::Euler(0, 0, 45));
+    });
+    change("middle under another root", [&] { tb.SetParent(&td, false); });
+    change("old root moved", [&] { ta.SetLocalPosition({100, 0, 0}); });
+    change("new root moved", [&] { td.Translate({0, 3, 0}); });
+    change("leaf to the root", [&] { tc.SetParent(nullptr); });
+    change("leaf back under the middle", [&] { tc.SetParent(&tb); });
+    change("middle's sibling place changed", [&] { tb.SetSiblingIndex(0); });
+    // A copy placed elsewhere keeps nothing of its original's world pose.
+    (void)tc.Position();
+    GameObject* copy = Instantiate(*b, &ta);
+    EXPECT_EQ(copy->transform().Find("c")->Position(), Walk(*copy->transform().Find("c")).position);
 }
 
 struct Marker : Component {
