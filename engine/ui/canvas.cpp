@@ -11,6 +11,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -103,9 +104,25 @@ std::vector<Canvas::Element> Canvas::Elements() const {
     return out;
 }
 
+void Canvas::KeepLayout(std::vector<Element> elements, bool drawn) const {
+    laidOut = {std::move(elements), SceneGraph::Version(), Time::FrameCount(), ScreenFrame().size, drawn};
+}
+
+const std::vector<Canvas::Element>& Canvas::LaidOutElements() const {
+    const std::int64_t frame = Time::FrameCount();
+    const Vector2 screen = ScreenFrame().size;
+    // The frame drawn last stays on the screen through the next frame's input, until that one is drawn.
+    const bool current = laidOut.frame == frame || (laidOut.drawn && laidOut.frame == frame - 1);
+    if (!current || laidOut.treeVersion != SceneGraph::Version() || laidOut.screen.x != screen.x ||
+        laidOut.screen.y != screen.y)
+        KeepLayout(Elements(), false);
+    return laidOut.elements;
+}
+
 void Canvas::BuildDrawList(CanvasDrawList& out) const {
+    KeepLayout(Elements(), true);
     std::vector<CanvasQuad> quads;
-    for (const Element& e : Elements()) {
+    for (const Element& e : laidOut.elements) {
         quads.clear();
         e.graphic->Populate(e.frame, quads);
         int clip = -1;
@@ -123,7 +140,7 @@ void Canvas::BuildDrawList(CanvasDrawList& out) const {
 }
 
 Graphic* Canvas::HitTest(Vector2 p) const {
-    std::vector<Element> elements = Elements();
+    const std::vector<Element>& elements = LaidOutElements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->graphic->RaycastTarget()) continue;
         if (it->clip && !it->clip->Passes(p)) continue;

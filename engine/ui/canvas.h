@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,9 +51,15 @@ public:
 
     /// Lays out the tree now and lists its visible graphics in drawing order.
     std::vector<Element> Elements() const;
-    /// Appends the quads of this canvas to `out`.
+    /// The elements taps are tested against: those of the frame drawn last, which is on the screen
+    /// until the next one is drawn, or where nothing is drawn (headless) those laid out for an earlier
+    /// tap of this frame. A tree that changed since (an object shown, hidden, added or removed: a
+    /// screen opened this frame) or a screen of another size is laid out again first.
+    const std::vector<Element>& LaidOutElements() const;
+    /// Appends the quads of this canvas to `out`, laying the tree out for this frame.
     void BuildDrawList(CanvasDrawList& out) const;
-    /// The topmost graphic of this canvas that takes a tap at `screenPoint`, or null.
+    /// The topmost graphic of this canvas that takes a tap at `screenPoint`, or null, among
+    /// `LaidOutElements()`.
     Graphic* HitTest(Vector2 screenPoint) const;
 
     /// The live canvases in drawing order.
@@ -75,6 +82,19 @@ protected:
 private:
     void Collect(const GameObject& object, const RectFrame& parentFrame,
                  const std::optional<CanvasClip>& clip, std::vector<Element>& out) const;
+    // Keeps `elements` as the last layout, for the frame drawn (`drawn`) or for this frame's taps.
+    void KeepLayout(std::vector<Element> elements, bool drawn) const;
+
+    // The last layout and what it was made from. Its graphics stay alive while the tree's version is
+    // the same (any destruction moves it).
+    struct Layout {
+        std::vector<Element> elements;
+        std::uint64_t treeVersion = 0;
+        std::int64_t frame = -1;
+        Vector2 screen;
+        bool drawn = false;
+    };
+    mutable Layout laidOut;
 
     int sortingOrder = 0;
     Vector2 referenceResolution{};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ui_draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_press_animation.h"
 #include "engine/ui/canvas_input.h"
@@ -161,6 +162,44 @@ TEST_F(CanvasRaycastTest, ThePressAnimationShrinksWhileHeldAndReturns) {
     EXPECT_EQ(clicks, 1) << "the click does not wait for the animation";
     loop.RunFrames(10);
     EXPECT_NEAR(button->transform().LocalScale().x, 1.0f, 1e-4f);
+}
+
+// Taps of a frame meet what the frame before it drew, as the player saw it, even where the layout has
+// moved on since; a screen shown after that frame was drawn is laid out for the tap at once.
+TEST_F(CanvasRaycastTest, TapsHitTheElementsOfTheFrameDrawnLast) {
+    UiDrawList::Main().SetDrawn(true);  // as a window's display has it
+    Image* button = Picture("Button", {100, 100}, {100, 100});
+    Graphic *atOld = nullptr, *atNew = nullptr, *popupHit = nullptr;
+    Image* popup = nullptr;
+    int frame = 0;
+    loop.AddHook(Vantle::Engine::FramePhase::Input, "taps", [&] {
+        ++frame;
+        if (frame == 2) {
+            atOld = Canvas::Raycast({100, 100});
+            atNew = Canvas::Raycast({400, 800});
+        }
+        if (frame == 3) {
+            popup = Picture("Popup", {270, 480}, {200, 200});
+            popupHit = Canvas::Raycast({270, 480});
+            atNew = Canvas::Raycast({400, 800});
+        }
+    });
+    loop.Frame();
+    button->GetComponent<RectTransform>()->SetAnchoredPosition({400, 800});  // after the draw
+    loop.Frame();
+    EXPECT_EQ(atOld, button) << "where the drawn frame showed it";
+    EXPECT_EQ(atNew, nullptr) << "not yet where nobody has seen it";
+    loop.Frame();
+    EXPECT_EQ(popupHit, popup) << "shown this frame: laid out for the tap";
+    EXPECT_EQ(atNew, button) << "the new layout has the button where it went";
+
+    // Headless, nothing is drawn: each frame's first tap lays the tree out for the frame.
+    UiDrawList::Main().SetDrawn(false);
+    loop.Frame();
+    EXPECT_EQ(Canvas::Raycast({400, 800}), button);
+    button->GetComponent<RectTransform>()->SetAnchoredPosition({100, 100});
+    loop.Frame();
+    EXPECT_EQ(Canvas::Raycast({100, 100}), button);
 }
 
 }  // namespace

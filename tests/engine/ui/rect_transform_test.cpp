@@ -116,6 +116,7 @@ TEST_F(RectTransformTest, ATurnAboutZTurnsTheElementItsChildrenItsTapsAndItsQuad
     EXPECT_EQ(Canvas::Raycast({270, 560}), bar);
     EXPECT_EQ(Canvas::Raycast({350, 480}), nullptr) << "where the upright bar was";
     bar->transform().SetLocalEulerAngles({0, 0, -45});
+    loop.Frame();  // taps meet a frame's layout: the turn counts from the next frame on
     EXPECT_EQ(Canvas::Raycast({270 + 50, 480 - 50}), bar) << "along the diagonal";
     EXPECT_EQ(Canvas::Raycast({270 + 50, 480 + 50}), nullptr) << "inside the box, off the bar";
 
