@@ -55,6 +55,8 @@ Display::SceneLoadedDelegate::HandlerType Display::SceneLoadedHandler() {
 
 void Display::OnSceneLoaded(Scene& scene) {
     TextAtlases::BakeFor(scene);
+    // Overlays made since the last load (the ad card, the fade) live on beside the scenes.
+    TextAtlases::BakeFor(SceneManager::DontDestroyOnLoadScene());
 }
 
 void Display::Uninstall() {

@@ -205,9 +205,17 @@ TEST_F(DisplayTest, AScenesGlyphAtlasesAreBakedAsItLoadsAndUploadedBeforeTheySho
                                      label->SetFontSize(40);
                                      label->SetText("+140");
                                  }}});
+    // An overlay made after the display began, kept across scenes (as the ad card is), baked with
+    // the next scene.
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<Canvas>();
+    DontDestroyOnLoad(overlay);
+    GameObject* countdown = GameObject::Create("Countdown", &overlay->transform());
+    countdown->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
+    countdown->AddComponent<Text>()->SetFontSize(100);
     SceneManager::LoadScene(0);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Fonts::AtlasesBaked(), 3) << "16, 32 and 64 pixels, before any frame";
+    EXPECT_EQ(Fonts::AtlasesBaked(), 4) << "16, 32 and 64 pixels, and 128 for the overlay, before any frame";
     const Texture& atlas = label->GetFont().AtlasFor(40).Picture();
     EXPECT_FALSE(atlas.Pixels().empty());
     loop.Frame();
@@ -215,7 +223,7 @@ TEST_F(DisplayTest, AScenesGlyphAtlasesAreBakedAsItLoadsAndUploadedBeforeTheySho
 
     label->gameObject().Parent()->SetActive(true);
     loop.Frame();
-    EXPECT_EQ(Fonts::AtlasesBaked(), 3) << "showing the screen bakes nothing";
+    EXPECT_EQ(Fonts::AtlasesBaked(), 4) << "showing the screen bakes nothing";
     display->Uninstall();
 }
 
