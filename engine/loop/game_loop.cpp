@@ -13,13 +13,14 @@
 
 namespace Vantle::Engine {
 
-// Calls `fn` on every live component of the list taken when the phase began: objects created during
-// the phase wait for the next one, and anything disabled or destroyed during it is skipped.
+// Calls `fn` on every live component of the pass's list taken when the phase began: objects created
+// during the phase wait for the next one, and anything disabled or destroyed during it is skipped.
 template <typename F>
-void GameLoop::ForEachLive(F&& fn) {
+void GameLoop::ForEachLive(ComponentPass pass, F&& fn) {
     std::vector<Component*> local;
     local.swap(snapshot);  // reuse the buffer; a nested phase (none today) would get a fresh one
-    local.assign(SceneGraph::LiveComponents().begin(), SceneGraph::LiveComponents().end());
+    const std::vector<Component*>& list = SceneGraph::LiveComponents(pass);
+    local.assign(list.begin(), list.end());
     {
         SceneGraph::TraversalGuard guard;
         for (Component* c : local)
@@ -29,12 +30,14 @@ void GameLoop::ForEachLive(F&& fn) {
 }
 
 void GameLoop::RunStarts() {
-    ForEachLive([](Component& c) {
+    if (SceneGraph::LiveComponents(ComponentPass::Start).empty()) return;
+    ForEachLive(ComponentPass::Start, [](Component& c) {
         if (!Lifecycle::Started(c)) {
             Lifecycle::MarkStarted(c);
             Lifecycle::Start(c);
         }
     });
+    SceneGraph::PassChanged(ComponentPass::Start);  // the started ones leave the list
 }
 
 GameLoop::GameLoop(Settings s) : settings(s) {}
@@ -79,11 +82,11 @@ void GameLoop::Frame() {
     FixedSteps(delta * Time::TimeScale());
 
     RunStarts();
-    ForEachLive([](Component& c) { Lifecycle::Update(c); });
+    ForEachLive(ComponentPass::Update, [](Component& c) { Lifecycle::Update(c); });
     Sequences::ResumeFrame();
     RunHooks(FramePhase::Tweens);
     TweenManager::Update();
-    ForEachLive([](Component& c) { Lifecycle::LateUpdate(c); });
+    ForEachLive(ComponentPass::LateUpdate, [](Component& c) { Lifecycle::LateUpdate(c); });
     RunHooks(FramePhase::Render);
 
     SceneGraph::ProcessDestroyed();
@@ -101,7 +104,7 @@ void GameLoop::FixedSteps(float scaledDelta) {
         ++steps;
         Time::Loop::BeginFixedStep();
         RunStarts();
-        ForEachLive([](Component& c) { Lifecycle::FixedUpdate(c); });
+        ForEachLive(ComponentPass::FixedUpdate, [](Component& c) { Lifecycle::FixedUpdate(c); });
         Sequences::ResumePhysicsStep();
         RunHooks(FramePhase::PhysicsStep);
         PhysicsWorld::Step(static_cast<float>(step));

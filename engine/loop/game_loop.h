@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 namespace Vantle::Engine {
 
 class Component;
+enum class ComponentPass : std::uint8_t;
 
 /// The points in a frame where engine systems (input, physics, rope, tweens, rendering) plug in.
 enum class FramePhase {
@@ -60,7 +62,7 @@ private:
     void FixedSteps(float scaledDelta);
     void RunHooks(FramePhase phase);
     template <typename F>
-    void ForEachLive(F&& fn);
+    void ForEachLive(ComponentPass pass, F&& fn);
     void RunStarts();
 
     Settings settings;

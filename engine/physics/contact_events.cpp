@@ -73,12 +73,18 @@ void ContactEvents::Collect(btDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // The points of one manifold mostly join the same two children; only the first point of a
+        // pair can be the one reported, so the others are not looked at again.
+        int taken0 = -2, taken1 = -2;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > ContactOffset) continue;
+            if (pt.m_index0 == taken0 && pt.m_index1 == taken1) continue;
             Collider* a = ColliderOf(*m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(*m->getBody1(), pt.m_index1);
             if (!a || !b || a == b) continue;
+            taken0 = pt.m_index0;
+            taken1 = pt.m_index1;
             std::uint64_t sa = PhysicsAccess::Of(*a).serial, sb = PhysicsAccess::Of(*b).serial;
             Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);
             // The older collider of the pair goes first, whatever order Bullet keeps them in.
@@ -87,12 +93,15 @@ void ContactEvents::Collect(btDispatcher& dispatcher) {
                 std::swap(sa, sb);
                 normalOnB = -normalOnB;
             }
-            candidates.push_back({sa << 32 | sb, a, b, FromBt(pt.getPositionWorldOnB()), normalOnB});
+            const auto order = static_cast<std::uint32_t>(candidates.size());
+            candidates.push_back({sa << 32 | sb, order, a, b, FromBt(pt.getPositionWorldOnB()), normalOnB});
         }
     }
-    // Sorting by the serials makes the dispatch order independent of Bullet's manifold order.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+    // Sorting by the serials makes the dispatch order independent of Bullet's manifold order; among
+    // the points of one pair the first found is reported.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
     current.clear();
     for (const Candidate& c : candidates) {
         if (!current.empty() && current.back() == c.key) continue;

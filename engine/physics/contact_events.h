@@ -38,6 +38,7 @@ private:
     };
     struct Candidate {
         std::uint64_t key;
+        std::uint32_t order;  // as found, among the points of the same pair
         Collider* a;
         Collider* b;
         Vector3 point;

@@ -14,6 +14,21 @@ Component::~Component() {
     Sequences::StopOwner(Id());
 }
 
+void Component::Update() {
+    LeavePass(ComponentPass::Update);
+}
+void Component::LateUpdate() {
+    LeavePass(ComponentPass::LateUpdate);
+}
+void Component::FixedUpdate() {
+    LeavePass(ComponentPass::FixedUpdate);
+}
+
+void Component::LeavePass(ComponentPass pass) {
+    idlePasses |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(pass));
+    SceneGraph::PassChanged(pass);
+}
+
 Transform& Component::transform() const {
     return owner->transform();
 }

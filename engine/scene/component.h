@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+/// The game loop's walks over the live components, in the order of a frame's first steps.
+enum class ComponentPass : std::uint8_t { Start, Update, LateUpdate, FixedUpdate };
 
 /// Declares the copy and type-name operations every concrete component needs. Put it first in the
 /// class body: `class RopeController : public Component { VANTLE_COMPONENT(RopeController) ... };`
@@ -90,12 +94,13 @@ protected:
     virtual void OnDisable() {}
     /// Once, before the component's first `Update` or `FixedUpdate`.
     virtual void Start() {}
-    /// Every frame while active and enabled.
-    virtual void Update() {}
+    /// Every frame while active and enabled. The three per-frame hooks do nothing here, and a
+    /// component whose hook is this one is not called for it again (so an override need not call it).
+    virtual void Update();
     /// Every frame after sequences and tweens, while active and enabled.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     /// Every physics step (0.02 s of game time) while active and enabled.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     /// After the physics step that found a new contact between this object's colliders and another.
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     /// After the physics step in which another collider entered a trigger of this object (or this
@@ -119,6 +124,10 @@ private:
     bool enabledState = false;  // OnEnable called and no OnDisable since
     bool firstEnableDone = false;
     bool destroying = false;
+    /// The passes whose hook turned out to be the base one, by bit (1 << pass).
+    std::uint8_t idlePasses = 0;
+
+    void LeavePass(ComponentPass pass);
 };
 
 }  // namespace Vantle::Engine

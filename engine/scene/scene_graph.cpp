@@ -21,6 +21,13 @@ struct SceneGraphState : WorldPartState {
     std::uint64_t version = 1;
     std::uint64_t cachedVersion = 0;
     std::vector<Component*> live;
+    // The live components each pass of the loop calls, and the version they were taken at.
+    struct Pass {
+        std::vector<Component*> list;
+        std::uint64_t version = 0;
+        bool stale = true;
+    };
+    Pass passes[4];
     int traversalDepth = 0;
 };
 
@@ -235,6 +242,24 @@ const std::vector<Component*>& SceneGraph::LiveComponents() {
         for (const auto& r : s->roots) Collect(*r, g.live);
     g.cachedVersion = g.version;
     return g.live;
+}
+
+const std::vector<Component*>& SceneGraph::LiveComponents(ComponentPass pass) {
+    const std::vector<Component*>& live = LiveComponents();
+    auto& g = G();
+    auto& p = g.passes[static_cast<std::size_t>(pass)];
+    if (!p.stale && p.version == g.version) return p.list;
+    p.list.clear();
+    const auto idle = static_cast<std::uint8_t>(1u << static_cast<unsigned>(pass));
+    for (Component* c : live)
+        if (pass == ComponentPass::Start ? !c->started : !(c->idlePasses & idle)) p.list.push_back(c);
+    p.version = g.version;
+    p.stale = false;
+    return p.list;
+}
+
+void SceneGraph::PassChanged(ComponentPass pass) {
+    G().passes[static_cast<std::size_t>(pass)].stale = true;
 }
 
 void SceneGraph::DestroyRoots(Scene& scene) {

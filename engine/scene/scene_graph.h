@@ -27,6 +27,11 @@ public:
     /// The live components (active and enabled), in tree order: scenes in load order, roots in
     /// order, depth first, each object's components in order. Rebuilt only after a change.
     static const std::vector<Component*>& LiveComponents();
+    /// The live components that a pass of the game loop calls, in the same order: for `Start` those
+    /// not started yet, for a per-frame hook those whose hook is not the base one that does nothing.
+    static const std::vector<Component*>& LiveComponents(ComponentPass pass);
+    /// The list of `pass` is stale: components started, or one turned out to do nothing in it.
+    static void PassChanged(ComponentPass pass);
     /// Marks the cached list stale.
     static void Changed();
     /// Counts changes of the tree and its live flags: equal values mean nothing moved in between.

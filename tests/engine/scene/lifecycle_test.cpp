@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/scene/recorder.h"
@@ -109,6 +111,43 @@ TEST_F(LifecycleTest, StructuralChangesDuringUpdateDoNotDisturbTheTraversal) {
     EXPECT_EQ(count("a.LateUpdate"), 1);
     EXPECT_EQ(count("c.OnDestroy"), 1);
     EXPECT_EQ(count("b.OnDestroy"), 1) << "b became c's child and went with it";
+}
+
+// Has Start and LateUpdate of its own, and the base's Update and FixedUpdate.
+class Quiet : public Component {
+    VANTLE_COMPONENT(Quiet)
+protected:
+    void Start() override { Journal().push_back("q.Start"); }
+    void LateUpdate() override { Journal().push_back("q.LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, PassesCallOnlyTheHooksComponentsHaveAndStartLateComers) {
+    AddRecorder(GameObject::Create("a"), "a");
+    auto* q = GameObject::Create("q")->AddComponent<Quiet>();
+    AddRecorder(GameObject::Create("b"), "b");
+    loop.RunFrames(3);
+    Take();
+    const std::vector<Component*>& updated = SceneGraph::LiveComponents(ComponentPass::Update);
+    EXPECT_EQ(std::count(updated.begin(), updated.end(), q), 0) << "its Update is the base one";
+    EXPECT_EQ(updated.size(), 2u);
+    EXPECT_EQ(SceneGraph::LiveComponents(ComponentPass::LateUpdate).size(), 3u);
+    EXPECT_TRUE(SceneGraph::LiveComponents(ComponentPass::Start).empty());
+    loop.Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                                                "a.LateUpdate", "q.LateUpdate", "b.LateUpdate"}));
+
+    // After every start is done: one added later, and one re-enabled (started once already).
+    q->SetEnabled(false);
+    loop.Frame();
+    q->SetEnabled(true);
+    AddRecorder(GameObject::Create("c"), "c");
+    Take();
+    loop.Frame();
+    std::vector<std::string> frame = Take();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "q.Start"), 0);
+    ASSERT_EQ(std::count(frame.begin(), frame.end(), "c.Start"), 1);
+    EXPECT_LT(std::find(frame.begin(), frame.end(), "c.Start") - frame.begin(),
+              std::find(frame.begin(), frame.end(), "c.Update") - frame.begin());
 }
 
 TEST_F(LifecycleTest, DeactivationDuringUpdateSkipsTheRestOfThatFrame) {
