@@ -1,10 +1,10 @@
 #pragma once
 // The static facades of the framework and the game keep their state for the whole run, as their
-// callers expect. Each one joins this registry in its own source file, next to its state, so that
-// ending a run (the application's shutdown, every test's tear-down) resets all of them without a
-// hand-kept list that could miss one:
+// callers expect. Each one joins this registry where its state is defined (in the class, for state
+// in `static inline` members), so that ending a run (the application's shutdown, every test's
+// tear-down) resets all of them without a hand-kept list that could miss one:
 //
-//     [[maybe_unused]] const bool resetJoined = ResetRegistry::Join("GameManager", &GameManager::Reset);
+//     static inline const bool resetJoined = ResetRegistry::Join("GameManager", &GameManager::Reset);
 #include <string_view>
 
 namespace Vantle::Engine {

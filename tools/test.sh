@@ -12,6 +12,7 @@ jobs=${VANTLE_JOBS:-$(nproc)}
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ./tools/check_layers.sh build/release
+./tools/check_reset_joins.sh
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 ctest --preset release -j "$jobs" "$@"
 if [ "${VANTLE_QUICK:-0}" = 1 ]; then exit 0; fi

@@ -1,7 +1,5 @@
 #include "framework/core/game_state_manager.h"
 
-#include "base/reset_registry.h"
-
 namespace Tolvar::Scripts::Systems::GameStateSystem {
 
 std::string_view ToString(GameState state) {
@@ -32,10 +30,5 @@ void GameStateManager::Reset() {
     currentState = GameState::None;
     OnGameStateChange = GameStateChangeDelegate::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::GameStateSystem

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 
 namespace Tolvar::Scripts::Systems::GameStateSystem {
@@ -36,6 +37,9 @@ public:
 
 private:
     static inline GameState currentState = GameState::None;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::GameStateSystem

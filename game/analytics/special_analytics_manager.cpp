@@ -1,5 +1,4 @@
 #include "game/analytics/special_analytics_manager.h"
-#include "base/reset_registry.h"
 
 #include "engine/time/time.h"
 #include "framework/core/save/save_manager.h"
@@ -135,10 +134,5 @@ void SpecialAnalyticsManager::Reset() {
     counter = 0;
     firstTimeLaunchGame = {};
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("SpecialAnalyticsManager", &SpecialAnalyticsManager::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Analytics

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "base/reset_registry.h"
 
 namespace Vantle::Scripts::Game::Analytics {
 
@@ -67,6 +68,9 @@ private:
     static inline bool playtime1100EventActivated = false;
     static inline int counter = 0;
     static inline Engine::DateTime firstTimeLaunchGame{};
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("SpecialAnalyticsManager", &SpecialAnalyticsManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Analytics

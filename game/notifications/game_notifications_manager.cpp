@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/offline/offline_manager.h"
 #include "framework/services/notifications/local_notifications_manager.h"
@@ -106,10 +105,5 @@ void GameNotificationsManager::PushNotification(const std::string& tittle, const
 void GameNotificationsManager::Reset() {
     notifications.clear();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Engine::ResetRegistry::Join("GameNotificationsManager", &GameNotificationsManager::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Notifications

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "game/notifications/notification.h"
 
 namespace Vantle::Scripts::Game::Notifications {
@@ -49,6 +50,9 @@ public:
 
 private:
     static inline std::vector<Notification> notifications;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameNotificationsManager", &GameNotificationsManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Notifications

@@ -1,6 +1,5 @@
 #include "game/obstacles/vfx_manager.h"
 
-#include "base/reset_registry.h"
 #include "engine/render/screen_effects.h"
 
 #include "engine/core/random.h"
@@ -87,10 +86,5 @@ Engine::Vector3 VfxManager::FireworkPosition(const Engine::Transform& platform) 
         position = position + platform.Right() * Engine::Random::Range(-6.0f, -2.0f);
     return position + platform.Forward() * Engine::Random::Range(3.0f, 12.0f);
 }
-
-namespace {
-[[maybe_unused]] const bool vfxResetJoined =
-    Vantle::Engine::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/math/vector3.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
@@ -105,6 +106,9 @@ private:
     static inline std::vector<Effect> fireworksVfx;
     static inline Effect armorExplosionVfx;
     static inline Effect miniExplosionVfx;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -1,6 +1,5 @@
 #include "game/preview/preview_skin_for_shop.h"
 
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -14,9 +13,6 @@ namespace Vantle::Scripts::Game::Preview {
 using Managers::GameDataManager;
 
 namespace {
-
-[[maybe_unused]] const bool resetJoined =
-    Engine::ResetRegistry::Join("PreviewSkinForShop", &PreviewSkinForShop::Reset);
 
 /// The hands of a skin as a model of their own: its template when it has one, else its mesh and
 /// materials on a renderer.

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -48,6 +49,9 @@ private:
 
     Engine::Ref<Engine::GameObject> currentSkinPreview;
     int currentSkinIndexForPreview = -1;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("PreviewSkinForShop", &PreviewSkinForShop::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

@@ -1,7 +1,6 @@
 #include "game/preview/preview_special_skin_reward.h"
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
@@ -17,9 +16,6 @@ using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
 namespace {
-
-[[maybe_unused]] const bool skinRewardResetJoined =
-    Engine::ResetRegistry::Join("PreviewSpecialSkinReward", &PreviewSpecialSkinReward::Reset);
 
 auto StateHandler(PreviewSpecialSkinReward* self) {
     return Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -77,6 +78,9 @@ private:
     float step = 0;
     SpecialSkinType specialSkinType = SpecialSkinType::EnemySkin;
     std::vector<Engine::Ref<SpecialSkinPreview>> specialSkinPreviews;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("PreviewSpecialSkinReward", &PreviewSpecialSkinReward::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

@@ -1,6 +1,5 @@
 #include "game/preview/special_skin_preview.h"
 
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,9 +13,6 @@ namespace Vantle::Scripts::Game::Preview {
 using Managers::GameDataManager;
 
 namespace {
-
-[[maybe_unused]] const bool specialSkinResetJoined =
-    Engine::ResetRegistry::Join("SpecialSkinPreview", &SpecialSkinPreview::Reset);
 
 /// The wheel this item turns on: the object above the hub, whose frame "the front" is measured in.
 const Engine::Transform* WheelFrame(const Engine::Transform& item) {

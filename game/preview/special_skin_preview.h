@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
@@ -48,6 +49,9 @@ private:
     float scaleFactor = 1, scaleX = 1;
     float oldPosition = 0;
     bool hasOldPosition = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("SpecialSkinPreview", &SpecialSkinPreview::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

@@ -1,7 +1,5 @@
 #include "game/session/game_data_hooks.h"
 
-#include "base/reset_registry.h"
-
 namespace Vantle::Scripts::Game::Managers {
 
 void GameDataHooks::Reset() {
@@ -12,10 +10,5 @@ void GameDataHooks::Reset() {
     TutorialEvent = Engine::Delegate<void(const std::string&)>::DoNothing();
     SkinUnlockEvent = Engine::Delegate<void(const SkinUnlockInfo&)>::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("GameDataHooks", &GameDataHooks::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -4,6 +4,7 @@
 // then the calls go to a handler that does nothing.
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 
 namespace Vantle::Scripts::Game::Managers {
@@ -44,6 +45,11 @@ struct GameDataHooks {
 
     /// Back to the do-nothing handlers (shutdown and tests).
     static void Reset();
+
+private:
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameDataHooks", &GameDataHooks::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

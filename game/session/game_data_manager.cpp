@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -145,10 +144,5 @@ void GameDataManager::Reset() {
     UnlockEpicSkinAction.Clear();
     GameDataHooks::Reset();
 }
-
-namespace {
-[[maybe_unused]] const bool gameDataResetJoined =
-    Vantle::Engine::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/reset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
@@ -286,6 +287,9 @@ private:
     static inline SpecialSkinOffers offers;
     static inline PlayerPrompts prompts;
     static inline GameAssets assets;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/reflection/content_error.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
@@ -185,10 +184,5 @@ Engine::Sequence GameManager::FireworksSounds() {
     co_await Engine::WaitSeconds(1);
     AudioManager::PlaySfx(GameDataManager::FireworksAudio());
 }
-
-namespace {
-[[maybe_unused]] const bool gameManagerResetJoined =
-    Vantle::Engine::ResetRegistry::Join("GameManager", &GameManager::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::Game::Managers

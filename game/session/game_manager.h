@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -99,6 +100,9 @@ private:
     static inline Engine::Ref<Data::LocationData> locationData;
     static inline Data::LocationType locationType = Data::LocationType::Port;
     static inline bool isFinish = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameManager", &GameManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -1,7 +1,6 @@
 #include "game/ui/deactivate_touch_manager.h"
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
@@ -35,10 +34,5 @@ void DeactivateTouchManager::ActivateTouch() {
 bool DeactivateTouchManager::IsTouchDeactivated() {
     return deactivateTouch && deactivateTouch->ActiveInHierarchy();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
-    "DeactivateTouchManager", [] { DeactivateTouchManager::deactivateTouch = nullptr; });
-}  // namespace
 
 }  // namespace Vantle::Scripts::UI

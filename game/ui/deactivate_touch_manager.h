@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -30,10 +31,17 @@ public:
 
     /// The blocker's image object in the current scene.
     static inline Engine::Ref<Engine::GameObject> deactivateTouch;
+    /// Forgets the blocker (the end of a run).
+    static void Reset() { deactivateTouch = nullptr; }
 
 protected:
     /// Finds the blocker image and schedules the first lift.
     void Awake() override;
+
+private:
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("DeactivateTouchManager", &DeactivateTouchManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

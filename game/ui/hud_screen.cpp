@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/reset_registry.h"
 #include "engine/math/color.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/ui/image.h"
@@ -124,10 +123,5 @@ void HudScreen::UpdateHpPanel(float healthPercent) {
                 if (image) Engine::UiTweens::Alpha(*image, 0, HpDuration).SetEase(Engine::Ease::InOutSine);
         });
 }
-
-namespace {
-[[maybe_unused]] const bool hudResetJoined =
-    Vantle::Engine::ResetRegistry::Join("HudScreen", &HudScreen::ResetHooks);
-}  // namespace
 
 }  // namespace Vantle::Scripts::UI

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_screen.h"
@@ -68,6 +69,9 @@ private:
     Engine::Ref<Engine::Image> linesHPpBar;
     Engine::Ref<Engine::Image> hpBar;
     Engine::Ref<Engine::RectTransform> bossIcon;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("HudScreen", &HudScreen::ResetHooks);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -1,6 +1,5 @@
 #include "game/ui/loading_screen_manager.h"
 
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "framework/services/advertising/advertising_manager.h"
 
@@ -39,10 +38,5 @@ void LoadingScreenManager::ConsentReceived() {
     AdvertisingManager::ConsentReceived -= ConsentHandler(this);
     gameObject().SetActive(false);
 }
-
-namespace {
-[[maybe_unused]] const bool loadingScreenResetJoined = Vantle::Engine::ResetRegistry::Join(
-    "LoadingScreenManager", [] { LoadingScreenManager::isDisabled = false; });
-}  // namespace
 
 }  // namespace Vantle::Scripts::UI

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 
 namespace Vantle::Engine {
@@ -20,10 +21,17 @@ public:
 
     /// The cover has been used in this run.
     static inline bool isDisabled = false;
+    /// A new run shows the cover again.
+    static void Reset() { isDisabled = false; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("LoadingScreenManager", &LoadingScreenManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "base/reset_registry.h"
 #include "engine/core/random.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
@@ -94,10 +93,5 @@ void MoneyAnimation::ShowNewAmount(int newMoneyCount) {
         });
     currentMoneyText->SetText(std::to_string(newMoneyCount));
 }
-
-namespace {
-[[maybe_unused]] const bool moneyAnimationResetJoined =
-    Vantle::Engine::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
-}  // namespace
 
 }  // namespace Vantle::Scripts::UI

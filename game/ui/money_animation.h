@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -70,6 +71,9 @@ private:
     Engine::Ref<Engine::Text> moneyText;
 
     static inline std::vector<Engine::Ref<Engine::GameObject>> coins;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/reset_registry.h"
 #include "engine/core/random.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
@@ -45,8 +44,6 @@ using Tolvar::Scripts::Systems::VibrationSystem::HapticType;
 using Tolvar::Scripts::Systems::VibrationSystem::VibrationManager;
 
 namespace {
-
-[[maybe_unused]] const bool shopResetJoined = Engine::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
 
 auto UpdateShopHandler(ShopManager* self) {
     return Tolvar::Scripts::Systems::PubSubSystem::Action::HandlerType::Method(self,

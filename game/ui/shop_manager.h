@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
@@ -132,6 +133,9 @@ private:
     bool canClickOnOpenButton = true;
     bool canSoundOnCommonButton = false;
     static inline int currentSelectedOpenedEpicSkinIndex = -1;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -13,6 +13,7 @@ public:
     static bool Contains(float x, float y);
 
 private:
+    // Not in the reset registry: the window's last drawn bounds, read only while it is shown.
     static inline float left = 0, top = 0, right = 0, bottom = 0;
 };
 

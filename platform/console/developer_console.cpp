@@ -1,7 +1,5 @@
 #include "platform/console/developer_console.h"
 
-#include "base/reset_registry.h"
-
 #include <algorithm>
 
 namespace Vantle::Platform {
@@ -67,10 +65,5 @@ void DeveloperConsole::Reset() {
     variables.clear();
     visible = false;
 }
-
-namespace {
-[[maybe_unused]] const bool consoleResetJoined =
-    Vantle::Engine::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
-}  // namespace
 
 }  // namespace Vantle::Platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reset_registry.h"
+
 namespace Vantle::Platform {
 
 /// The developer console: actions that run on request and integer variables that call back on change.
@@ -64,6 +66,9 @@ private:
     static inline std::vector<Action> actions;
     static inline std::vector<Variable> variables;
     static inline bool visible = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
 };
 
 }  // namespace Vantle::Platform

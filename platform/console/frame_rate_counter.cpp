@@ -1,7 +1,5 @@
 #include "platform/console/frame_rate_counter.h"
 
-#include "base/reset_registry.h"
-
 #include <algorithm>
 
 namespace Vantle::Platform {
@@ -45,10 +43,5 @@ void FrameRateCounter::Reset() {
     next = 0;
     count = 0;
 }
-
-namespace {
-[[maybe_unused]] const bool frameRateResetJoined =
-    Vantle::Engine::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
-}  // namespace
 
 }  // namespace Vantle::Platform

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/reset_registry.h"
+
 namespace Vantle::Platform {
 
 /// How the frame-rate counter shows itself.
@@ -47,6 +49,9 @@ private:
     static inline std::array<float, SampleCount> frames{};
     static inline std::size_t next = 0;
     static inline std::size_t count = 0;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
 };
 
 }  // namespace Vantle::Platform

@@ -18,6 +18,7 @@ public:
     }
 
 private:
+    // Not in the reset registry: the application sets it for a run and clears it at the run's end.
     static inline std::filesystem::path path;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/haptics/haptics.h"
 
-#include "base/reset_registry.h"
-
 namespace Vantle::Platform {
 namespace {
 std::vector<std::string>& Log() {
@@ -25,10 +23,5 @@ void Haptics::Reset() {
     Log().clear();
     onPlay = nullptr;
 }
-
-namespace {
-[[maybe_unused]] const bool hapticsResetJoined =
-    Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
-}  // namespace
 
 }  // namespace Vantle::Platform

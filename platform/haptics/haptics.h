@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reset_registry.h"
+
 namespace Vantle::Platform {
 
 class Haptics {
@@ -16,6 +18,10 @@ public:
     /// Called for every preset played (the trace listens).
     static inline std::function<void(const std::string&)> onPlay;
     static void Reset();
+
+private:
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined = Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
 };
 
 }  // namespace Vantle::Platform

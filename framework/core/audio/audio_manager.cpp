@@ -1,6 +1,5 @@
 #include "framework/core/audio/audio_manager.h"
 
-#include "base/reset_registry.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 
 namespace Tolvar::Scripts::Systems::AudioSystem {
@@ -30,10 +29,5 @@ void AudioManager::Reset() {
     audioManagerBehaviour = nullptr;
     OnAudioStateChange = AudioStateChangeDelegate::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("AudioManager", &AudioManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AudioSystem

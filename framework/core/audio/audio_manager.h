@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
@@ -26,6 +27,9 @@ public:
 
 private:
     static inline Vantle::Engine::Ref<AudioManagerBehaviour> audioManagerBehaviour;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("AudioManager", &AudioManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AudioSystem

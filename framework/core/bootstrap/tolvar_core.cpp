@@ -3,7 +3,6 @@
 #include <regex>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/debugging/debugging_manager.h"
 
@@ -41,10 +40,5 @@ void TolvarCore::Reset() {
     launchOrder.clear();
     initialized = false;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("TolvarCore", &TolvarCore::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
@@ -58,6 +59,9 @@ private:
     static inline Vantle::Engine::Ref<Vantle::Engine::Transform> behavioursHolder;
     static inline std::vector<std::string> launchOrder;
     static inline bool initialized = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("TolvarCore", &TolvarCore::Reset);
 };
 
 }  // namespace Tolvar::Scripts

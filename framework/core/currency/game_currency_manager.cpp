@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
 #include "framework/core/offline/offline_manager.h"
@@ -60,10 +59,5 @@ void GameCurrencyManager::Reset() {
     currencyMultiplier = 1;
     OnGameCurrencyChange = GameCurrencyChangeDelegate::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("GameCurrencyManager", &GameCurrencyManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::GameCurrencySystem

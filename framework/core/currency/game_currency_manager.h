@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "framework/core/currency/game_currency_settings.h"
 
@@ -40,6 +41,9 @@ private:
     static inline const GameCurrencySettings* settings = nullptr;
     static inline float currencyAmount = 0;
     static inline float currencyMultiplier = 1;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("GameCurrencyManager", &GameCurrencyManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::GameCurrencySystem

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "engine/window/developer_overlay.h"
 #include "engine/window/window.h"
@@ -56,15 +55,9 @@ bool DebuggingManager::OverlayAttached() {
 void DebuggingManager::Reset() {
     overlay.reset();
     behaviour = nullptr;
-    DebuggingManagerBehaviour::OnToggleInterfaceRequested = Vantle::Engine::Delegate<void()>::DoNothing();
     isInitialized = false;
     logsEnabled = false;
     toolsAllowed = true;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("DebuggingManager", &DebuggingManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 
 namespace Tolvar::Scripts::Systems::DebuggingSystem {
 
@@ -33,6 +34,9 @@ private:
     static inline bool isInitialized = false;
     static inline bool logsEnabled = false;
     static inline bool toolsAllowed = true;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("DebuggingManager", &DebuggingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

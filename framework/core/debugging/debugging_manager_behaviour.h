@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
@@ -26,6 +27,8 @@ public:
     /// fills it (with its own interface-toggle event) at launch. Starts with a do-nothing handler.
     static inline Vantle::Engine::Delegate<void()> OnToggleInterfaceRequested =
         Vantle::Engine::Delegate<void()>::DoNothing();
+    /// Puts the do-nothing handler back (the end of a run).
+    static void ResetHooks() { OnToggleInterfaceRequested = Vantle::Engine::Delegate<void()>::DoNothing(); }
 
     /// Sizes the corner zones for the current screen.
     void Awake() override;
@@ -48,6 +51,9 @@ private:
     /// Where the last release fell; a pair counts only when both taps are in one corner.
     Corner lastTapCorner = Corner::None;
     Vantle::Engine::Vector2 dynamicOffset{Offset, Offset};
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
+        "DebuggingManagerBehaviour", &DebuggingManagerBehaviour::ResetHooks);
 };
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 
 namespace Tolvar::Scripts::Systems::InputSystem {
@@ -18,6 +19,9 @@ public:
 
 private:
     static inline bool multiTouchEnabled = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("InputManager", &InputManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::InputSystem

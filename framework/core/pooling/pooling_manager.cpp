@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "base/reset_registry.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
@@ -139,10 +138,5 @@ void PoolingManager::Reset() {
     pools.clear();
     poolsParent = nullptr;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("PoolingManager", &PoolingManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::PoolingSystem

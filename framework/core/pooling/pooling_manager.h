@@ -2,6 +2,7 @@
 #include <stack>
 #include <unordered_map>
 
+#include "base/reset_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/transform.h"
 #include "framework/core/pooling/poolable.h"
@@ -79,6 +80,9 @@ private:
 
     static inline std::unordered_map<std::uint64_t, Pool> pools;
     static inline Vantle::Engine::Ref<Transform> poolsParent;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("PoolingManager", &PoolingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::PoolingSystem

@@ -77,6 +77,8 @@ private:
 
     static void Install(std::unique_ptr<Vantle::Platform::SaveFile> opened);
 
+    // Not in the reset registry: the save outlives a run's reset (a restart reads it back), so its
+    // owner opens and closes it (the application, the test fixtures).
     static inline std::unique_ptr<Vantle::Platform::SaveFile> file;
     static inline std::function<void(const std::vector<std::string>&)> writeListener;
 };

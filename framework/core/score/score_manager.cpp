@@ -1,6 +1,5 @@
 #include "framework/core/score/score_manager.h"
 
-#include "base/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 
@@ -26,10 +25,5 @@ void ScoreManager::SetScore(int value) {
 void ScoreManager::Reset() {
     score = highscore = 0;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("ScoreManager", &ScoreManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::ScoreSystem

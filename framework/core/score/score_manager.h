@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 
 namespace Tolvar::Scripts::Systems::ScoreSystem {
 
@@ -17,6 +18,9 @@ public:
 private:
     static inline int score = 0;
     static inline int highscore = 0;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("ScoreManager", &ScoreManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::ScoreSystem

@@ -7,11 +7,6 @@
 
 namespace Tolvar::Scripts::Systems::StoreReviewSystem {
 
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
-}  // namespace
-
 void StoreReviewSettings::Describe(Vantle::Engine::TypeBuilder<StoreReviewSettings>& t) {
     t.Field("minIntervalInHoursBetweenRequests", &StoreReviewSettings::minIntervalInHoursBetweenRequests)
         .Field("appStoreLink", &StoreReviewSettings::appStoreLink);

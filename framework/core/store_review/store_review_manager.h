@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/resources/asset.h"
 
 namespace Tolvar::Scripts::Systems::StoreReviewSystem {
@@ -40,6 +41,9 @@ public:
 
 private:
     static inline const StoreReviewSettings* settings = nullptr;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::StoreReviewSystem

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/reset_registry.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/core/save/tolvar_save_keys.h"
 #include "platform/haptics/haptics.h"
@@ -56,10 +55,5 @@ void VibrationManager::Reset() {
     canVibrate = true;
     OnVibrationStateChange = VibrationStateChangeDelegate::DoNothing();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("VibrationManager", &VibrationManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::VibrationSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "framework/core/vibration/haptic_type.h"
 
@@ -25,6 +26,9 @@ public:
 
 private:
     static inline bool canVibrate = true;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("VibrationManager", &VibrationManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::VibrationSystem

@@ -1,5 +1,4 @@
 #include "framework/services/analytics/analytics_manager.h"
-#include "base/reset_registry.h"
 
 #include <array>
 #include <charconv>
@@ -85,10 +84,5 @@ void AnalyticsManager::Reset() {
     subscribers.clear();
     settings = nullptr;
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("AnalyticsManager", &AnalyticsManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

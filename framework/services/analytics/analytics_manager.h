@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/reset_registry.h"
 #include "framework/services/analytics/analytics_event.h"
 
 namespace Tolvar::Scripts::Systems::AnalyticsSystem {
@@ -46,6 +47,9 @@ private:
     using Subscriber = std::function<void(const IAnalyticsEvent&)>;
     static inline std::map<std::type_index, std::vector<Subscriber>> subscribers;
     static inline const AnalyticsSettings* settings = nullptr;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("AnalyticsManager", &AnalyticsManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

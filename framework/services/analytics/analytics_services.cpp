@@ -1,5 +1,4 @@
 #include "framework/services/analytics/analytics_services.h"
-#include "base/reset_registry.h"
 
 #include "base/trace.h"
 #include "engine/time/time.h"
@@ -27,10 +26,5 @@ void AnalyticsServices::Reset() {
     firebase.reset();
     facebook.reset();
 }
-
-namespace {
-[[maybe_unused]] const bool servicesResetJoined =
-    Vantle::Engine::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/reset_registry.h"
 #include "platform/analytics/local_analytics_service.h"
 
 namespace Tolvar::Scripts::Systems::AnalyticsSystem {
@@ -29,6 +30,9 @@ private:
     static Vantle::Platform::LocalAnalyticsService& Get(Service& slot, const char* name);
 
     static inline Service appMetrica, appsFlyer, firebase, facebook;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -1,5 +1,4 @@
 #include "framework/services/analytics/apps_flyer_manager.h"
-#include "base/reset_registry.h"
 
 #include <stdexcept>
 
@@ -64,10 +63,5 @@ Vantle::Engine::Sequence AppsFlyerStarter::WaitAndStart() {
     AppsFlyerManager::StartSdk();
     Vantle::Engine::Destroy(&gameObject());
 }
-
-namespace {
-[[maybe_unused]] const bool appsFlyerResetJoined =
-    Vantle::Engine::ResetRegistry::Join("AppsFlyerManager", &AppsFlyerManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
 #include "framework/services/analytics/analytics_event.h"
@@ -26,6 +27,9 @@ private:
     static void StartSdk();
     static inline bool started = false;
     static inline bool starting = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("AppsFlyerManager", &AppsFlyerManager::Reset);
 };
 
 /// Waits the start delay on the main thread, under the framework's holder.

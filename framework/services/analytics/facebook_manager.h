@@ -33,6 +33,8 @@ private:
     void ActivateApp();
 
     bool isInitializing = false;
+    // Not in the reset registry: private to the source file, and `FacebookManager::Initialize`
+    // clears it for every run.
     static inline bool sdkInitialized = false;
     friend class FacebookManager;
 };

@@ -1,5 +1,4 @@
 #include "framework/services/analytics/firebase_analytics_manager.h"
-#include "base/reset_registry.h"
 
 #include "base/log.h"
 #include "framework/services/analytics/analytics_manager.h"
@@ -49,10 +48,5 @@ void FirebaseAnalyticsManager::SendRevenue(const IRevenueEvent& r) {
     for (const auto& [key, value] : texts) text += "[" + std::string(key) + "]: " + value + "\n";
     Vantle::Engine::Log::Info(text);
 }
-
-namespace {
-[[maybe_unused]] const bool firebaseResetJoined =
-    Vantle::Engine::ResetRegistry::Join("FirebaseAnalyticsManager", &FirebaseAnalyticsManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

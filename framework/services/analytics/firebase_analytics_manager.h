@@ -1,4 +1,5 @@
 #pragma once
+#include "base/reset_registry.h"
 #include "framework/services/analytics/analytics_event.h"
 
 namespace Tolvar::Scripts::Systems::AnalyticsSystem {
@@ -22,6 +23,9 @@ public:
 private:
     static void SendRevenue(const IRevenueEvent& revenue);
     static inline bool available = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("FirebaseAnalyticsManager", &FirebaseAnalyticsManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -1,7 +1,6 @@
 #include "framework/services/notifications/local_notifications_manager.h"
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/offline/offline_manager.h"
@@ -82,10 +81,5 @@ void LocalNotificationsManager::Reset() {
 void LocalNotificationsManagerBehaviour::Update() {
     DeviceNotifications::Update(Vantle::Engine::Time::Now());
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("LocalNotificationsManager", &LocalNotificationsManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::LocalNotificationsSystem

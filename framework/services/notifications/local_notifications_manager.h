@@ -3,6 +3,7 @@
 // show (09:00 to 21:59), the two-hour minimum before the first one, and a multiplier that stretches
 // or shrinks every delay for testing.
 #include "base/date_time.h"
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 #include "framework/services/notifications/local_notification.h"
 
@@ -46,6 +47,9 @@ public:
 
 private:
     static inline bool isSetUp = false;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("LocalNotificationsManager", &LocalNotificationsManager::Reset);
 };
 
 /// Shows the device's notifications whose time passes while the game runs.

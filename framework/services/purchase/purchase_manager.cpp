@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/log.h"
-#include "base/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
@@ -165,10 +164,5 @@ void PurchaseManagerBehaviour::OnPurchaseFailed(const StoreProduct&, const std::
 void PurchaseStoreUpdater::Update() {
     PurchaseManager::Tick();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("PurchaseManager", &PurchaseManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::PurchaseSystem

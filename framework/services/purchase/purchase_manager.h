@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/reset_registry.h"
 #include "engine/scene/component.h"
 #include "platform/billing/local_store.h"
 
@@ -77,6 +78,9 @@ private:
     static inline bool isPurchasing = false;
     static inline std::string lastPurchaseRequested;
     static inline int restoreRequests = 0;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("PurchaseManager", &PurchaseManager::Reset);
 };
 
 /// The listener the store answers: readiness, completed transactions, failures.

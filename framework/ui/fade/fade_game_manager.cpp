@@ -1,6 +1,5 @@
 #include "framework/ui/fade/fade_game_manager.h"
 
-#include "base/reset_registry.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -99,10 +98,5 @@ void FadeGameManagerBehaviour::DisableCanvas() {
 bool FadeGameManagerBehaviour::IsCanvasShown() const {
     return canvas && canvas->ActiveSelf();
 }
-
-namespace {
-[[maybe_unused]] const bool resetJoined =
-    Vantle::Engine::ResetRegistry::Join("FadeGameManager", &FadeGameManager::Reset);
-}  // namespace
 
 }  // namespace Tolvar::Scripts::Systems::FadeGameSystem

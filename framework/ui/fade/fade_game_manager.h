@@ -2,6 +2,7 @@
 // The full-screen transition service: a canvas over everything that plays one transition style at
 // a time. It is created at launch and ready for use; the game's level changes reload the scene
 // directly and start no transition.
+#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -48,6 +49,9 @@ private:
     static inline bool canStartFade = false;
     static inline FadeCompletion completion;
     static inline Vantle::Engine::Ref<FadeGameManagerBehaviour> fadeGameManagerBehaviour;
+    /// Joins the reset registry wherever this header is used.
+    static inline const bool resetJoined =
+        Vantle::Engine::ResetRegistry::Join("FadeGameManager", &FadeGameManager::Reset);
 };
 
 /// The component on the transition canvas: spawns the style's template under it and shows or hides it.
