@@ -138,7 +138,7 @@ void GameDataManager::Reset() {
     shop = {};
     offers = {};
     prompts = {};
-    RateUsProgress::Reset();
+    rateUs = {};
     assets = {};
     ChangeSkinAction = Action::DoNothing();
     UnlockEpicSkinAction.Clear();

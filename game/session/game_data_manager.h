@@ -115,7 +115,7 @@ public:
     /// The no-ads product is owned.
     static void ActivateNoAds();
     /// The rate-us popup was answered with `starsCount` stars (0: closed without rating).
-    static void ActivateRateUs(int starsCount) { RateUsProgress::Activate(starsCount); }
+    static void ActivateRateUs(int starsCount) { rateUs.Activate(starsCount); }
     /// The gas-bottle tutorial was shown.
     static void ActivatePropaneTutorial();
     /// The box tutorial was shown.
@@ -164,11 +164,11 @@ public:
     /// The no-ads purchase is owned.
     static bool IsNoAdsActivated() { return prompts.isNoAdsActivated; }
     /// When the rate-us popup was last closed without a rating.
-    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return RateUsProgress::LastTimeFiveStarsDate(); }
+    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return rateUs.lastTimeFiveStarsDate; }
     /// The rate-us popup may still be offered.
-    static bool CanShowRateUs() { return RateUsProgress::CanShow(); }
+    static bool CanShowRateUs() { return rateUs.canShow; }
     /// The rate-us popup was answered at least once.
-    static bool RateUsShowed() { return RateUsProgress::Showed(); }
+    static bool RateUsShowed() { return rateUs.showed; }
     /// The gas-bottle tutorial was shown.
     static bool PropaneTutorialActivated() { return prompts.propaneTutorialActivated; }
     /// The box tutorial was shown.
@@ -286,6 +286,7 @@ private:
     static inline SkinShop shop;
     static inline SpecialSkinOffers offers;
     static inline PlayerPrompts prompts;
+    static inline RateUsProgress rateUs;
     static inline GameAssets assets;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =

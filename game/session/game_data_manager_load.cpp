@@ -43,7 +43,7 @@ void GameDataManager::LoadSavedValues() {
     progress.LoadSaved();
     shop.LoadSaved();
     prompts.LoadSaved();
-    RateUsProgress::Load();
+    rateUs.LoadSaved();
     offers.LoadSaved();
     if (progress.currentLevel < 1 || progress.currentLevel > MaxLevel) {
         const int repaired = progress.currentLevel < 1 ? 1 : MaxLevel;

@@ -1,6 +1,6 @@
 #pragma once
 // What the player was already sold or shown once: the no-ads purchase and the tutorials. Part of
-// GameDataManager's state (the rate-us answers are `RateUsProgress`).
+// GameDataManager's state (the rate-us answers are `RateUsProgress`, another part).
 
 namespace Vantle::Scripts::Game::Managers {
 

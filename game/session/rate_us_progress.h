@@ -1,27 +1,24 @@
 #pragma once
-// The player data of the rate-us popup, one focused part of the player data behind
-// `GameDataManager` (which keeps the names callers use and forwards to it).
+// The player's answers to the rate-us popup: part of GameDataManager's state.
 #include "base/date_time.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
-class RateUsProgress {
-public:
-    /// Reads the saved answers (missing keys: never asked).
-    static void Load();
+/// What the player answered to the rate-us popup. GameDataManager owns the one instance; every field
+/// is saved.
+struct RateUsProgress {
+    /// When the popup was last closed without a rating.
+    Engine::DateTime lastTimeFiveStarsDate = Engine::DateTime::MinValue();
+    /// The popup may still be offered.
+    bool canShow = true;
+    /// The popup was answered at least once.
+    bool showed = false;
+
+    /// Reads the saved values, a new player's for keys never saved.
+    void LoadSaved();
     /// The popup was answered with `starsCount` stars (0: closed without rating): a rating ends the
     /// offers for good, a close offers it again a day later. Saves what changed.
-    static void Activate(int starsCount);
-
-    /// When the popup was last closed without a rating.
-    static Engine::DateTime LastTimeFiveStarsDate();
-    /// The popup may still be offered.
-    static bool CanShow();
-    /// The popup was answered at least once.
-    static bool Showed();
-
-    /// Forgets everything (a restart, tests); part of `GameDataManager::Reset`.
-    static void Reset();
+    void Activate(int starsCount);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers
