@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/ui_draw_list.h"
 
@@ -70,23 +73,37 @@ int AtlasSizeFor(float screenSize) {
 
 }  // namespace
 
-const GlyphAtlas& Font::Atlas(int bakedSize) const {
+void Font::Keep(int bakedSize, std::unique_ptr<GlyphAtlas> atlas) const {
     auto& slot = atlases[bakedSize];
-    if (!slot) {
-        slot = std::make_unique<GlyphAtlas>(data.data(), bakedSize);
-        // A renderer uploads it before it draws its next frame, not when a text first shows it.
-        if (UiDrawList::Main().Drawn()) UiDrawList::Main().UploadAhead(&slot->Picture());
-    }
-    return *slot;
+    slot = std::move(atlas);
+    // A renderer uploads it before it draws its next frame, not when a text first shows it.
+    if (UiDrawList::Main().Drawn()) UiDrawList::Main().UploadAhead(&slot->Picture());
+}
+
+const GlyphAtlas& Font::Atlas(int bakedSize) const {
+    if (auto found = atlases.find(bakedSize); found != atlases.end()) return *found->second;
+    Keep(bakedSize, std::make_unique<GlyphAtlas>(data.data(), bakedSize));
+    return *atlases[bakedSize];
 }
 
 const GlyphAtlas& Font::AtlasFor(float screenSize) const {
     return Atlas(AtlasSizeFor(screenSize));
 }
 
-void Font::BakeUpTo(float screenSize) const {
-    const int largest = AtlasSizeFor(screenSize);
-    for (int size = SmallestAtlas; size <= largest; size *= 2) Atlas(size);
+void Font::BakeAhead(const std::vector<AtlasNeed>& needs) {
+    std::set<std::pair<const Font*, int>> missing;
+    for (const AtlasNeed& need : needs)
+        for (int size = SmallestAtlas; size <= AtlasSizeFor(need.screenSize); size *= 2)
+            if (!need.font->atlases.contains(size)) missing.insert({need.font, size});
+    // Drawing the glyphs is most of a bake and shares nothing; the pictures are made here after.
+    std::vector<std::pair<std::pair<const Font*, int>, std::future<GlyphAtlas::Bitmap>>> drawing;
+    for (const auto& [font, size] : missing)
+        drawing.emplace_back(std::pair{font, size},
+                             std::async(std::launch::async, &GlyphAtlas::Draw, font->data.data(), size));
+    for (auto& [which, bitmap] : drawing) {
+        const auto [font, size] = which;
+        font->Keep(size, std::make_unique<GlyphAtlas>(font->data.data(), bitmap.get()));
+    }
 }
 
 }  // namespace Vantle::Engine

@@ -33,15 +33,23 @@ public:
     /// large (16, 32, 64 or 128), so that glyphs are only ever scaled down, except beyond 128. It is
     /// baked now if it was not yet.
     const GlyphAtlas& AtlasFor(float screenSize) const;
-    /// Bakes ahead of drawing (while loading) the atlas that `AtlasFor(screenSize)` gives and every
-    /// smaller one, for a text drawn smaller while it scales in; those already baked are kept.
-    void BakeUpTo(float screenSize) const;
+    /// Text of one font drawn at most `screenSize` pixels tall, for `BakeAhead`.
+    struct AtlasNeed {
+        const Font* font = nullptr;
+        float screenSize = 0;
+    };
+    /// Bakes ahead of drawing (while loading), for each need, the atlas that `AtlasFor(screenSize)`
+    /// gives and every smaller one, for a text drawn smaller while it scales in. Those already baked
+    /// are kept; the others are drawn side by side, each on a thread of its own.
+    static void BakeAhead(const std::vector<AtlasNeed>& needs);
     /// How many atlases this font has baked.
     int BakedAtlases() const { return static_cast<int>(atlases.size()); }
 
 private:
     struct Info;
     const GlyphAtlas& Atlas(int bakedSize) const;
+    // Keeps a new atlas and hands its picture to the renderer to upload before its next frame.
+    void Keep(int bakedSize, std::unique_ptr<GlyphAtlas> atlas) const;
 
     std::vector<unsigned char> data;
     std::unique_ptr<Info> info;

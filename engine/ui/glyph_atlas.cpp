@@ -84,28 +84,39 @@ std::vector<unsigned char> Bake(const unsigned char* fontData, int size, Ranges&
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const unsigned char* fontData, int size) : pixelSize(size) {
+GlyphAtlas::Bitmap GlyphAtlas::Draw(const unsigned char* fontData, int size) {
     Ranges r(size);
-    int side = SideFor(fontData, r);
-    std::vector<unsigned char> alpha = Bake(fontData, size, r, side);
-    picture = std::make_unique<Texture>(side, side, std::move(alpha), Texture::Format::Alpha);
+    Bitmap bitmap;
+    bitmap.pixelSize = size;
+    bitmap.side = SideFor(fontData, r);
+    bitmap.alpha = Bake(fontData, size, r, bitmap.side);
+
+    const float inv = 1.0f / static_cast<float>(bitmap.side);
+    auto keep = [&](char32_t codepoint, const stbtt_packedchar& c) {
+        // stb_truetype's offsets run down from the baseline; ours run up.
+        bitmap.glyphs[codepoint] = {{c.x0 * inv, c.y0 * inv, (c.x1 - c.x0) * inv, (c.y1 - c.y0) * inv},
+                                    {c.xoff, -c.yoff2},
+                                    {c.xoff2, -c.yoff}};
+    };
+    for (int i = 0; i < 95; ++i) keep(static_cast<char32_t>(32 + i), r.ascii[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 96; ++i) keep(static_cast<char32_t>(160 + i), r.latin[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < std::size(Extras); ++i) keep(static_cast<char32_t>(Extras[i]), r.extra[i]);
+    return bitmap;
+}
+
+GlyphAtlas::GlyphAtlas(const unsigned char* fontData, int size)
+    : GlyphAtlas(fontData, Draw(fontData, size)) {}
+
+GlyphAtlas::GlyphAtlas(const unsigned char* fontData, Bitmap bitmap)
+    : pixelSize(bitmap.pixelSize), glyphs(std::move(bitmap.glyphs)) {
+    const int size = bitmap.pixelSize, side = bitmap.side;
+    picture = std::make_unique<Texture>(side, side, std::move(bitmap.alpha), Texture::Format::Alpha);
     // The renderer's upload is the only copy kept; another renderer gets the same picture again.
     picture->KeepOnlyOnTheGpu([fontData, size, side] {
         Ranges again(size);
         int at = side;
         return Bake(fontData, size, again, at);
     });
-
-    const float inv = 1.0f / static_cast<float>(side);
-    auto keep = [&](char32_t codepoint, const stbtt_packedchar& c) {
-        // stb_truetype's offsets run down from the baseline; ours run up.
-        glyphs[codepoint] = {{c.x0 * inv, c.y0 * inv, (c.x1 - c.x0) * inv, (c.y1 - c.y0) * inv},
-                             {c.xoff, -c.yoff2},
-                             {c.xoff2, -c.yoff}};
-    };
-    for (int i = 0; i < 95; ++i) keep(static_cast<char32_t>(32 + i), r.ascii[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 96; ++i) keep(static_cast<char32_t>(160 + i), r.latin[static_cast<std::size_t>(i)]);
-    for (std::size_t i = 0; i < std::size(Extras); ++i) keep(static_cast<char32_t>(Extras[i]), r.extra[i]);
 }
 
 const BakedGlyph* GlyphAtlas::Find(char32_t codepoint) const {

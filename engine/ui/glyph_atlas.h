@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/math/vector3.h"
 #include "engine/render/texture.h"
@@ -22,8 +23,21 @@ struct BakedGlyph {
 /// another size draws these glyphs scaled.
 class GlyphAtlas {
 public:
+    /// The glyphs of one size drawn and placed, before there is a picture for the renderer.
+    struct Bitmap {
+        int pixelSize = 0;
+        int side = 0;
+        std::vector<unsigned char> alpha;
+        std::unordered_map<char32_t, BakedGlyph> glyphs;
+    };
+    /// Draws the font in `fontData` at `pixelSize` (em). It touches nothing shared, so several sizes
+    /// may be drawn at once on threads of their own.
+    static Bitmap Draw(const unsigned char* fontData, int pixelSize);
+
     /// Bakes the font in `fontData` (a TrueType file kept alive by the caller) at `pixelSize` (em).
     GlyphAtlas(const unsigned char* fontData, int pixelSize);
+    /// The atlas of `bitmap`, drawn from `fontData` by `Draw` (on the main thread: it makes the picture).
+    GlyphAtlas(const unsigned char* fontData, Bitmap bitmap);
 
     int PixelSize() const { return pixelSize; }
     /// The atlas picture for the renderer.

@@ -17,6 +17,7 @@ void TextAtlases::BakeFor(const GameObject& root) {
     if (!UiDrawList::Main().Drawn()) return;
     std::vector<Text*> texts;
     root.GetComponentsInChildren(texts, true);
+    std::vector<Font::AtlasNeed> needs;
     for (const Text* text : texts) {
         // The element's scale now, or its canvas's alone when an animation holds it shrunk (a screen
         // waiting to scale in).
@@ -24,8 +25,9 @@ void TextAtlases::BakeFor(const GameObject& root) {
         const RectTransform* rect = text->GetComponent<RectTransform>();
         const RectFrame frame = rect ? rect->Frame() : RectTransform::FrameOf(text->gameObject());
         const float scale = std::max(std::abs(frame.scale.y), canvas ? canvas->ScaleFactor() : 1.0f);
-        text->GetFont().BakeUpTo(static_cast<float>(text->LargestFontSize()) * scale);
+        needs.push_back({&text->GetFont(), static_cast<float>(text->LargestFontSize()) * scale});
     }
+    Font::BakeAhead(needs);
 }
 
 void TextAtlases::BakeFor(const Scene& scene) {
