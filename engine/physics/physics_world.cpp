@@ -137,6 +137,9 @@ void WorldData::Teardown() {
     d.joints.clear();
     d.beforeSimulate.clear();
     d.dirty = false;
+    d.statics.clear();
+    d.bodyTriggers.clear();
+    d.checkedSceneVersion = 0;
     d.nextSerial = 1;
 }
 

@@ -36,6 +36,12 @@ struct WorldData : WorldPartState {
     std::vector<Joint*> joints;
     /// Something structural changed since the last refresh.
     bool dirty = false;
+    /// The colliders with a collision object of their own, static or following a body, as the last
+    /// refresh left them; while the world is not dirty they are exactly those.
+    std::vector<Collider*> statics;
+    std::vector<Collider*> bodyTriggers;
+    /// The scene graph's version when the parents and layers were last compared.
+    std::uint64_t checkedSceneVersion = 0;
     std::uint64_t nextSerial = 1;
     std::vector<std::pair<int, std::function<void(float)>>> beforeSimulate;
     int nextSolverId = 1;
@@ -55,5 +61,7 @@ void PullPoses();
 void CheckHierarchy();
 /// Places the own collision objects of triggers that follow a body on that body.
 void PlaceBodyTriggers();
+/// Lists the colliders with their own collision object again (at the end of a refresh).
+void ListOwnObjects(WorldData& d);
 
 }  // namespace Vantle::Engine

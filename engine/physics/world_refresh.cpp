@@ -255,6 +255,7 @@ void PhysicsWorld::Refresh() {
         return PhysicsAccess::Of(*x).depth < PhysicsAccess::Of(*y).depth;
     });
     for (std::size_t i = 0; i < d.bodies.size(); ++i) PhysicsAccess::Of(*d.bodies[i]).index = i;
+    ListOwnObjects(d);
 }
 
 }  // namespace Vantle::Engine

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_data.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 
 namespace Vantle::Engine {
@@ -88,10 +89,38 @@ void PushStatic(Collider& c) {
     cs.syncedRotation = q;
 }
 
+// Calls `fn` on the colliders with a collision object of their own that follow a body (`onBody`) or
+// stand still: from the lists of the last refresh, or, when the world changed since, from all.
+template <typename F>
+void ForOwnObjects(bool onBody, F&& fn) {
+    WorldData& d = Data();
+    if (!d.dirty) {
+        for (Collider* c : onBody ? d.bodyTriggers : d.statics) fn(*c);
+        return;
+    }
+    for (Collider* c : d.colliders) {
+        const ColliderState& cs = PhysicsAccess::Of(*c);
+        if (cs.objectInWorld && (cs.owner != nullptr) == onBody) fn(*c);
+    }
+}
+
 }  // namespace
+
+void ListOwnObjects(WorldData& d) {
+    d.statics.clear();
+    d.bodyTriggers.clear();
+    for (Collider* c : d.colliders) {
+        const ColliderState& cs = PhysicsAccess::Of(*c);
+        if (cs.objectInWorld) (cs.owner ? d.bodyTriggers : d.statics).push_back(c);
+    }
+}
 
 void CheckHierarchy() {
     WorldData& d = Data();
+    // Parents and layers change only with the scene graph's version.
+    const std::uint64_t version = SceneGraph::Version();
+    if (version == d.checkedSceneVersion) return;
+    d.checkedSceneVersion = version;
     for (Rigidbody* body : d.bodies) {
         const BodyState& s = PhysicsAccess::Of(*body);
         const GameObject& o = body->gameObject();
@@ -105,10 +134,8 @@ void CheckHierarchy() {
 }
 
 void PushPoses() {
-    WorldData& d = Data();
-    for (Rigidbody* body : d.bodies) PushBody(*body);
-    for (Collider* c : d.colliders)
-        if (PhysicsAccess::Of(*c).objectInWorld && !PhysicsAccess::Of(*c).owner) PushStatic(*c);
+    for (Rigidbody* body : Data().bodies) PushBody(*body);
+    ForOwnObjects(false, PushStatic);
 }
 
 void PullPoses() {
@@ -131,11 +158,10 @@ void PullPoses() {
 }
 
 void PlaceBodyTriggers() {
-    for (Collider* c : Data().colliders) {
-        ColliderState& cs = PhysicsAccess::Of(*c);
-        if (!cs.owner || !cs.objectInWorld) continue;
+    ForOwnObjects(true, [](Collider& c) {
+        ColliderState& cs = PhysicsAccess::Of(c);
         cs.object->setWorldTransform(PhysicsAccess::Of(*cs.owner).body->getWorldTransform() * cs.localToBody);
-    }
+    });
 }
 
 }  // namespace Vantle::Engine

@@ -48,7 +48,9 @@ std::unique_ptr<GameObject> GameObject::CreateAsset(std::string name) {
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31)
         throw std::out_of_range("layer " + std::to_string(value) + " is not in 0..31");
+    if (layer == value) return;
     layer = value;
+    SceneGraph::Changed();  // physics refilters the object's bodies and colliders
 }
 
 void GameObject::SetActive(bool value) {

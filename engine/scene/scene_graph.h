@@ -34,7 +34,8 @@ public:
     static void PassChanged(ComponentPass pass);
     /// Marks the cached list stale.
     static void Changed();
-    /// Counts changes of the tree and its live flags: equal values mean nothing moved in between.
+    /// Counts changes of the tree, its live flags and the objects' layers: equal values mean nothing
+    /// moved in between.
     static std::uint64_t Version();
 
     /// Guards a traversal: destructions asked for during it wait until it ends.

@@ -68,6 +68,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* p = Parent();
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     Vector3 v = localRotation.Inverse() * (inParent - localPosition);
+    // Most objects have a scale of one, and dividing by one is exact: no division for them.
+    if (localScale == Vector3::One()) return v;
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
 }

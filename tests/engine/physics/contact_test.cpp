@@ -95,4 +95,15 @@ TEST_F(ContactTest, IgnoredLayersNeitherCollideNorReport) {
     EXPECT_LT(ball->transform().Position().y, 0);
 }
 
+TEST_F(ContactTest, ALayerChangedInPlayRefiltersTheObject) {
+    Physics::IgnoreLayerCollision(0, 5);
+    BoxCollider* ground = AddGround();
+    Rigidbody* ball = AddBall({0, 1, 0});
+    loop.RunFrames(60);
+    EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.05f);  // resting on the ground
+    ground->gameObject().SetLayer(5);
+    loop.RunFrames(60);
+    EXPECT_LT(ball->transform().Position().y, 0) << "fell through once the layers stopped meeting";
+}
+
 }  // namespace
