@@ -78,6 +78,8 @@ struct ColliderState {
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
     std::uint64_t syncedVersion = 0;
+    /// Where the collider stands in the world's list of colliders.
+    std::size_t index = 0;
 };
 
 /// A joint's Bullet constraint and the bodies it was built for.
@@ -95,6 +97,8 @@ struct JointState {
     bool connectedAnchorSet = false;
     Vector3 connectedAnchor{};
     Quaternion connectedFrame{};
+    /// Where the joint stands in the world's list of joints.
+    std::size_t index = 0;
 };
 
 /// The way of the engine's physics code to the Bullet side of the components, which they keep

@@ -15,10 +15,21 @@
 namespace Vantle::Engine {
 namespace {
 
+// Drops the nulls that removals left in a list and renumbers the places of the others.
 template <typename T>
-void EraseOne(std::vector<T*>& list, T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+void Compact(std::vector<T*>& list, bool& removed) {
+    if (!removed) return;
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) PhysicsAccess::Of(*list[i]).index = i;
+    removed = false;
+}
+
+// Empties the item's place in its list (closed before the list's next use, which keeps its order).
+template <typename T>
+void Vacate(std::vector<T*>& list, bool& removed, T& item, std::size_t index) {
+    VANTLE_ASSERT(index < list.size() && list[index] == &item);
+    if (index < list.size() && list[index] == &item) list[index] = nullptr;
+    removed = true;
 }
 
 void DropConstraint(Joint& joint) {
@@ -60,11 +71,10 @@ void UnlinkJoint(Joint& joint) {
     }
 }
 
-void CompactBodies(WorldData& d) {
-    if (!d.bodiesRemoved) return;
-    std::erase(d.bodies, nullptr);
-    for (std::size_t i = 0; i < d.bodies.size(); ++i) PhysicsAccess::Of(*d.bodies[i]).index = i;
-    d.bodiesRemoved = false;
+void CompactLists(WorldData& d) {
+    Compact(d.bodies, d.bodiesRemoved);
+    Compact(d.colliders, d.collidersRemoved);
+    Compact(d.joints, d.jointsRemoved);
 }
 
 WorldData& Data() {
@@ -87,13 +97,13 @@ btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
 }
 
 bool PhysicsWorld::Empty() {
-    CompactBodies(Data());
+    CompactLists(Data());
     return Data().bodies.empty() && Data().colliders.empty();
 }
 
 void PhysicsWorld::Step(float dt) {
     WorldData& d = Data();
-    CompactBodies(d);
+    CompactLists(d);
     if (d.bodies.empty() && d.colliders.empty()) return;
     CheckHierarchy();
     Refresh();
@@ -113,11 +123,12 @@ void PhysicsWorld::DispatchContacts() {
 
 void WorldData::Teardown() {
     WorldData& d = *this;
+    CompactLists(d);
     for (Joint* j : d.joints) {
         DropConstraint(*j);
         PhysicsAccess::Of(*j).registered = false;
     }
-    CompactBodies(d);
+    CompactLists(d);
     for (Collider* c : d.colliders) {
         RemoveOwnObject(PhysicsAccess::Of(*c));
         PhysicsAccess::Of(*c) = ColliderState{};
@@ -154,13 +165,15 @@ void PhysicsWorld::RemoveBeforeSimulate(int id) {
 }
 
 const std::vector<Rigidbody*>& PhysicsWorld::Bodies() {
-    CompactBodies(Data());
+    CompactLists(Data());
     return Data().bodies;
 }
 const std::vector<Collider*>& PhysicsWorld::Colliders() {
+    CompactLists(Data());
     return Data().colliders;
 }
 const std::vector<Joint*>& PhysicsWorld::Joints() {
+    CompactLists(Data());
     return Data().joints;
 }
 
@@ -170,7 +183,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     if (s.registered) return;
     s.registered = true;
     s.dirty = true;
-    CompactBodies(Data());
+    CompactLists(Data());
     s.index = Data().bodies.size();
     Data().bodies.push_back(&body);
     Data().dirty = true;
@@ -184,15 +197,12 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     for (Joint* j : std::vector<Joint*>(s.joints)) DropConstraint(*j);
     VANTLE_ASSERT(s.joints.empty());
     for (Collider* c : d.colliders)
-        if (PhysicsAccess::Of(*c).owner == &body) {
+        if (c && PhysicsAccess::Of(*c).owner == &body) {
             PhysicsAccess::Of(*c).owner = nullptr;
             RemoveOwnObject(PhysicsAccess::Of(*c));
         }
     if (s.inWorld) d.world->removeRigidBody(s.body.get());
-    // Its place empties now and closes before the next use of the list, which keeps its order.
-    VANTLE_ASSERT(s.index < d.bodies.size() && d.bodies[s.index] == &body);
-    d.bodies[s.index] = nullptr;
-    d.bodiesRemoved = true;
+    Vacate(d.bodies, d.bodiesRemoved, body, s.index);
     s = BodyState{};
     d.dirty = true;
 }
@@ -204,6 +214,8 @@ void PhysicsWorld::Register(Collider& collider) {
     cs.registered = true;
     cs.shapeDirty = true;
     cs.serial = Data().nextSerial++;
+    CompactLists(Data());
+    cs.index = Data().colliders.size();
     Data().colliders.push_back(&collider);
     Data().dirty = true;
 }
@@ -213,8 +225,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (!cs.registered) return;
     if (cs.owner) MarkDirty(*cs.owner);
     RemoveOwnObject(cs);
+    Vacate(Data().colliders, Data().collidersRemoved, collider, cs.index);
     cs = ColliderState{};
-    EraseOne(Data().colliders, &collider);
     Data().dirty = true;
 }
 
@@ -225,6 +237,8 @@ void PhysicsWorld::Register(Joint& joint) {
     js.registered = true;
     js.dirty = true;
     js.serial = Data().nextSerial++;
+    CompactLists(Data());
+    js.index = Data().joints.size();
     Data().joints.push_back(&joint);
     Data().dirty = true;
 }
@@ -234,7 +248,7 @@ void PhysicsWorld::Unregister(Joint& joint) {
     if (!js.registered) return;
     DropConstraint(joint);
     js.registered = false;
-    EraseOne(Data().joints, &joint);
+    Vacate(Data().joints, Data().jointsRemoved, joint, js.index);
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody& body) {
@@ -264,7 +278,7 @@ void PhysicsWorld::MarkDirty(Joint& joint) {
 
 void PhysicsWorld::RefilterAll() {
     WorldData& d = Data();
-    CompactBodies(d);
+    CompactLists(d);
     for (Rigidbody* b : d.bodies) MarkDirty(*b);
     for (Collider* c : d.colliders) MarkDirty(*c);
 }

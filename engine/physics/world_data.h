@@ -29,11 +29,13 @@ struct WorldData : WorldPartState {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     LayerFilter filter;
-    /// Registration order; a removed body leaves a null until `CompactBodies`.
+    /// Registration order; a removed body, collider or joint leaves a null until `CompactLists`.
     std::vector<Rigidbody*> bodies;
     bool bodiesRemoved = false;
     std::vector<Collider*> colliders;
+    bool collidersRemoved = false;
     std::vector<Joint*> joints;
+    bool jointsRemoved = false;
     /// Something structural changed since the last refresh.
     bool dirty = false;
     /// The colliders with a collision object of their own, static or following a body, as the last
@@ -50,8 +52,9 @@ struct WorldData : WorldPartState {
 
 /// The current world's physics state.
 WorldData& Data();
-/// Closes the places of removed bodies in `d.bodies`, keeping the order of the others.
-void CompactBodies(WorldData& d);
+/// Closes the places of removed bodies, colliders and joints in their lists, keeping the order of
+/// the others.
+void CompactLists(WorldData& d);
 
 /// Pushes moved transforms and kinematic targets to Bullet (before the step).
 void PushPoses();

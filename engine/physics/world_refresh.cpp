@@ -244,7 +244,7 @@ void PhysicsWorld::Refresh() {
     if (!d.dirty) return;
     d.dirty = false;
     Bullet();
-    CompactBodies(d);
+    CompactLists(d);
     AssignOwners(d);
     for (Rigidbody* body : d.bodies)
         if (PhysicsAccess::Of(*body).dirty) RebuildBody(d, *body);

@@ -99,6 +99,7 @@ void ForOwnObjects(bool onBody, F&& fn) {
         return;
     }
     for (Collider* c : d.colliders) {
+        if (!c) continue;  // removed during the step
         const ColliderState& cs = PhysicsAccess::Of(*c);
         if (cs.objectInWorld && (cs.owner != nullptr) == onBody) fn(*c);
     }

@@ -68,11 +68,25 @@ TEST_F(JointTest, ABodyThatGoesReleasesOnlyItsOwnJointsAndTheRestKeepTheirOrder)
     Destroy(&middle->gameObject());
     loop.Frame();
     EXPECT_EQ(PhysicsWorld::Bodies(), (std::vector<Rigidbody*>{top, bottom, spare}));
+    auto collidersOf = [](std::initializer_list<Rigidbody*> bodies) {
+        std::vector<Collider*> out;
+        for (Rigidbody* b : bodies) out.push_back(b->GetComponent<Collider>());
+        return out;
+    };
+    EXPECT_EQ(PhysicsWorld::Colliders(), collidersOf({top, bottom, spare}));
+    const std::vector<Joint*> bottomJoint{bottom->GetComponent<Joint>()};
+    EXPECT_EQ(PhysicsWorld::Joints(), bottomJoint);
     bottom->SetVelocity({2, 0, 0});
     Steps(50);
     EXPECT_NEAR(Vector3::Distance(bottom->transform().Position(), {0, 3.5f, 0}), 1.5f, 0.05f)
         << "a joint whose connected body went holds on to the world where it was";
     EXPECT_NEAR(top->transform().Position().y, 5, 1e-4f);
+
+    // A second removal finds its place in the lists as they were closed up after the first.
+    Destroy(&spare->gameObject());
+    loop.Frame();
+    EXPECT_EQ(PhysicsWorld::Colliders(), collidersOf({top, bottom}));
+    EXPECT_EQ(PhysicsWorld::Joints(), bottomJoint);
 }
 
 TEST_F(JointTest, HingeToAnotherBodyKeepsThemTogether) {
