@@ -31,6 +31,29 @@ Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
     }
 }
 
+// The registration serial of the collider a contact point touches (0: none), read from the
+// collider's shape, where the refresh left it, so that a pair seen before costs no visit to the
+// components.
+std::uint64_t SerialOf(const btCollisionObject& object, int childIndex) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    switch (static_cast<BulletOwner>(object.getUserIndex())) {
+        case BulletOwner::Body: {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return 0;
+            shape = compound->getChildShape(childIndex);
+            break;
+        }
+        case BulletOwner::Collider:
+            break;
+        default:
+            return 0;
+    }
+    if (shape->getUserIndex() > 0) return static_cast<std::uint64_t>(shape->getUserIndex());
+    // A serial too large for the shape's index: ask the collider.
+    const Collider* c = ColliderOf(object, childIndex);
+    return c ? PhysicsAccess::Of(*c).serial : 0;
+}
+
 Vector3 VelocityOf(const Collider& c) {
     Rigidbody* body = PhysicsAccess::Of(c).owner;
     return body ? PhysicsAccess::Of(*body).velocityBefore : Vector3{};
@@ -80,21 +103,16 @@ void ContactEvents::Collect(btDispatcher& dispatcher) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > ContactOffset) continue;
             if (pt.m_index0 == taken0 && pt.m_index1 == taken1) continue;
-            Collider* a = ColliderOf(*m->getBody0(), pt.m_index0);
-            Collider* b = ColliderOf(*m->getBody1(), pt.m_index1);
-            if (!a || !b || a == b) continue;
+            std::uint64_t sa = SerialOf(*m->getBody0(), pt.m_index0);
+            std::uint64_t sb = SerialOf(*m->getBody1(), pt.m_index1);
+            if (!sa || !sb || sa == sb) continue;
             taken0 = pt.m_index0;
             taken1 = pt.m_index1;
-            std::uint64_t sa = PhysicsAccess::Of(*a).serial, sb = PhysicsAccess::Of(*b).serial;
-            Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);
             // The older collider of the pair goes first, whatever order Bullet keeps them in.
-            if (sa > sb) {
-                std::swap(a, b);
-                std::swap(sa, sb);
-                normalOnB = -normalOnB;
-            }
+            const bool swapped = sa > sb;
+            if (swapped) std::swap(sa, sb);
             const auto order = static_cast<std::uint32_t>(candidates.size());
-            candidates.push_back({sa << 32 | sb, order, a, b, FromBt(pt.getPositionWorldOnB()), normalOnB});
+            candidates.push_back({sa << 32 | sb, order, swapped, m, &pt});
         }
     }
     // Sorting by the serials makes the dispatch order independent of Bullet's manifold order; among
@@ -103,12 +121,25 @@ void ContactEvents::Collect(btDispatcher& dispatcher) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
     current.clear();
+    auto seen = previous.begin();
     for (const Candidate& c : candidates) {
         if (!current.empty() && current.back() == c.key) continue;
         current.push_back(c.key);
-        if (std::binary_search(previous.begin(), previous.end(), c.key)) continue;
-        bool trigger = c.a->IsTrigger() || c.b->IsTrigger();
-        pending.push_back({c.a, c.b, trigger, c.point, c.normalOnB, VelocityOf(*c.a), VelocityOf(*c.b)});
+        // Both lists are sorted: walk the previous one along.
+        seen = std::lower_bound(seen, previous.end(), c.key);
+        if (seen != previous.end() && *seen == c.key) continue;
+        const btManifoldPoint& pt = *c.point;
+        Collider* a = ColliderOf(*c.manifold->getBody0(), pt.m_index0);
+        Collider* b = ColliderOf(*c.manifold->getBody1(), pt.m_index1);
+        if (!a || !b) continue;  // the shapes and the body's list of colliders always agree
+        Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);
+        if (c.swapped) {
+            std::swap(a, b);
+            normalOnB = -normalOnB;
+        }
+        bool trigger = a->IsTrigger() || b->IsTrigger();
+        pending.push_back(
+            {a, b, trigger, FromBt(pt.getPositionWorldOnB()), normalOnB, VelocityOf(*a), VelocityOf(*b)});
     }
     previous.swap(current);
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/ref.h"
 
 class btDispatcher;
+class btPersistentManifold;
+class btManifoldPoint;
 
 namespace Vantle::Engine {
 
@@ -39,10 +41,9 @@ private:
     struct Candidate {
         std::uint64_t key;
         std::uint32_t order;  // as found, among the points of the same pair
-        Collider* a;
-        Collider* b;
-        Vector3 point;
-        Vector3 normalOnB;
+        bool swapped;         // the manifold's second body holds the older collider
+        const btPersistentManifold* manifold;
+        const btManifoldPoint* point;
     };
     std::vector<std::uint64_t> previous;
     std::vector<std::uint64_t> current;

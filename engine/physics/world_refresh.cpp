@@ -1,6 +1,7 @@
 // Structural changes: which body each collider belongs to, the compound shapes, the static and trigger
 // objects, the joints' constraints and the order in which poses are written back.
 #include <algorithm>
+#include <climits>
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
@@ -58,6 +59,8 @@ void AssignOwners(WorldData& d) {
         }
         if (cs.shapeDirty) {
             cs.shape = c->CreateShape(c->transform().LossyScale());
+            // Contact collection reads the serial from the shape (when it fits the index).
+            cs.shape->setUserIndex(cs.serial <= INT_MAX ? static_cast<int>(cs.serial) : -1);
             cs.shapeDirty = false;
             if (owner) PhysicsWorld::MarkDirty(*owner);
         }
