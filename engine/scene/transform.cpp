@@ -64,14 +64,31 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p ? p->TransformPoint(inParent) : inParent;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Transform* p = Parent();
-    Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vector3 v = localRotation.Inverse() * (inParent - localPosition);
+namespace {
+
+// A point in the parent's space to the point in `t`'s own.
+Vector3 FromParent(const Transform& t, Vector3 inParent) {
+    Vector3 v = t.LocalRotation().Inverse() * (inParent - t.LocalPosition());
     // Most objects have a scale of one, and dividing by one is exact: no division for them.
-    if (localScale == Vector3::One()) return v;
+    const Vector3 scale = t.LocalScale();
+    if (scale == Vector3::One()) return v;
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+    return {safeDiv(v.x, scale.x), safeDiv(v.y, scale.y), safeDiv(v.z, scale.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    // From the root down, in one loop rather than a call per ancestor (the same steps in the same
+    // order, so the same result bit for bit); a chain deeper than the list starts from its top.
+    constexpr int Most = 32;
+    const Transform* chain[Most];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < Most; t = t->Parent()) chain[n++] = t;
+    Vector3 v = t ? t->InverseTransformPoint(world) : world;
+    while (n > 0) v = FromParent(*chain[--n], v);
+    return v;
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
@@ -145,6 +146,30 @@ TEST_F(HierarchyTest, KeptWorldPosesFollowEveryChangeBitForBit) {
     (void)tc.Position();
     GameObject* copy = Instantiate(*b, &ta);
     EXPECT_EQ(copy->transform().Find("c")->Position(), Walk(*copy->transform().Find("c")).position);
+}
+
+// World point to local point, one parent at a time from the root down.
+Vector3 Unwind(const Transform& t, Vector3 world) {
+    Vector3 inParent = t.Parent() ? Unwind(*t.Parent(), world) : world;
+    Vector3 v = t.LocalRotation().Inverse() * (inParent - t.LocalPosition());
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    Vector3 s = t.LocalScale();
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+TEST_F(HierarchyTest, InverseTransformPointUnwindsLongChainsExactly) {
+    // Deeper than the inverse's own list of ancestors, some scaled (one of them flat), some not.
+    Transform* t = &GameObject::Create("0")->transform();
+    for (int i = 1; i < 40; ++i) {
+        t = &GameObject::Create(std::to_string(i), t)->transform();
+        t->SetLocalPosition({0.1f * i, -0.3f, 0.7f});
+        t->SetLocalRotation(Quaternion::Euler(3.0f * i, 11, -7));
+        if (i % 3 == 0) t->SetLocalScale({1.1f, 0.9f, i == 9 ? 0.0f : 1.2f});
+    }
+    for (Vector3 p : {Vector3{1, 2, 3}, Vector3{-40, 0.5f, 12}}) {
+        EXPECT_EQ(t->InverseTransformPoint(p), Unwind(*t, p));
+        EXPECT_EQ(t->Parent()->Parent()->InverseTransformPoint(p), Unwind(*t->Parent()->Parent(), p));
+    }
 }
 
 struct Marker : Component {
