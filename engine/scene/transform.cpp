@@ -59,9 +59,11 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, local);
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    // Up the parents in one loop: each takes the point from its own space into its parent's.
+    Vector3 v = local;
+    for (const Transform* t = this; t; t = t->Parent())
+        v = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, v);
+    return v;
 }
 
 namespace {

@@ -157,7 +157,13 @@ Vector3 Unwind(const Transform& t, Vector3 world) {
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
-TEST_F(HierarchyTest, InverseTransformPointUnwindsLongChainsExactly) {
+// Local point to world point, handed up one parent at a time.
+Vector3 Fold(const Transform& t, Vector3 local) {
+    Vector3 inParent = t.LocalPosition() + t.LocalRotation() * Vector3::Scale(t.LocalScale(), local);
+    return t.Parent() ? Fold(*t.Parent(), inParent) : inParent;
+}
+
+TEST_F(HierarchyTest, PointsGoThroughLongChainsExactly) {
     // Deeper than the inverse's own list of ancestors, some scaled (one of them flat), some not.
     Transform* t = &GameObject::Create("0")->transform();
     for (int i = 1; i < 40; ++i) {
@@ -169,6 +175,7 @@ TEST_F(HierarchyTest, InverseTransformPointUnwindsLongChainsExactly) {
     for (Vector3 p : {Vector3{1, 2, 3}, Vector3{-40, 0.5f, 12}}) {
         EXPECT_EQ(t->InverseTransformPoint(p), Unwind(*t, p));
         EXPECT_EQ(t->Parent()->Parent()->InverseTransformPoint(p), Unwind(*t->Parent()->Parent(), p));
+        EXPECT_EQ(t->TransformPoint(p), Fold(*t, p));
     }
 }
 
