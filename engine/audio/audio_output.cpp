@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
 
 #include "base/log.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
 
@@ -36,6 +36,7 @@ struct OutputState : WorldPartState {
     static constexpr WorldPart Part = WorldPart::Audio;
     void Teardown() override { AudioOutput::Close(); }
     bool device = false;
+    const MixerLibrary* mixer = nullptr;  // set once a device opened
     std::map<const AudioClip*, Converted> chunks;
     std::map<int, Voice> voices;
     int nextVoice = 1;
@@ -44,6 +45,11 @@ struct OutputState : WorldPartState {
 
 OutputState& AudioS() {
     return World::Current().Get<OutputState>();
+}
+
+// Only called while a device is open, so the library is loaded.
+const MixerLibrary& Mixer() {
+    return *AudioS().mixer;
 }
 
 SDL_AudioFormat ToSdl(SampleFormat f) {
@@ -78,7 +84,7 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     cvt.len = static_cast<int>(clip.Pcm().size());
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
     c.pcm.resize(static_cast<std::size_t>(cvt.len_cvt > 0 ? cvt.len_cvt : cvt.len));
-    c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+    c.chunk = Mixer().QuickLoadRaw(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
     return s.chunks.emplace(&clip, std::move(c)).first->second.chunk;
 }
 // Sends the process's standard error to /dev/null while it lives.
@@ -111,18 +117,22 @@ void AudioOutput::Open(bool headless) {
     auto& s = AudioS();
     if (s.device || headless) return;
     bool opened = false;
+    std::string why;  // the library's own failure; the device's is in SDL_GetError
     {
         // The sound libraries under SDL print a page of their own complaints when there is no device;
         // the one line below says all a player needs.
         QuietStandardError quiet;
-        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                 Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) == 0;
+        s.mixer = MixerLibrary::Load(why);
+        opened = s.mixer && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 s.mixer->OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, 1024) == 0;
     }
     if (!opened) {
-        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        if (why.empty()) why = SDL_GetError();
+        Log::Warning("No sound device, playing silently: " + why);
+        s.mixer = nullptr;
         return;
     }
-    Mix_AllocateChannels(32);
+    Mixer().AllocateChannels(32);
     s.device = true;
 }
 
@@ -130,7 +140,7 @@ void AudioOutput::Close() {
     auto& s = AudioS();
     Reset();
     if (!s.device) return;
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.device = false;
 }
@@ -147,14 +157,14 @@ int AudioOutput::Play(const AudioClip& clip, float volume, bool loop) {
     if (s.device) {
         Mix_Chunk* chunk = ChunkOf(clip);
         if (!chunk) return 0;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = Mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) {
             // Every channel is busy: effects overlap without limit, so make room and try again.
-            Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            Mixer().AllocateChannels(Mixer().AllocateChannels(-1) * 2);
+            channel = Mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         }
         if (channel < 0) return 0;
-        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        Mixer().Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         // A channel reused by a new sound ends the voice that had it.
         std::erase_if(s.voices, [channel](const auto& e) { return e.second.channel == channel; });
         v.channel = channel;
@@ -168,7 +178,7 @@ void AudioOutput::Stop(int voice) {
     auto& s = AudioS();
     auto it = s.voices.find(voice);
     if (it == s.voices.end()) return;
-    if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0) Mixer().HaltChannel(it->second.channel);
     s.voices.erase(it);
 }
 
@@ -176,27 +186,27 @@ void AudioOutput::Pause(int voice) {
     auto it = AudioS().voices.find(voice);
     if (it == AudioS().voices.end()) return;
     it->second.paused = true;
-    if (it->second.channel >= 0) Mix_Pause(it->second.channel);
+    if (it->second.channel >= 0) Mixer().Pause(it->second.channel);
 }
 
 void AudioOutput::Resume(int voice) {
     auto it = AudioS().voices.find(voice);
     if (it == AudioS().voices.end()) return;
     it->second.paused = false;
-    if (it->second.channel >= 0) Mix_Resume(it->second.channel);
+    if (it->second.channel >= 0) Mixer().Resume(it->second.channel);
 }
 
 void AudioOutput::SetVolume(int voice, float volume) {
     auto it = AudioS().voices.find(voice);
     if (it != AudioS().voices.end() && it->second.channel >= 0)
-        Mix_Volume(it->second.channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        Mixer().Volume(it->second.channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 bool AudioOutput::IsPlaying(int voice) {
     auto it = AudioS().voices.find(voice);
     if (it == AudioS().voices.end()) return false;
     const Voice& v = it->second;
-    if (v.channel >= 0) return Mix_Playing(v.channel) != 0;
+    if (v.channel >= 0) return Mixer().Playing(v.channel) != 0;
     return v.endsAt < 0 || Time::UnscaledTime() < v.endsAt;
 }
 
@@ -206,8 +216,9 @@ const std::vector<AudioOutput::PlayRecord>& AudioOutput::Played() {
 
 void AudioOutput::Reset() {
     auto& s = AudioS();
-    if (s.device) Mix_HaltChannel(-1);
-    for (auto& [clip, c] : s.chunks) Mix_FreeChunk(c.chunk);
+    if (s.device) Mixer().HaltChannel(-1);
+    if (s.mixer)
+        for (auto& [clip, c] : s.chunks) s.mixer->FreeChunk(c.chunk);
     s.chunks.clear();
     s.voices.clear();
     s.played.clear();
