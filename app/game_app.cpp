@@ -122,8 +122,8 @@ void GameApp::Start() {
         window.height = options.windowHeight;
         display = Engine::Display::Create(window, Engine::ForwardRendererSettings{}, error);
         if (!display)
-            throw std::runtime_error("cannot open the game window: " + error +
-                                     " (run with --headless, or SDL_VIDEODRIVER=offscreen)");
+            // Each reason the window gives already names its fix.
+            throw std::runtime_error("cannot open the game window: " + error);
         display->Install(*loop);
         // A screenshot shows what a player sees, overlays included.
         if (!options.screenshotFile.empty()) display->Window().SetKeepPicture(true);

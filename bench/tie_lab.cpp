@@ -29,6 +29,7 @@
 #include "game/bootstrap/register_types.h"
 #include "game/bot/tie_rig.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ using Scripts::Game::Bot::TieResult;
 using Scripts::Game::Bot::TieRig;
 using Scripts::Game::Bot::TieRigSettings;
 using Scripts::Game::Managers::GameDataManager;
+using Scripts::Game::Managers::SaveKeys;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 constexpr double KillWindow = 3;
@@ -51,7 +53,10 @@ void Fresh(std::uint64_t seed) {
     Engine::Time::Loop::Reset(Engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     Engine::Random::InitState(seed);
     Engine::ResetRegistry::ResetAll();
-    SaveManager::Save<int>("CurrentLevel", 3);
+    // A consistent level-3 save: the location index goes with the level, or every scene would log
+    // the mismatch as a damaged save.
+    SaveManager::Save<int>(SaveKeys::CurrentLevel, 3);
+    SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, 2);
     GameDataManager::Initialize();
 }
 

@@ -20,6 +20,8 @@ void ConsoleDefaultActionsAndVariables::Initialize() {
     DeveloperConsole::RegisterAction(UnlockAllSkinsAction, &UnlockAllSkins);
     DeveloperConsole::RegisterAction(ActivateDeactivateUIAction, &ActivateDeactivateUI);
     DeveloperConsole::RegisterVariable(MoneyAmount, 0, &AddMoney);
+    // Every variable starts at 0, "Level" too: the console shows 0, not the level being played,
+    // until a developer sets it.
     DeveloperConsole::RegisterVariable(Level, 0, &SetLevel);
     DeveloperConsole::RegisterVariable(SpecialRope, 0, &ActivateSpecialRope);
     // The gesture lives in the framework, which cannot name the game's interface event; removing

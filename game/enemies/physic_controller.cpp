@@ -62,7 +62,9 @@ void PhysicController::ActivatePhysic() {
         body->SetVelocity(Vector3::Zero());
         body->SetAngularVelocity(Vector3::Zero());
     }
-    deathCheck = StartSequence(DeathCheck());
+    // A hidden enemy (one on a platform not shown yet that a revive killed) cannot fall or leave
+    // the view: there is nothing to check until it is shown, and it is dead by then.
+    if (gameObject().ActiveInHierarchy()) deathCheck = StartSequence(DeathCheck());
 }
 
 void PhysicController::DeactivatePhysic() {

@@ -69,16 +69,6 @@ void GasBottleController::Explosion() {
     Engine::Destroy(&gameObject());
 }
 
-void GasBottleController::OnTriggerEnter(Engine::Collider& other) {
-    if (blasting) return;
-    auto* source = other.gameObject().GetComponentInParent<GasBottleController>();
-    if (!source || source == this || source->ExplosionRange() != &other.gameObject()) return;
-    IsActive = true;
-    StopSequence(flySequence);
-    if (auto* fire = fireVfx.Get()) fire->Play();
-    flySequence = StartSequence(Blast());
-}
-
 void GasBottleController::OnDisable() {
     StopSequence(flySequence);
     if (auto* body = rigidBody.Get()) {

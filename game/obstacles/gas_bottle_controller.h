@@ -37,8 +37,6 @@ public:
 
 protected:
     void OnDisable() override;
-    /// Another bottle's blast volume reached this one: it blows up at once.
-    void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
     Engine::Sequence Fly();

@@ -90,7 +90,9 @@ Engine::Sequence WheelController::Jump() {
                 .Append(TransformTweens::Scale(self, {1.2f, 0.7f, 1.2f}, 0.1f).SetEase(Ease::OutSine))
                 .Append(TransformTweens::Scale(self, {1, 1, 1}, 0.2f).SetEase(Ease::InOutSine));
         });
-        co_await Engine::WaitSeconds(JumpTime + 0.3);
+        // The landing squash plays out during the next rest: a hop cycle is the rest plus the
+        // squash before take-off and the jump itself.
+        co_await Engine::WaitSeconds(JumpTime);
     }
 }
 

@@ -102,10 +102,8 @@ void HudScreen::ActivateHpPanel(bool isActive) {
     if (healthPointPanel) healthPointPanel->SetActive(isActive);
     for (Engine::Image* image : {bgForHPpBar.Get(), linesHPpBar.Get(), hpBar.Get()}) {
         if (!image) continue;
-        // Faded in from clear, in its own colour.
-        Engine::Color clear = image->Color();
-        clear.a = 0;
-        image->SetColor(clear);
+        // Faded in from clear white: the pictures carry the panel's colours.
+        image->SetColor({1, 1, 1, 0});
         Engine::UiTweens::Alpha(*image, 1, HpDuration).SetEase(Engine::Ease::InOutSine);
     }
     if (hpBar) hpBar->SetFillAmount(1);

@@ -17,6 +17,7 @@
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/purchase/purchase_complete_event.h"
 #include "framework/services/purchase/purchase_manager.h"
+#include "framework/services/purchase/purchase_settings.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/ui/button_feedback.h"
@@ -184,7 +185,8 @@ void MainMenuScreen::ShowNoAdsButtonIfSellable() {
 }
 
 void MainMenuScreen::HandlePurchaseComplete(const PurchaseCompleteEvent& event) {
-    if (event.ProductId != PurchaseManager::NoAdsProductId) return;
+    const auto* noAds = GameDataManager::ProductInfoNoAds();
+    if (!noAds || event.ProductId != noAds->ProductId()) return;
     GameDataManager::ActivateNoAds();
     SetActive(noAdsButton, false);
 }
@@ -328,7 +330,7 @@ void MainMenuScreen::OnPrivacyPolicyButtonClick() {
 
 void MainMenuScreen::OnNoAdsButtonClick() {
     ButtonFeedback::Play();
-    PurchaseManager::Purchase(PurchaseManager::NoAdsProductId);
+    if (const auto* noAds = GameDataManager::ProductInfoNoAds()) PurchaseManager::Purchase(*noAds);
 }
 
 void MainMenuScreen::OnRestorePurchasesButtonClick() {

@@ -43,7 +43,7 @@ void RateUsPopup::OnEnable() {
     SetActive(activeRateUsButton, false);
     SetActive(inactiveRateUsButton, true);
     if (closeButtonRect) closeButtonRect->SetAnchoredPosition({CloseButtonX, CloseButtonStartY});
-    // Touches wait for the close button to slide in, so the popup cannot be dismissed unseen.
+    // Touches wait out the popup's first second, so it cannot be dismissed unseen.
     DeactivateTouchManager::DeactivateTouch();
     StartSequence(Opening());
 }
@@ -54,11 +54,7 @@ Engine::Sequence RateUsPopup::Opening() {
         Engine::UiTweens::AnchoredPosition(*closeButtonRect, {CloseButtonX, CloseButtonEndY},
                                            CloseButtonSlideSeconds)
             .SetEase(Engine::Ease::InOutSine);
-    co_await Engine::WaitSeconds(CloseButtonSlideSeconds);
-    // The close button is in place and in sight: from now on a tap on it closes the popup. Holding
-    // the blocker on through the star wave would swallow taps on a button the player can see.
-    DeactivateTouchManager::ActivateTouch();
-    co_await Engine::WaitSeconds(StarWaveDelay - CloseButtonDelay - CloseButtonSlideSeconds);
+    co_await Engine::WaitSeconds(StarWaveDelay - CloseButtonDelay);
     // The star wave: each star lights up and pulses in turn, then goes dark again.
     for (std::size_t i = 0; i < stars.size(); ++i) {
         Engine::Graphic* star = stars[i].Get();
@@ -80,6 +76,9 @@ Engine::Sequence RateUsPopup::Opening() {
                 if (ref) ref->SetColor(unlit);
             });
     }
+    // A full second after opening, the close button has long been in place: from now on a tap
+    // closes the popup, so nobody dismisses it before seeing what it asks.
+    DeactivateTouchManager::ActivateTouch();
 }
 
 void RateUsPopup::OnStarButtonClick(int count) {

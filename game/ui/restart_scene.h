@@ -9,6 +9,8 @@ class TypeBuilder;
 namespace Vantle::Scripts::UI {
 
 /// A button's way to start the scene over: reloads the game scene with the location as it is.
+/// Registered as the "Restart" button action so that a scene can bind it; the game scene of this
+/// game binds no button to it (restarting a level goes through the level failed screen).
 class RestartScene final : public Engine::Component {
     VANTLE_COMPONENT(RestartScene)
 public:

@@ -34,12 +34,16 @@ public:
     /// Everything received in this run, oldest first.
     const std::vector<Received>& History() const { return history; }
     const std::string& Name() const { return name; }
+    /// Seconds of inactivity after which the service starts a new session (0 until set).
+    void SetSessionTimeout(int seconds) { sessionTimeout = seconds; }
+    int SessionTimeout() const { return sessionTimeout; }
 
 private:
     std::string name;
     std::function<double()> clock;
     JsonLinesFile file;
     std::vector<Received> history;
+    int sessionTimeout = 0;
 };
 
 }  // namespace Vantle::Platform

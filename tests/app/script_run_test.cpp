@@ -80,9 +80,9 @@ TEST_F(ScriptRunTest, ATapRunsTheNumbersTheCheckAccepted) {
     EXPECT_EQ(app.Run(), 0);
 }
 
-TEST_F(ScriptRunTest, ARateUsPopupClosedAtOneSecondLeavesTheRewardToDoubleThroughAVideo) {
-    // A fresh save shows the rate-us popup first; its close button takes the tap a second in.
-    Script("LevelComplete+1 press OnClosePopupButtonClick\nLevelComplete+2 press OnGetX2ButtonClick\n");
+TEST_F(ScriptRunTest, ARateUsPopupClosedAfterItsFirstSecondLeavesTheRewardToDoubleThroughAVideo) {
+    // A fresh save shows the rate-us popup first; its close button takes taps after its first second.
+    Script("LevelComplete+1.2 press OnClosePopupButtonClick\nLevelComplete+2 press OnGetX2ButtonClick\n");
     options.bot = true;
     options.level = 3;
     options.levels = 1;

@@ -80,6 +80,27 @@ def write_health_lines(root):
     png.write_png(os.path.join(folder, "Health Lines.png"), width, height, pixels)
 
 
+def write_health_bar(root):
+    """The boss panel's backing and fill, in their own colours: the panel fades them in from white."""
+    folder = os.path.join(root, "Textures", "UI")
+    os.makedirs(folder, exist_ok=True)
+    # The backing: a dark slate bar with rounded ends, drawn at half the panel's 700 x 60 size.
+    width, height, radius = 350, 30, 5
+    slate = (0x2C, 0x3E, 0x50)
+    pixels = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            cx = min(max(x + 0.5, radius), width - radius)
+            cy = min(max(y + 0.5, radius), height - radius)
+            inside = (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius * radius
+            row.append(slate + (255,) if inside else slate + (0,))
+        pixels.append(row)
+    png.write_png(os.path.join(folder, "Health Background.png"), width, height, pixels)
+    red = (0xE7, 0x4C, 0x3C, 255)
+    png.write_png(os.path.join(folder, "Health Fill.png"), 8, 8, [[red] * 8 for _ in range(8)])
+
+
 def texture_entry(location, kind):
     return (f'{{ "enemyType": "{kind}", "alie": "Textures/Enemies/{location} {kind} Alive", '
             f'"dead": "Textures/Enemies/{location} {kind} Dead" }}')
@@ -105,6 +126,7 @@ def main():
     root = os.path.normpath(args.resources)
     write_textures(root)
     write_health_lines(root)
+    write_health_bar(root)
     dress_location_data(root)
     special_skins.write(root)
     special_skins.dress_skin_data(root)

@@ -57,6 +57,8 @@ public:
 /// The revenue of one impression, for Firebase's purchase event.
 class AdRevenuePaidEvent final : public A::IFirebaseEvent, public A::IRevenueEvent {
 public:
+    /// No name of its own: Firebase receives it as its standard purchase event, so in debug mode
+    /// the dispatcher's line after each ad revenue report shows an empty event name, as intended.
     std::string GetEventName() const override { return ""; }
     std::string RevenueCurrency() const override { return Currency; }
     float RevenueValue() const override { return Price; }

@@ -14,6 +14,7 @@ void FirebaseAnalyticsManager::Initialize() {
         return;
     }
     available = true;
+    AnalyticsServices::Firebase().SetSessionTimeout(SessionTimeoutSeconds);
     AnalyticsManager::Subscribe<IFirebaseEvent>([](const IFirebaseEvent& e) { SendEvent(&e); });
 }
 

@@ -59,6 +59,11 @@ TEST_F(AnalyticsManagerTest, EachServiceGetsWhatItsMarkerSaysOnce) {
     EXPECT_EQ(AnalyticsServices::Firebase().History()[0].params.dump(), "{}");
 }
 
+TEST_F(AnalyticsManagerTest, FirebaseEndsASessionAfterFiveIdleMinutesOnceItsCheckPasses) {
+    EXPECT_TRUE(FirebaseAnalyticsManager::IsAvailable());
+    EXPECT_EQ(AnalyticsServices::Firebase().SessionTimeout(), 300);
+}
+
 TEST_F(AnalyticsManagerTest, TheDebugLineNamesTheServicesAndParameters) {
     EXPECT_EQ(AnalyticsManager::DebugText(Reported{}),
               "Analytics Event Name: reported\nType(s): AppMetrica, Firebase\nParameters:\n[level]: 3\n"

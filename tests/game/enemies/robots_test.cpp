@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
@@ -255,6 +256,19 @@ TEST_F(RobotsTest, ReviveKillsSpidersAndFlyingRobotsEverywhereAndActiveMechsAndC
     EXPECT_TRUE(sleepingFly.IsDead());
     EXPECT_TRUE(cannon.IsDead());
     EXPECT_FALSE(sleepingMech.IsDead()) << "a mech not yet woken stays";
+}
+
+TEST_F(RobotsTest, ASpiderOnAHiddenPlatformDiesOfAReviveWithoutAWord) {
+    SpiderRobotController& hidden = SpawnKind<SpiderRobotController>("Enemies/Spider Robot", {-4, 0, 4});
+    Run(0.1);
+    hidden.gameObject().SetActive(false);  // its platform is not shown yet
+    Engine::Log::StartCapture();
+    Scripts::Game::Managers::GameManager::ReviveAction();
+    Run(0.1);
+    const std::vector<std::string> lines = Engine::Log::StopCapture();
+    EXPECT_TRUE(hidden.IsDead());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("could not be started"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(LethalObstaclesTest, GasBottleRisesTenAndAHalfUnitsThenBlowsUpOnce) {
     EXPECT_FALSE(bottle);
 }
 
-TEST_F(LethalObstaclesTest, GasBottleBlastKillsTheEnemiesItReachesAndSetsOffTheBottlesBesideIt) {
+TEST_F(LethalObstaclesTest, GasBottleBlastKillsTheEnemiesItReachesAndLeavesTheBottlesBesideIt) {
     // Laid on its side, the first bottle flies along +x and blows up at the origin.
     Engine::GameObject& first = Place("Obstacles/Gas Bottle", "Gas Bottle 1", {-10.5f, 0.6f, 0});
     first.transform().SetRotation(Engine::Quaternion::Euler(0, 0, -90));
@@ -112,8 +112,10 @@ TEST_F(LethalObstaclesTest, GasBottleBlastKillsTheEnemiesItReachesAndSetsOffTheB
     EXPECT_TRUE(near.IsDead());
     EXPECT_EQ(PlayEvents::LastKill.cause, "Explosion");
     EXPECT_EQ(PlayEvents::LastKill.by, "Gas Bottle");
-    EXPECT_FALSE(second) << "a bottle inside the blast goes up with it";
-    EXPECT_TRUE(far) << "a bottle out of reach stays";
+    // A blast acts through enemies' bodies only: bottles go off when a rope sets them off.
+    ASSERT_TRUE(second) << "a bottle inside the blast stays";
+    EXPECT_FALSE(second->IsActive);
+    EXPECT_TRUE(far);
     EXPECT_FALSE(away.IsDead());
 }
 

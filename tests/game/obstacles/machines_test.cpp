@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
@@ -167,6 +168,23 @@ TEST_F(WheelTest, AtTheEdgeItHopsTwoThirdsOfAUnitAndWithNoGroundAtAllItHopsInPla
     WheelController& alone = Wheel({0, 3, 0});
     EXPECT_NEAR(Vector3::Distance(alone.FindPosition(), {0, 3, 0}), 0, 1e-4f);
     EXPECT_EQ(alone.Direction(), 1);
+}
+
+TEST_F(WheelTest, HopsEveryTwoPointOneSecondsRestSquashAndJump) {
+    WheelController& wheel = Wheel({0, 0, -1.5f});
+    wheel.Activate(true);
+    std::vector<double> takeOffs;
+    bool airborne = false;
+    for (double t = 0; t < 6 && takeOffs.size() < 3; t += 1.0 / 60) {
+        Run(1.0 / 60);
+        const bool up = wheel.transform().Position().y > 0.05f;
+        if (up && !airborne) takeOffs.push_back(t);
+        airborne = up;
+    }
+    ASSERT_EQ(takeOffs.size(), 3u);
+    EXPECT_NEAR(takeOffs[0], 1.5 + 0.1, 0.05) << "a rest of 1.5 s and a squash of 0.1 s";
+    EXPECT_NEAR(takeOffs[1] - takeOffs[0], 2.1, 0.05);
+    EXPECT_NEAR(takeOffs[2] - takeOffs[1], 2.1, 0.05);
 }
 
 TEST_F(WheelTest, CaughtMidJumpItKeepsItsPlaceAtScaleOneAndFallsAsASolidBodyOnce) {

@@ -87,7 +87,10 @@ TEST_F(HudScreenTest, TheBossPanelFadesInAndOutOnlyOnceTheBossIsDead) {
     };
     EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
     EXPECT_EQ(fill.FillAmount(), 1);
-    EXPECT_GT(fill.Color().r, fill.Color().g + 0.3f) << "the bar fades in in its own red, not in white";
+    // The images fade in white; the bar's red comes with its picture.
+    EXPECT_EQ(fill.Color(), (Engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Get<Engine::Image>("HUD/Health Point Panel/Background").Color(), (Engine::Color{1, 1, 1, 1}));
+    ASSERT_NE(fill.Sprite(), nullptr);
 
     HudScreen::UpdateHpPanelAction(0.6f);
     RunSeconds(1);

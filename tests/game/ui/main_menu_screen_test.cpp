@@ -11,6 +11,7 @@
 #include "framework/core/currency/game_currency_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "framework/services/purchase/purchase_manager.h"
+#include "framework/services/purchase/purchase_settings.h"
 #include "game/session/game_data_manager.h"
 #include "game/ui/main_menu_screen.h"
 #include "platform/browser/web_browser.h"
@@ -144,6 +145,25 @@ TEST_F(MainMenuScreenTest, NoAdsShowsOnlyOnceTheStoreIsReadyAndGoesWithItsOwnPur
     EXPECT_TRUE(GameDataManager::IsNoAdsActivated());
     LoadLevel(2, 2);
     EXPECT_FALSE(Shown(M("No Ads Button"))) << "advertising stays removed";
+}
+
+TEST_F(MainMenuScreenTest, NoAdsGoesWithTheProductOfItsAssetWhateverItsId) {
+    LoadLevel(1, 2);
+    // The product asset names the product: a store listing under another id is still the one.
+    auto* product = const_cast<Tolvar::Scripts::Systems::PurchaseSystem::ProductInfo*>(
+        GameDataManager::ProductInfoNoAds());
+    ASSERT_NE(product, nullptr);
+    const std::string listed = product->productId;
+    product->productId = "vantle.no.ads.v2";
+    PurchaseManager::InitializeStore();
+    RunSeconds(0.6);
+    Press(M("No Ads Button"));
+    EXPECT_EQ(PurchaseManager::LastPurchaseRequested(), "vantle.no.ads.v2");
+    PurchaseManager::CompletePurchase(listed);
+    EXPECT_FALSE(GameDataManager::IsNoAdsActivated()) << "the old id is another product now";
+    PurchaseManager::CompletePurchase("vantle.no.ads.v2");
+    EXPECT_TRUE(GameDataManager::IsNoAdsActivated());
+    product->productId = listed;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(RateUsPopupTest, ClosingAsksAgainAFullDayLaterAndTheReasonBecomesARetry) 
     EXPECT_EQ(reasons, (std::vector<std::string>{"new_player", "daily_retry"}));
 }
 
-TEST_F(RateUsPopupTest, TheCloseButtonSlidesInAndTakesTapsOnceInPlace) {
+TEST_F(RateUsPopupTest, TheCloseButtonSlidesInAndTakesTapsAfterTheFirstSecond) {
     LoadLevel(2, 2);
     RunSeconds(0.6);
     Press("Main Menu/Main Screen/Play Button");
@@ -124,11 +124,14 @@ TEST_F(RateUsPopupTest, TheCloseButtonSlidesInAndTakesTapsOnceInPlace) {
     EXPECT_EQ(Engine::ButtonQuery::Tap(close, &hit), nullptr) << "a tap before the button is in place";
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Name(), "Touch Blocker");
-    // In place after 0.6 s, before the star wave: a tap then closes the popup.
-    RunSeconds(0.55);
+    // In place after 0.6 s, but touches stay blocked for the popup's whole first second.
+    RunSeconds(0.7);
     EXPECT_FLOAT_EQ(Get<Engine::RectTransform>(P("Close Button")).AnchoredPosition().y,
                     RateUsPopup::CloseButtonEndY);
-    EXPECT_EQ(Engine::ButtonQuery::Tap(close), &close);
+    EXPECT_EQ(Engine::ButtonQuery::Tap(close), nullptr) << "a tap 0.8 s in";
+    EXPECT_TRUE(Shown(Popup));
+    RunSeconds(0.3);
+    EXPECT_EQ(Engine::ButtonQuery::Tap(close), &close) << "a tap 1.1 s in";
     EXPECT_FALSE(Shown(Popup));
     EXPECT_TRUE(Shown("Level Complete/Main Panel"));
 }
