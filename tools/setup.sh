@@ -13,7 +13,7 @@ packages=(
   libtweeny-dev
   libimgui-dev
   libstb-dev fonts-dejavu-core
-  help2man dpkg-dev
+  help2man dpkg-dev lintian
   gnuplot-nox
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
