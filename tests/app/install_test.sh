@@ -12,7 +12,14 @@ for f in bin/vantle share/vantle/Resources share/applications/vantle.desktop \
   [ -e "$prefix/$f" ] || { echo "install_test: $f is not installed" >&2; exit 1; }
 done
 if command -v help2man >/dev/null; then
-  [ -e "$prefix/share/man/man6/vantle.6" ] || { echo "install_test: no man page" >&2; exit 1; }
+  for f in share/man/man6/vantle.6.gz share/doc/vantle/changelog.gz share/doc/vantle/copyright; do
+    [ -e "$prefix/$f" ] || { echo "install_test: $f is not installed" >&2; exit 1; }
+  done
+  # The page's own sections, besides the options --help gives.
+  for section in DESCRIPTION OPTIONS FILES ENVIRONMENT '"EXIT STATUS"'; do
+    zcat "$prefix/share/man/man6/vantle.6.gz" | grep -q -F ".SH $section" ||
+      { echo "install_test: the man page has no $section section" >&2; exit 1; }
+  done
 fi
 # A sanitizer build keeps the source paths for its reports; only a build players get must not.
 if ! readelf -d "$prefix/bin/vantle" | grep -q 'libasan' && grep -a -q -F "$source" "$prefix/bin/vantle"; then
