@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build ccache
   libbullet-dev
   libsdl2-dev libsdl2-mixer-dev
   libepoxy-dev libgl1-mesa-dri libegl1 libgles2
