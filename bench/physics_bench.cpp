@@ -34,7 +34,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "game/bootstrap/register_types.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
 
 using namespace Vantle::Engine;
 using Clock = std::chrono::steady_clock;

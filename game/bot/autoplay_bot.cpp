@@ -26,7 +26,6 @@
 #include "game/enemies/bombs/flying_bomb_controller.h"
 #include "game/enemies/bombs/shoot_bomb_controller.h"
 #include "game/enemies/boss/boss_enemy_controller.h"
-#include "game/enemies/enemy.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/robots/leg_controller.h"
 #include "game/enemies/robots/spider_robot_controller.h"
@@ -37,6 +36,7 @@
 #include "game/player/player_shoot_controller.h"
 #include "game/player/rope_controller.h"
 #include "game/session/active_object.h"
+#include "game/session/enemy.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_manager.h"
@@ -46,7 +46,7 @@ namespace Vantle::Scripts::Game::Bot {
 namespace {
 
 using Controllers::Enemy::IEnemy;
-using Controllers::Obstacles::DangerousObstacleController;
+using Controllers::Obstacles::DangerousObstacle;
 using Controllers::Player::PlayerShootController;
 using Engine::Vector3;
 using Managers::GameDataManager;
@@ -85,7 +85,7 @@ struct BotState {
     Engine::Ref<Engine::Transform> secondNode;
     Engine::Ref<IEnemy> enemy;
     Engine::Ref<Controllers::Enemy::FlyingBombController> bomb;
-    Engine::Ref<DangerousObstacleController> obstacle;
+    Engine::Ref<DangerousObstacle> obstacle;
     /// The connected ropes seen so far and the frame each was first seen connected.
     std::vector<std::pair<Engine::Ref<Controllers::Player::RopeController>, long long>> connected;
 };
@@ -470,7 +470,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     for (const auto& platform : location->Platforms()) {
         if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
         for (const auto& ref : platform->DangerousObstacles()) {
-            DangerousObstacleController* o = ref.Get();
+            DangerousObstacle* o = ref.Get();
             if (!o || o->IsNotDangerous() || !o->gameObject().ActiveInHierarchy()) continue;
             Vector3 ground;
             if (!GroundBeside(o->gameObject(), ground)) continue;

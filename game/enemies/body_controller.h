@@ -1,19 +1,19 @@
 #pragma once
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
-#include "game/enemies/enemy.h"
 #include "game/session/active_object.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 /// One rigid body of an enemy's ragdoll, added by the enemy before its first frame. Rope ends stick
 /// to it and activate it; it routes the contacts of its body part with hazards and with other
 /// enemies to the enemy. Its object carries the tag "Enemy".
-class BodyController final : public ActiveObject {
+class BodyController final : public ActiveObject, public IEnemyBodyPart {
     VANTLE_COMPONENT(BodyController)
 public:
     /// The enemy this body part belongs to, or null when it is gone or not yet set.
-    IEnemy* Enemy() const { return enemy.Get(); }
+    IEnemy* Enemy() const override { return enemy.Get(); }
     /// Sets the owning enemy; called once, right after the component is added.
     void SetEnemy(IEnemy* value) { enemy = value; }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "framework/core/game_state_manager.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Engine {
 class MaterialAsset;

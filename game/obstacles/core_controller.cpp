@@ -10,7 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/obstacles/death_cause.h"
-#include "game/player/special_rope_targets.h"
+#include "game/obstacles/tied_enemies.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
@@ -22,7 +22,7 @@ void CoreController::Activate(int damage) {
     (void)damage;
     IsActive = true;
     // Whoever hangs on the core goes where the core goes: into the cup, then out of sight.
-    for (Enemy::IEnemy* tied : Player::EnemiesTiedTo(*this)) tied->Blame("Fall", KindOf(gameObject()));
+    for (Enemy::IEnemy* tied : EnemiesTiedTo(*this)) tied->Blame("Fall", KindOf(gameObject()));
 }
 
 float CoreController::SecondsToLaunch() const {

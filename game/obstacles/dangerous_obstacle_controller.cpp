@@ -4,12 +4,12 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/obstacles/vfx_manager.h"
-#include "game/session/game_manager.h"
+#include "game/session/game_manager_events.h"
 #include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
-using Managers::GameManager;
+using Managers::GameManagerEvents;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
 void DangerousObstacleController::Describe(Engine::TypeBuilder<DangerousObstacleController>& t) {
@@ -32,8 +32,8 @@ void DangerousObstacleController::ActivateObstacle(Engine::Transform& target) {
         GameStateManager::OnGameStateChange +=
             Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
                 this, &DangerousObstacleController::GameStateChange);
-        GameManager::ReviveAction +=
-            GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+        GameManagerEvents::ReviveAction +=
+            GameManagerEvents::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
         listening = true;
     }
     const Engine::Vector3 goal = target.Position() + target.Forward() * GoalDistance;
@@ -56,8 +56,8 @@ void DangerousObstacleController::Arrive() {
     LevelFailed();
     Managers::VfxManager::Explosion(model ? model->Position() : transform().Position());
     // Deactivated for good: a revive leaves it where it blew up.
-    GameManager::ReviveAction -=
-        GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+    GameManagerEvents::ReviveAction -=
+        GameManagerEvents::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
 }
 
 void DangerousObstacleController::Activate(int damage) {
@@ -130,8 +130,8 @@ void DangerousObstacleController::Unsubscribe() {
     GameStateManager::OnGameStateChange -=
         Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType::Method(
             this, &DangerousObstacleController::GameStateChange);
-    GameManager::ReviveAction -=
-        GameManager::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
+    GameManagerEvents::ReviveAction -=
+        GameManagerEvents::Action::HandlerType::Method(this, &DangerousObstacleController::Revive);
     listening = false;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/sequence/sequence.h"
 #include "engine/tween/tween_handle.h"
 #include "framework/core/game_state_manager.h"
-#include "game/session/active_object.h"
+#include "game/session/dangerous_obstacle.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
@@ -17,11 +17,10 @@ namespace Vantle::Scripts::Game::Controllers::Obstacles {
 /// character, spins its model and moves to a point one unit in front of it; arriving there blows it
 /// up and fails the level. A rope from it to anything else disarms it one frame after the rope
 /// connects, leaving a loose physical body; a rope with both ends on it does not.
-class DangerousObstacleController : public ActiveObject {
+class DangerousObstacleController : public DangerousObstacle {
     VANTLE_COMPONENT(DangerousObstacleController)
 public:
     using GameState = Tolvar::Scripts::Systems::GameStateSystem::GameState;
-    using DeactivatedHandler = Engine::Handler<void, DangerousObstacleController&>;
 
     /// Approach speed, units per second.
     static constexpr float MoveSpeed = 1;
@@ -34,7 +33,7 @@ public:
 
     /// Starts the approach on `target` (the character). Called by the player movement for each
     /// obstacle of the platform reached that is still dangerous.
-    void ActivateObstacle(Engine::Transform& target);
+    void ActivateObstacle(Engine::Transform& target) override;
     /// A rope with an end on this obstacle connected. The damage is not used.
     void Activate(int damage) override;
     /// Disarms the obstacle: a loose, solid physical body from now on.
@@ -47,19 +46,6 @@ public:
     void LevelFailed();
     /// Listens to the game state once the approach has started: a failed level freezes it.
     void GameStateChange(GameState gameState);
-
-    /// False until the obstacle is disarmed or has reached the character.
-    bool IsNotDangerous() const { return isNotDangerous; }
-    void SetIsNotDangerous(bool value) { isNotDangerous = value; }
-
-    /// Subscribes to the disarming of the obstacle (raised with it each time it is disarmed).
-    void AddObstacleDeactivatedAction(DeactivatedHandler handler) {
-        obstacleDeactivatedAction += std::move(handler);
-    }
-    /// Unsubscribes (the most recently added equal handler); nothing when absent.
-    void RemoveObstacleDeactivatedAction(const DeactivatedHandler& handler) {
-        obstacleDeactivatedAction -= handler;
-    }
 
     /// The obstacle's body, kinematic while armed.
     Engine::Rigidbody* RigidBody() const { return rigidBody.Get(); }
@@ -91,9 +77,6 @@ private:
     std::vector<Engine::Ref<Engine::Collider>> colliders;
     int numberOfActivations = 0;
     Engine::SequenceHandle checkHitCount;
-    Engine::Delegate<void(DangerousObstacleController&)> obstacleDeactivatedAction =
-        Engine::Delegate<void(DangerousObstacleController&)>::DoNothing();
-    bool isNotDangerous = false;
     bool listening = false;
 };
 

@@ -8,10 +8,10 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
-#include "game/enemies/body_controller.h"
 #include "game/obstacles/death_cause.h"
 #include "game/obstacles/physics_rest.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
@@ -58,7 +58,7 @@ void DestructibleObstacleController::Activate(int damage) {
 
 void DestructibleObstacleController::OnCollisionEnter(const Engine::Collision& collision) {
     if (isDestroyed || !collision.gameObject || !collision.gameObject->CompareTag("Enemy")) return;
-    auto* part = collision.gameObject->GetComponent<Enemy::BodyController>();
+    auto* part = collision.gameObject->GetComponent<Enemy::IEnemyBodyPart>();
     Enemy::IEnemy* enemy = part ? part->Enemy() : nullptr;
     if (!enemy || enemy->IsDead()) return;
     enemy->Blame(isElectricDamage ? "Electricity" : "Deadly", KindOf(gameObject()));

@@ -8,8 +8,8 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "game/obstacles/death_cause.h"
+#include "game/obstacles/tied_enemies.h"
 #include "game/obstacles/vfx_manager.h"
-#include "game/player/special_rope_targets.h"
 #include "game/session/game_data_manager.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
@@ -31,7 +31,7 @@ void GasBottleController::Activate(int damage) {
     if (auto* fire = fireVfx.Get()) fire->Play();
     IsActive = true;
     // Whoever hangs on the bottle goes up with it and dies of it, in the blast or out of sight.
-    for (Enemy::IEnemy* tied : Player::EnemiesTiedTo(*this)) tied->Blame("Explosion", KindOf(gameObject()));
+    for (Enemy::IEnemy* tied : EnemiesTiedTo(*this)) tied->Blame("Explosion", KindOf(gameObject()));
     flySequence = StartSequence(Fly());
 }
 

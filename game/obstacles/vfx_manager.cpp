@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/reflection/type_builder.h"
 #include "engine/tween/tween_manager.h"
+#include "game/session/level_session_hooks.h"
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -34,6 +35,8 @@ void VfxManager::Awake() {
     fireworksVfx = fireworks;
     armorExplosionVfx = armorExplosion;
     miniExplosionVfx = miniExplosion;
+    // The level session sets the show off when a boss dies; it reaches whichever manager is newest.
+    LevelSessionHooks::Firework = Engine::Delegate<void(Engine::Transform&)>(&VfxManager::Firework);
 }
 
 void VfxManager::Reset() {

@@ -10,7 +10,7 @@
 #include "engine/tween/tween_sequence_handle.h"
 #include "game/obstacles/death_cause.h"
 #include "game/obstacles/physics_rest.h"
-#include "game/player/special_rope_targets.h"
+#include "game/obstacles/tied_enemies.h"
 
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
 
@@ -45,7 +45,7 @@ void WheelController::Activate(int damage) {
     Engine::TweenManager::Kill(transform());
     transform().SetLocalScale({1, 1, 1});
     IsActive = true;
-    for (Enemy::IEnemy* tied : Player::EnemiesTiedTo(*this)) tied->Blame("Fall", KindOf(gameObject()));
+    for (Enemy::IEnemy* tied : EnemiesTiedTo(*this)) tied->Blame("Fall", KindOf(gameObject()));
     Release(rigidBody.Get());
     for (const auto& collider : colliders)
         if (collider) collider->SetIsTrigger(false);

@@ -67,6 +67,12 @@ void EndOfRopeController::SetRopeController(RopeController* rope) {
 ActiveObject* EndOfRopeController::GetActiveObject() const {
     return activeObject.Get();
 }
+std::pair<const IRopeEnd*, const IRopeEnd*> EndOfRopeController::EndsOfRope() const {
+    RopeController* rope = Rope();
+    if (!rope) return {nullptr, nullptr};
+    return {rope->EndOfRopeControllerFirst(), rope->EndOfRopeControllerSecond()};
+}
+
 RopeController* EndOfRopeController::Rope() const {
     return ropeController.Get();
 }

@@ -9,7 +9,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "engine/sequence/sequence.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
+#include "game/session/rope_end.h"
 
 namespace Vantle::Scripts::Game {
 class ActiveObject;
@@ -24,7 +25,7 @@ class RopeController;
 /// ray, and sticks to the first thing it finds that is not another rope end; it then reports to its
 /// rope and registers with what it hit. When both ends have stuck, each hangs on its target's rigid
 /// body with a hinge and switches its own physics on, so that the rope pulls the two together.
-class EndOfRopeController : public Engine::Component {
+class EndOfRopeController : public Engine::Component, public IRopeEnd {
     VANTLE_COMPONENT(EndOfRopeController)
 public:
     /// The tag of rope end objects; ends never stick to one another.
@@ -44,12 +45,14 @@ public:
     /// True switches the end's physics off (a kinematic trigger the rope follows), false on.
     void ActivatePhysic(bool isInActive);
     /// Drops this end's whole rope; called by what it is attached to when that lets its ropes go.
-    void DestroyTarget();
+    void DestroyTarget() override;
     /// The hit effect at a world position.
     virtual void ShowHitVFX(Engine::Vector3 position);
 
     /// The attachable object this end stuck to, or null.
-    ActiveObject* GetActiveObject() const;
+    ActiveObject* GetActiveObject() const override;
+    /// The first and the second end of this end's rope (nulls while it has no rope).
+    std::pair<const IRopeEnd*, const IRopeEnd*> EndsOfRope() const override;
     /// The plain scene object this end stuck to when it carries no attachable object, or null.
     Engine::Transform* StaticObjectTransform() const { return staticObjectTransform.Get(); }
     /// The end's rigid body.

@@ -5,29 +5,29 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/core/audio/audio_manager.h"
-#include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/player/player_look_controller.h"
 #include "game/player/player_shoot_controller.h"
 #include "game/player/rope_controller.h"
+#include "game/session/dangerous_obstacle.h"
 #include "game/session/game_data_manager.h"
-#include "game/session/game_manager.h"
+#include "game/session/game_manager_events.h"
+#include "game/session/hud_hooks.h"
 #include "game/session/location_manager.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
-#include "game/ui/hud_screen.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 
 using Managers::GameDataManager;
-using Managers::GameManager;
+using Managers::GameManagerEvents;
 using Managers::PlatformManager;
 using Tolvar::Scripts::Systems::AudioSystem::AudioManager;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
 
 namespace {
 using StateHandler = Tolvar::Scripts::Systems::GameStateSystem::GameStateChangeDelegate::HandlerType;
-using ReviveHandler = decltype(GameManager::ReviveAction)::HandlerType;
-using ObstacleHandler = PlayerMoveController::DangerousObstacleController::DeactivatedHandler;
+using ReviveHandler = decltype(GameManagerEvents::ReviveAction)::HandlerType;
+using ObstacleHandler = PlayerMoveController::DangerousObstacle::DeactivatedHandler;
 // The platform's obstacles wake a moment after play starts, once the "let's go" has been heard.
 constexpr float ObstaclesDelay = 0.5f;
 }  // namespace
@@ -48,12 +48,12 @@ void PlayerMoveController::SetUp(const Settings& settings) {
 
 void PlayerMoveController::Awake() {
     GameStateManager::OnGameStateChange += StateHandler::Method(this, &PlayerMoveController::GameStateChange);
-    GameManager::ReviveAction += ReviveHandler::Method(this, &PlayerMoveController::Revive);
+    GameManagerEvents::ReviveAction += ReviveHandler::Method(this, &PlayerMoveController::Revive);
 }
 
 void PlayerMoveController::OnDestroy() {
     GameStateManager::OnGameStateChange -= StateHandler::Method(this, &PlayerMoveController::GameStateChange);
-    GameManager::ReviveAction -= ReviveHandler::Method(this, &PlayerMoveController::Revive);
+    GameManagerEvents::ReviveAction -= ReviveHandler::Method(this, &PlayerMoveController::Revive);
     StopListening();
 }
 
@@ -179,13 +179,13 @@ void PlayerMoveController::ActivateDanger() {
         IEnemy* enemy = e.Get();
         if (!enemy || enemy->IsDead()) continue;
         // The boss's health panel comes up as the fight with it begins.
-        if (enemy->IsBoss()) UI::HudScreen::ActivateHpPanelAction(true);
+        if (enemy->IsBoss()) UI::HudHooks::ActivateHpPanelAction(true);
         enemy->ActivateEnemy(transform());
         enemy->AddEnemyDie(IEnemy::EnemyDieHandler::Method(this, &PlayerMoveController::EnemyDied));
         listenedEnemies.emplace_back(enemy);
     }
     for (const auto& o : platform->DangerousObstacles()) {
-        DangerousObstacleController* obstacle = o.Get();
+        DangerousObstacle* obstacle = o.Get();
         if (!obstacle || obstacle->IsNotDangerous()) continue;
         obstacle->ActivateObstacle(transform());
         obstacle->AddObstacleDeactivatedAction(
@@ -218,10 +218,10 @@ void PlayerMoveController::EnemyDied(IEnemy& enemy) {
     CheckDanger();
 }
 
-void PlayerMoveController::DangerousObstacleDeactivated(DangerousObstacleController& obstacle) {
+void PlayerMoveController::DangerousObstacleDeactivated(DangerousObstacle& obstacle) {
     obstacle.RemoveObstacleDeactivatedAction(
         ObstacleHandler::Method(this, &PlayerMoveController::DangerousObstacleDeactivated));
-    std::erase_if(listenedObstacles, [&obstacle](const Engine::Ref<DangerousObstacleController>& o) {
+    std::erase_if(listenedObstacles, [&obstacle](const Engine::Ref<DangerousObstacle>& o) {
         return !o || o.Get() == &obstacle;
     });
     CheckDanger();

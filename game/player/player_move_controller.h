@@ -7,7 +7,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
+#include "game/session/level_player.h"
 
 namespace Vantle::Scripts::Game {
 class PathPoint;
@@ -17,7 +18,7 @@ class LocationManager;
 class PlatformManager;
 }  // namespace Vantle::Scripts::Game::Managers
 namespace Vantle::Scripts::Game::Controllers::Obstacles {
-class DangerousObstacleController;
+class DangerousObstacle;
 }
 
 namespace Vantle::Scripts::Game::Controllers::Player {
@@ -29,12 +30,12 @@ class PlayerLookController;
 /// At a fighting spot it wakes the platform's enemies and hazards, lets the player shoot and waits
 /// until every enemy is dead and every hazard disarmed; leaving the last point of the last platform
 /// completes the level.
-class PlayerMoveController final : public Engine::Component {
+class PlayerMoveController final : public Engine::Component, public Managers::ILevelPlayerMovement {
     VANTLE_COMPONENT(PlayerMoveController)
 public:
     using GameState = Tolvar::Scripts::Systems::GameStateSystem::GameState;
     using IEnemy = Controllers::Enemy::IEnemy;
-    using DangerousObstacleController = Controllers::Obstacles::DangerousObstacleController;
+    using DangerousObstacle = Controllers::Obstacles::DangerousObstacle;
 
     /// Walking speed, units per second.
     static constexpr float MoveSpeed = 7;
@@ -47,7 +48,7 @@ public:
 
     /// Takes this level's location and puts the character on its first point; called once by the
     /// level session after the location is built.
-    void Initialize(Managers::LocationManager* locationManager);
+    void Initialize(Managers::LocationManager* locationManager) override;
     /// Follows the game state: each change to `Game` (the start, a revive) switches the current
     /// platform's obstacles on, and the first one starts the walk.
     void GameStateChange(GameState gameState);
@@ -67,7 +68,7 @@ public:
     /// An enemy of the current fight died.
     void EnemyDied(IEnemy& enemy);
     /// A hazard of the current fight was disarmed.
-    void DangerousObstacleDeactivated(DangerousObstacleController& obstacle);
+    void DangerousObstacleDeactivated(DangerousObstacle& obstacle);
     /// Switches the obstacles of platform `index` on or off.
     void ActivateObstaclesOnPlatform(int index, bool isActive);
     /// Shows the platform after the current one.
@@ -115,7 +116,7 @@ private:
     bool isStart = true;
     // What the current fight listens to, so that the handlers never outlive this component.
     std::vector<Engine::Ref<IEnemy>> listenedEnemies;
-    std::vector<Engine::Ref<DangerousObstacleController>> listenedObstacles;
+    std::vector<Engine::Ref<DangerousObstacle>> listenedObstacles;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Player

@@ -12,6 +12,7 @@
 #include "game/player/tutorial_manager.h"
 #include "game/preview/preview_special_skin_reward.h"
 #include "game/session/game_data_manager.h"
+#include "game/session/location_manager.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 
@@ -110,6 +111,10 @@ RopeController* PlayerShootController::CurrentRope() const {
 
 void PlayerShootController::Initialize(Managers::TutorialManager* tutorial) {
     tutorialManager = tutorial;
+}
+
+void PlayerShootController::InitializeTutorial(Managers::LocationManager& location) {
+    Initialize(location.GetComponent<Managers::TutorialManager>());
 }
 
 void PlayerShootController::Update() {

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
 #include "game/session/debug_events.h"
+#include "game/session/level_player.h"
 
 namespace Vantle::Scripts::Game::Managers {
 class RopesManager;
@@ -23,7 +24,7 @@ class RopeController;
 /// towards the tapped point: a tap with no rope pending makes a new rope and shoots its first end,
 /// the next tap shoots that rope's second end. In levels 1 and 2 only the lesson's taps count: first
 /// an "Enemy", then a "Deadly" object.
-class PlayerShootController final : public Engine::Component {
+class PlayerShootController final : public Engine::Component, public Managers::ILevelPlayerShooting {
     VANTLE_COMPONENT(PlayerShootController)
 public:
     using GameState = Tolvar::Scripts::Systems::GameStateSystem::GameState;
@@ -43,6 +44,8 @@ public:
 
     /// Stores this level's tutorial (levels 1 and 2).
     void Initialize(Managers::TutorialManager* tutorialManager);
+    /// Stores the tutorial on the root of `location` (none there stores none).
+    void InitializeTutorial(Managers::LocationManager& location) override;
     /// A tap of the primary pointer at `screen` pixels; read from the pointer every frame, callable
     /// directly by tools.
     void Tap(Engine::Vector2 screen);

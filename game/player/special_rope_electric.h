@@ -3,8 +3,8 @@
 
 #include "engine/math/vector3.h"
 #include "engine/scene/ref.h"
-#include "game/enemies/enemy.h"
 #include "game/player/rope_controller.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 

@@ -3,8 +3,8 @@
 
 #include "engine/scene/ref.h"
 #include "engine/sequence/sequence.h"
-#include "game/enemies/enemy.h"
 #include "game/player/rope_controller.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
 

@@ -32,22 +32,6 @@ std::string RopeKind(const EndOfRopeController& end) {
     return rope ? Obstacles::KindName(rope->gameObject().Name()) : std::string();
 }
 
-std::vector<Enemy::IEnemy*> EnemiesTiedTo(const ActiveObject& object) {
-    std::vector<Enemy::IEnemy*> enemies;
-    for (const auto& ref : object.EndOfRopeControllers()) {
-        const EndOfRopeController* end = ref.Get();
-        RopeController* rope = end ? end->Rope() : nullptr;
-        if (!rope) continue;
-        for (const EndOfRopeController* other :
-             {rope->EndOfRopeControllerFirst(), rope->EndOfRopeControllerSecond()}) {
-            Enemy::IEnemy* enemy = other == end ? nullptr : EnemyOf(other);
-            if (enemy && std::find(enemies.begin(), enemies.end(), enemy) == enemies.end())
-                enemies.push_back(enemy);
-        }
-    }
-    return enemies;
-}
-
 std::vector<Enemy::IEnemy*> EnemiesWithin(Engine::Vector3 center, float radius) {
     std::vector<Enemy::IEnemy*> enemies;
     for (Engine::Collider* collider :

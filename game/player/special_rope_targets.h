@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game {
 class ActiveObject;
@@ -23,8 +23,6 @@ Enemy::IEnemy* EnemyOf(const EndOfRopeController* end);
 bool IsGasBottle(const ActiveObject* activeObject);
 /// The kind of rope `end` belongs to, as a kill reports it ("Fire Rope"); empty without a rope.
 std::string RopeKind(const EndOfRopeController& end);
-/// The enemies at the other ends of the ropes that hold `object`, each once.
-std::vector<Enemy::IEnemy*> EnemiesTiedTo(const ActiveObject& object);
 /// The enemies with a body part within `radius` of `center`, each once, in the order found.
 std::vector<Enemy::IEnemy*> EnemiesWithin(Engine::Vector3 center, float radius);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/player/end_of_rope_controller.h"
-
 namespace Vantle::Scripts::Game {
 
 void ActiveObject::Activate(int damage) {
@@ -12,12 +10,12 @@ void ActiveObject::Activate(int damage) {
 
 void ActiveObject::Deactivate() {}
 
-void ActiveObject::AddEndOfRopeController(EndOfRopeController* end) {
-    std::erase_if(endOfRopeControllers, [](const Engine::Ref<EndOfRopeController>& e) { return !e; });
+void ActiveObject::AddEndOfRopeController(IRopeEnd* end) {
+    std::erase_if(endOfRopeControllers, [](const Engine::Ref<IRopeEnd>& e) { return !e; });
     endOfRopeControllers.emplace_back(end);
     if (static_cast<int>(endOfRopeControllers.size()) > MaxEndsOfRope) {
         // Take the oldest out before telling it to let go: letting go may call back into this list.
-        Engine::Ref<EndOfRopeController> oldest = endOfRopeControllers.front();
+        Engine::Ref<IRopeEnd> oldest = endOfRopeControllers.front();
         endOfRopeControllers.erase(endOfRopeControllers.begin());
         if (oldest) oldest->DestroyTarget();
     }
@@ -27,7 +25,7 @@ void ActiveObject::DeactivateRopes() {
     // Letting go may change the list (an end can re-register or drop itself), so its length is
     // read again at every step.
     for (std::size_t i = 0; i < endOfRopeControllers.size(); ++i) {
-        Engine::Ref<EndOfRopeController> end = endOfRopeControllers[i];
+        Engine::Ref<IRopeEnd> end = endOfRopeControllers[i];
         if (end) end->DestroyTarget();
     }
     endOfRopeControllers.clear();

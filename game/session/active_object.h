@@ -3,10 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-
-namespace Vantle::Scripts::Game::Controllers::Player {
-class EndOfRopeController;
-}
+#include "game/session/rope_end.h"
 
 namespace Vantle::Scripts::Game {
 
@@ -15,8 +12,6 @@ namespace Vantle::Scripts::Game {
 /// every end still attached lets go when the object is destroyed.
 class ActiveObject : public Engine::Component {
 public:
-    using EndOfRopeController = Controllers::Player::EndOfRopeController;
-
     /// Most rope ends that may hold one object at a time; a further end releases the oldest.
     static constexpr int MaxEndsOfRope = 4;
 
@@ -30,11 +25,9 @@ public:
 
     /// Registers a rope end that has stuck to this object (called by the end itself). Ends that no
     /// longer exist are dropped first; a fifth end releases the oldest one.
-    void AddEndOfRopeController(EndOfRopeController* end);
+    void AddEndOfRopeController(IRopeEnd* end);
     /// The rope ends attached now, oldest first (some may have been destroyed since).
-    const std::vector<Engine::Ref<EndOfRopeController>>& EndOfRopeControllers() const {
-        return endOfRopeControllers;
-    }
+    const std::vector<Engine::Ref<IRopeEnd>>& EndOfRopeControllers() const { return endOfRopeControllers; }
 
 protected:
     /// Releases every attached rope end, then forgets them.
@@ -43,7 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Engine::Ref<EndOfRopeController>> endOfRopeControllers;
+    std::vector<Engine::Ref<IRopeEnd>> endOfRopeControllers;
 };
 
 }  // namespace Vantle::Scripts::Game

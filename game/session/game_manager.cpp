@@ -8,10 +8,6 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/core/audio/audio_manager.h"
-#include "game/obstacles/vfx_manager.h"
-#include "game/player/player_move_controller.h"
-#include "game/player/player_shoot_controller.h"
-#include "game/player/tutorial_manager.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
@@ -35,10 +31,7 @@ void GameManager::Reset() {
     locationData = nullptr;
     locationType = Data::LocationType::Port;
     isFinish = false;
-    EnemyDieAction = EnemyDieDelegate::DoNothing();
-    UpdateBar = Action::DoNothing();
-    ActivateTimerForSaveGamePlayProgressAction = Action::DoNothing();
-    ReviveAction = Action::DoNothing();
+    GameManagerEvents::Reset();
 }
 
 void GameManager::Awake() {
@@ -138,13 +131,13 @@ void GameManager::HandOverToPlayer(LocationManager& instance) {
     if (playerMoveController) playerMoveController->Initialize(&instance);
     // The tutorial of the first two levels sits on the location root.
     if (GameDataManager::CurrentLevel() <= 2 && playerShootController)
-        playerShootController->Initialize(instance.GetComponent<TutorialManager>());
+        playerShootController->InitializeTutorial(instance);
 }
 
 void GameManager::EnemyDie(bool isBoss) {
     PlayEvents::EnemyKilled(isBoss);
     if (isBoss) {
-        if (finishPlatform) VfxManager::Firework(*finishPlatform);
+        if (finishPlatform) LevelSessionHooks::Firework(*finishPlatform);
         ++bossesDead;
         StartSequence(FireworksSounds());
     } else {

@@ -4,13 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/sequence/sequence.h"
+#include "game/session/game_manager_events.h"
+#include "game/session/level_player.h"
 #include "game/session/location_data.h"
 #include "game/session/location_manager.h"
-
-namespace Vantle::Scripts::Game::Controllers::Player {
-class PlayerMoveController;
-class PlayerShootController;
-}  // namespace Vantle::Scripts::Game::Controllers::Player
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -18,12 +15,9 @@ namespace Vantle::Scripts::Game::Managers {
 /// the kills and holds the level's running totals, which screens, enemies and analytics read. One
 /// lives exactly one level (the main menu before it included); the totals are reset only by the
 /// next one, so the result screens can still read them after the level ended.
-class GameManager : public Engine::Component {
+class GameManager : public Engine::Component, public GameManagerEvents {
     VANTLE_COMPONENT(GameManager)
 public:
-    using Action = Engine::Delegate<void()>;
-    using EnemyDieDelegate = Engine::Delegate<void(bool)>;
-
     /// Seconds between two saves of the progress record while a level runs.
     static constexpr double SaveProgressInterval = 3;
     /// Seconds of play time per tick of the play-time clock.
@@ -45,18 +39,6 @@ public:
     static bool IsFinish() { return isFinish; }
     /// Set by the level screens when the level is over (complete, failed for good).
     static void SetIsFinish(bool value) { isFinish = value; }
-
-    /// Report of a kill with the enemy's boss flag; every enemy raises it once when it dies. Set to
-    /// the live level session's `EnemyDie` while one exists.
-    static inline EnemyDieDelegate EnemyDieAction = EnemyDieDelegate::DoNothing();
-    /// Raised after each kill; the in-level progress bar listens.
-    static inline Action UpdateBar = Action::DoNothing();
-    /// Starts the progress timer; set to the live level session's
-    /// `ActivateTimerForSaveGamePlayProgress`, raised when a level starts.
-    static inline Action ActivateTimerForSaveGamePlayProgressAction = Action::DoNothing();
-    /// Raised when the player is revived; enemies, hazards and the player movement listen while
-    /// they exist.
-    static inline Action ReviveAction = Action::DoNothing();
 
     /// Counts a kill and moves the progress bar; a boss's death also sets off the fireworks.
     void EnemyDie(bool isBoss);
@@ -87,8 +69,8 @@ private:
     Engine::Sequence SaveGamePlayProgressTimer();
     Engine::Sequence FireworksSounds();
 
-    Engine::Ref<Controllers::Player::PlayerMoveController> playerMoveController;
-    Engine::Ref<Controllers::Player::PlayerShootController> playerShootController;
+    Engine::Ref<ILevelPlayerMovement> playerMoveController;
+    Engine::Ref<ILevelPlayerShooting> playerShootController;
     Engine::Ref<Engine::Transform> finishPlatform;
     Engine::Ref<LocationManager> location;
     Engine::SequenceHandle progressTimer;

@@ -1,8 +1,13 @@
 #pragma once
-// Calls the level session makes into the special analytics. The analytics manager adds its
-// handlers when it starts; until then the calls go to handlers that do nothing.
+// Calls the level session makes into the special analytics and the effects. The analytics manager adds its
+// handlers when it starts, the effects manager its own when it is created; until then the calls go to
+// handlers that do nothing.
 #include "base/reset_registry.h"
 #include "engine/core/delegate.h"
+
+namespace Vantle::Engine {
+class Transform;
+}
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -18,12 +23,17 @@ struct LevelSessionHooks {
     /// with true once the level has ended (the record is cleared).
     static inline Engine::Delegate<void(bool)> SaveCurrentGamePlayProgress =
         Engine::Delegate<void(bool)>::DoNothing();
+    /// `VfxManager.Firework(finishPlatform)`: raised when a boss dies. The effects manager of the
+    /// level scene points it at its show when it is created.
+    static inline Engine::Delegate<void(Engine::Transform&)> Firework =
+        Engine::Delegate<void(Engine::Transform&)>::DoNothing();
 
     /// Back to the do-nothing handlers (shutdown and tests).
     static void Reset() {
         CheckCurrentGamePlayProgress = Engine::Delegate<void()>::DoNothing();
         CheckPlayTimeEvent = Engine::Delegate<void()>::DoNothing();
         SaveCurrentGamePlayProgress = Engine::Delegate<void(bool)>::DoNothing();
+        Firework = Engine::Delegate<void(Engine::Transform&)>::DoNothing();
     }
 };
 

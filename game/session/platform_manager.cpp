@@ -1,7 +1,5 @@
 #include "game/session/platform_manager.h"
 
-#include "game/obstacles/dangerous_obstacle_controller.h"
-
 namespace Vantle::Scripts::Game::Managers {
 namespace {
 
@@ -20,7 +18,7 @@ void PlatformManager::Awake() {
     pathPoints = Collect<PathPoint>(gameObject());
     enemies = Collect<IEnemy>(gameObject());
     obstacles = Collect<IActivable>(gameObject());
-    dangerousObstacles = Collect<DangerousObstacleController>(gameObject());
+    dangerousObstacles = Collect<DangerousObstacle>(gameObject());
 }
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -3,13 +3,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "game/enemies/enemy.h"
 #include "game/session/activable.h"
+#include "game/session/dangerous_obstacle.h"
+#include "game/session/enemy.h"
 #include "game/session/path_point.h"
-
-namespace Vantle::Scripts::Game::Controllers::Obstacles {
-class DangerousObstacleController;
-}
 
 namespace Vantle::Scripts::Game::Managers {
 
@@ -21,7 +18,7 @@ class PlatformManager : public Engine::Component {
     VANTLE_COMPONENT(PlatformManager)
 public:
     using IEnemy = Controllers::Enemy::IEnemy;
-    using DangerousObstacleController = Controllers::Obstacles::DangerousObstacleController;
+    using DangerousObstacle = Controllers::Obstacles::DangerousObstacle;
 
     /// The walk path across this platform, in order.
     const std::vector<Engine::Ref<PathPoint>>& PathPoints() const { return pathPoints; }
@@ -30,7 +27,7 @@ public:
     /// The obstacles switched on while the character is on this platform.
     const std::vector<Engine::Ref<IActivable>>& Obstacles() const { return obstacles; }
     /// The hazards of this platform that come for the character.
-    const std::vector<Engine::Ref<DangerousObstacleController>>& DangerousObstacles() const {
+    const std::vector<Engine::Ref<DangerousObstacle>>& DangerousObstacles() const {
         return dangerousObstacles;
     }
 
@@ -41,7 +38,7 @@ private:
     std::vector<Engine::Ref<PathPoint>> pathPoints;
     std::vector<Engine::Ref<IEnemy>> enemies;
     std::vector<Engine::Ref<IActivable>> obstacles;
-    std::vector<Engine::Ref<DangerousObstacleController>> dangerousObstacles;
+    std::vector<Engine::Ref<DangerousObstacle>> dangerousObstacles;
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -40,11 +40,6 @@ void HudScreen::Describe(Engine::TypeBuilder<HudScreen>& t) {
         .Field("bossIcon", &HudScreen::bossIcon);
 }
 
-void HudScreen::ResetHooks() {
-    ActivateHpPanelAction = Engine::Delegate<void(bool)>::DoNothing();
-    UpdateHpPanelAction = Engine::Delegate<void(float)>::DoNothing();
-}
-
 void HudScreen::Awake() {
     PlaceBossIcon();
     if (bar) bar->SetFillAmount(0);

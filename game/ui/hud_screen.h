@@ -1,8 +1,8 @@
 #pragma once
-#include "base/reset_registry.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_screen.h"
+#include "game/session/hud_hooks.h"
 
 namespace Vantle::Engine {
 template <typename T>
@@ -19,7 +19,7 @@ namespace Vantle::Scripts::UI {
 ///
 /// The HUD object starts inactive, so that it is created when the state first turns `Game`, after
 /// the level session has counted the level's enemies.
-class HudScreen final : public Tolvar::Scripts::UI::UIScreen {
+class HudScreen final : public Tolvar::Scripts::UI::UIScreen, public HudHooks {
     VANTLE_COMPONENT(HudScreen)
 public:
     /// Beyond this share of the enemies the boss marker stands at `BossIconFarX`.
@@ -40,16 +40,6 @@ public:
     /// Moves the boss health bar to `healthPercent` (0..1); at 0 the panel fades out afterwards.
     void UpdateHpPanel(float healthPercent);
 
-    /// Called by the player movement when a boss becomes active; points at the live HUD.
-    static inline Engine::Delegate<void(bool)> ActivateHpPanelAction =
-        Engine::Delegate<void(bool)>::DoNothing();
-    /// Called by the boss with its remaining health share; points at the live HUD.
-    static inline Engine::Delegate<void(float)> UpdateHpPanelAction =
-        Engine::Delegate<void(float)>::DoNothing();
-
-    /// Back to the do-nothing hooks (shutdown and tests).
-    static void ResetHooks();
-
     static void Describe(Engine::TypeBuilder<HudScreen>& t);
 
 protected:
@@ -69,9 +59,6 @@ private:
     Engine::Ref<Engine::Image> linesHPpBar;
     Engine::Ref<Engine::Image> hpBar;
     Engine::Ref<Engine::RectTransform> bossIcon;
-    /// Joins the reset registry wherever this header is used.
-    static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("HudScreen", &HudScreen::ResetHooks);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -8,11 +8,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/bot/obstacle_skills.h"
-#include "game/enemies/enemy.h"
 #include "game/obstacles/catapult_controller.h"
 #include "game/obstacles/mini_gun_controller.h"
 #include "game/obstacles/plane_controller.h"
 #include "game/obstacles/trash_controller.h"
+#include "game/session/enemy.h"
 #include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
 

@@ -15,8 +15,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/enemies/body_controller.h"
-#include "game/enemies/enemy.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/session/enemy.h"
 #include "game/session/play_events.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {

@@ -6,8 +6,8 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "game/enemies/bombs/flying_bomb_controller.h"
-#include "game/enemies/enemy.h"
 #include "game/obstacles/vfx_manager.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 

@@ -11,12 +11,12 @@
 #include "game/enemies/get_up_controller.h"
 #include "game/enemies/move_controller.h"
 #include "game/enemies/physic_controller.h"
-#include "game/ui/hud_screen.h"
+#include "game/session/hud_hooks.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
-using UI::HudScreen;
+using UI::HudHooks;
 
 void BossEnemyController::Describe(Engine::TypeBuilder<BossEnemyController>& t) {
     t.Field("animationController", &BossEnemyController::animationController)
@@ -40,7 +40,7 @@ void BossEnemyController::ActivateEnemy(Engine::Transform& player) {
 
 bool BossEnemyController::LosePoint(const char* cause) {
     --healthPoints;
-    HudScreen::UpdateHpPanelAction(static_cast<float>(healthPoints) / static_cast<float>(MaxHealthPoints));
+    HudHooks::UpdateHpPanelAction(static_cast<float>(healthPoints) / static_cast<float>(MaxHealthPoints));
     if (healthPoints > 0) return false;
     DieOf(cause);
     return true;
@@ -138,7 +138,7 @@ void BossEnemyController::OnGetUpCallback() {
 }
 
 void BossEnemyController::OnDeathTold() {
-    HudScreen::UpdateHpPanelAction(0);
+    HudHooks::UpdateHpPanelAction(0);
 }
 
 void BossEnemyController::OnDie() {

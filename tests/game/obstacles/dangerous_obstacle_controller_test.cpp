@@ -24,7 +24,7 @@ protected:
         // The character at the origin looking along +z: the goal is (0, 0, 1).
         character = &Engine::GameObject::Create("Character")->transform();
         obstacle = MakeObstacle({0, 0, 7});
-        obstacle->AddObstacleDeactivatedAction([this](DangerousObstacleController&) { ++deactivations; });
+        obstacle->AddObstacleDeactivatedAction([this](DangerousObstacle&) { ++deactivations; });
     }
     ~DangerousObstacleTest() override { GameManager::Reset(); }
 

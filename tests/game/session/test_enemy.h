@@ -2,7 +2,7 @@
 // A stand-in enemy for level-session tests: only its boss flag matters.
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
 
 namespace Vantle::Testing {
 

@@ -89,4 +89,13 @@ public:
     }
 };
 
+/// A body part of an enemy (a rigid body of its ragdoll), as hazards and ropes see it: the way from
+/// what they touched to the enemy it belongs to. Implemented by the enemies' body part component.
+class IEnemyBodyPart {
+public:
+    virtual ~IEnemyBodyPart() = default;
+    /// The enemy this body part belongs to, or null when it is gone or not yet set.
+    virtual IEnemy* Enemy() const = 0;
+};
+
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy
