@@ -50,8 +50,9 @@ protected:
 
     /// Starts a level session on the fixture location `name`.
     GameManager* StartSession(const char* name) {
-        Engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures/level_session" /
-                                   name);
+        // From the source tree, not __FILE__: a compiler cache may hand the compiler a relative path.
+        Engine::Resources::SetRoot(std::filesystem::path(VANTLE_CONTENT_DIR).parent_path() /
+                                   "tests/game/session/fixtures/level_session" / name);
         Engine::Resources::Clear();  // both fixtures live at the same resource path
         GameDataManager::LoadLocation();
         return Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
