@@ -241,7 +241,9 @@ TEST_F(GameDataManagerTest, DamagedSavedValuesAreReportedAndReplacedInMemoryOnly
         Log::StartCapture();
         Relaunch();
         auto log = Log::StopCapture();
-        EXPECT_TRUE(Contains(log, "\"" + std::string(c.key) + "\" holds " + std::to_string(c.stored)));
+        // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "x" + a temporary
+        // string (GCC bug 105651).
+        EXPECT_TRUE(Contains(log, '"' + std::string(c.key) + "\" holds " + std::to_string(c.stored)));
         EXPECT_TRUE(Contains(log, SaveManager::FileName()));
         EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
         EXPECT_EQ(GameDataManager::CurrentLocationIndex(), 0);
