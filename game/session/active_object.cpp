@@ -21,6 +21,7 @@ void ActiveObject::AddEndOfRopeController(EndOfRopeController* end) {
         endOfRopeControllers.erase(endOfRopeControllers.begin());
         if (oldest) oldest->DestroyTarget();
     }
+    VANTLE_ASSERT(static_cast<int>(endOfRopeControllers.size()) <= MaxEndsOfRope);
 }
 
 void ActiveObject::DeactivateRopes() {
