@@ -8,8 +8,8 @@ namespace Vantle::Scripts::Game::Managers {
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 void ReportDamagedSaveValue(std::string_view key, const std::string& value, const std::string& usedInstead) {
-    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " + value +
-                       ", which the game data cannot use; using " + usedInstead + " instead");
+    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
+                       value + ", which the game data cannot use; using " + usedInstead + " instead");
 }
 
 }  // namespace Vantle::Scripts::Game::Managers
