@@ -16,7 +16,9 @@ bool IsContentFolder(const fs::path& folder) {
 namespace {
 
 std::string Quoted(const fs::path& p) {
-    return "\"" + p.string() + "\"";
+    // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "x" + a temporary
+    // string (GCC bug 105651).
+    return '"' + p.string() + '"';
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::vector<std::string>& looked) {

@@ -92,8 +92,7 @@ void GameApp::Start() {
     Platform::DataFolder::Set(options.dataDir);
     if (options.level && options.location.empty()) {
         // Checked before the save is opened: a jump to a level that cannot be played changes nothing.
-        const std::string problem =
-            Scripts::Game::Managers::GameDataManager::CheckLevelPlayable(*options.level);
+        const std::string problem = Scripts::Game::Managers::GameAssets::CheckLevelPlayable(*options.level);
         if (!problem.empty())
             throw UsageError("--level " + std::to_string(*options.level) + ": that level cannot be played (" +
                              problem + ")");
@@ -130,7 +129,7 @@ void GameApp::Start() {
     }
     Engine::SceneManager::SetBuildList(Scripts::Game::GameScenes());
     if (!options.location.empty())
-        Scripts::Game::Managers::GameDataManager::SetLocationOverride(options.location);
+        Scripts::Game::Managers::GameDataManager::Assets().SetLocationOverride(options.location);
     Tolvar::Scripts::Systems::DebuggingSystem::DebuggingManager::SetToolsAllowed(options.dev ||
                                                                                  DeveloperBuild);
     Tolvar::Scripts::TolvarCore::Initialize(Scripts::Game::LaunchMethods());
@@ -218,7 +217,7 @@ int GameApp::Run() {
         if (!display->SaveScreenshot(options.screenshotFile, error))
             throw std::runtime_error("cannot write the screenshot: " + error);
     }
-    const std::string& missing = Scripts::Game::Managers::GameDataManager::LocationFailure();
+    const std::string& missing = Scripts::Game::Managers::GameDataManager::Assets().LocationFailure();
     if (options.headless && !missing.empty())
         throw std::runtime_error("a location could not be played, another was played instead: " + missing);
     return 0;

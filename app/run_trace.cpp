@@ -74,7 +74,7 @@ void OnRopeConnected() {
 void OnScene(Engine::Scene& scene) {
     Engine::Trace::Write("scene", {{"scene", scene.Name()},
                                    {"level", GameDataManager::CurrentLevel()},
-                                   {"location", GameDataManager::CurrentLocationPath()}});
+                                   {"location", GameDataManager::Assets().CurrentLocationPath()}});
 }
 }  // namespace
 

@@ -260,7 +260,9 @@ void ScriptRunner::Press(const Action& a) {
         button = Engine::ButtonQuery::Find(name, n);
     }
     const std::string where = "script " + s.file + ", line " + std::to_string(a.line) + ": ";
-    const std::string label = "'" + name + "'" + (n > 0 ? " " + std::to_string(n) : "");
+    // Chars, not one-letter strings: GCC 12 warns falsely (-Wrestrict) on "x" + a temporary string
+    // (GCC bug 105651).
+    const std::string label = '\'' + name + '\'' + (n > 0 ? ' ' + std::to_string(n) : "");
     if (!button) {
         s.failure = where + "no active button " + label + " to press";
     } else {

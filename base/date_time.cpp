@@ -7,33 +7,20 @@
 
 namespace Vantle::Engine {
 namespace {
-// Days from 0001-01-01 to the given civil date (Howard Hinnant's days_from_civil, shifted).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const std::int64_t daysFrom1970 = era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-    return daysFrom1970 + 719162;  // 0001-01-01 is 719162 days before 1970-01-01
+namespace chrono = std::chrono;
+
+// The first day the ticks count from; the calendar arithmetic is the standard library's
+// (the proleptic Gregorian calendar of std::chrono).
+constexpr chrono::sys_days Year1 = chrono::sys_days{chrono::year{1} / chrono::January / 1};
+
+std::int64_t DaysFromCivil(int y, int m, int d) {
+    const chrono::year_month_day date{chrono::year{y}, chrono::month{static_cast<unsigned>(m)},
+                                      chrono::day{static_cast<unsigned>(d)}};
+    return (chrono::sys_days{date} - Year1).count();
 }
 
-struct Civil {
-    std::int64_t y;
-    unsigned m, d;
-};
-
-Civil CivilFromDays(std::int64_t daysFromYear1) {
-    std::int64_t z = daysFromYear1 - 719162 + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {y + (m <= 2), m, d};
+chrono::year_month_day CivilFromDays(std::int64_t daysFromYear1) {
+    return chrono::year_month_day{Year1 + chrono::days{daysFromYear1}};
 }
 
 bool ReadInt(std::string_view s, std::size_t pos, std::size_t len, int& out) {
@@ -44,7 +31,7 @@ bool ReadInt(std::string_view s, std::size_t pos, std::size_t len, int& out) {
 }  // namespace
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int ms) {
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    std::int64_t days = DaysFromCivil(year, month, day);
     std::int64_t secs = days * 86'400 + hour * 3600 + minute * 60 + second;
     return {secs * TicksPerSecond + static_cast<std::int64_t>(ms) * 10'000};
 }
@@ -81,9 +68,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view s) {
     // from_chars reads a minus sign, so "T-1:30" reads an hour of -1.
     if (mo < 1 || mo > 12 || y < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59)
         return std::nullopt;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
+    if (d < 1 || !chrono::year_month_day{chrono::year{y}, chrono::month{static_cast<unsigned>(mo)},
+                                         chrono::day{static_cast<unsigned>(d)}}
+                      .ok())
+        return std::nullopt;
     DateTime t = FromCivil(y, mo, d, h, mi, sec);
     t.ticks += fraction;
     return t;
@@ -103,20 +91,21 @@ DateTime DateTime::SystemNow() {
 }
 
 int DateTime::Year() const {
-    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).y);
+    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).year());
 }
 int DateTime::Month() const {
-    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).m);
+    return static_cast<int>(static_cast<unsigned>(CivilFromDays(ticks / TicksPerDay).month()));
 }
 int DateTime::Day() const {
-    return static_cast<int>(CivilFromDays(ticks / TicksPerDay).d);
+    return static_cast<int>(static_cast<unsigned>(CivilFromDays(ticks / TicksPerDay).day()));
 }
 
 std::string DateTime::ToIso8601() const {
-    Civil c = CivilFromDays(ticks / TicksPerDay);
+    const chrono::year_month_day c = CivilFromDays(ticks / TicksPerDay);
     char buf[64];  // room for any field values, so the format never truncates
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld", static_cast<int>(c.y), c.m, c.d,
-                  Hour(), Minute(), Second(), static_cast<long long>(ticks % TicksPerSecond));
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld", static_cast<int>(c.year()),
+                  static_cast<unsigned>(c.month()), static_cast<unsigned>(c.day()), Hour(), Minute(),
+                  Second(), static_cast<long long>(ticks % TicksPerSecond));
     return buf;
 }
 

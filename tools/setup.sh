@@ -16,6 +16,7 @@ packages=(
   help2man dpkg-dev lintian
   gnuplot-nox
   libspdlog-dev libfmt-dev libcli11-dev
+  libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )

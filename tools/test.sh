@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 jobs=${VANTLE_JOBS:-$(nproc)}
 ./tools/setup.sh
 ./tools/format.sh --check
-cmake --preset release >/dev/null
+cmake --preset release -DVANTLE_WERROR=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ./tools/check_layers.sh build/release
 ./tools/check_reset_joins.sh
@@ -20,7 +20,7 @@ if [ "${VANTLE_QUICK:-0}" = 1 ]; then exit 0; fi
 # The sanitizers: every leak is an error but the GL driver's own (tools/lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
-cmake --preset asan >/dev/null
+cmake --preset asan -DVANTLE_WERROR=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
 # LeakSanitizer's own thread-stopping tracer now and then crashes at a test's exit ("Tracer caught
 # signal 11", a fault of the runtime seen on other projects' CI as well, not a leak). When that

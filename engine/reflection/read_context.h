@@ -39,7 +39,11 @@ public:
         ReadContext& context;
     };
     /// Enters list item `index`.
-    FieldScope Item(std::size_t index) { return FieldScope(*this, "[" + std::to_string(index) + "]"); }
+    FieldScope Item(std::size_t index) {
+        // '[' is a char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "[" + a
+        // temporary string wherever this is inlined (GCC bug 105651).
+        return FieldScope(*this, '[' + std::to_string(index) + "]");
+    }
 
     /// References inside a template are paths below its root ("Hand/Rope Start"; "" is the root).
     void SetTemplateRoot(GameObject* root) { templateRoot = root; }

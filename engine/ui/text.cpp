@@ -108,8 +108,8 @@ void Text::Populate(const RectFrame& frame, std::vector<CanvasQuad>& out) const 
     const std::size_t glyphEnd = out.size();
     std::vector<CanvasQuad> outline;
     outline.reserve((glyphEnd - firstGlyph) * 8);
-    for (int k = 0; k < 8; ++k) {
-        const float angle = 0.7853982f * static_cast<float>(k);
+    for (int step = 0; step < 8; ++step) {
+        const float angle = 0.7853982f * static_cast<float>(step);
         const Vector2 d{std::cos(angle) * outlineWidth * frame.scale.x,
                         std::sin(angle) * outlineWidth * frame.scale.y};
         for (std::size_t g = firstGlyph; g < glyphEnd; ++g) {

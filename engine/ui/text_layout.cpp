@@ -1,5 +1,7 @@
 #include "engine/ui/text_layout.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 
 #include "engine/ui/font.h"
@@ -69,26 +71,9 @@ TextLayout TextLayout::Lay(const Font& font, std::u32string_view text, float siz
 }
 
 std::u32string TextLayout::Decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = ok && (n & 0xC0) == 0x80;
-            c = (c << 6) | (n & 0x3F);
-        }
-        out.push_back(ok ? c : U'\uFFFD');
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-    return out;
+    // Each malformed sequence (a stray byte, a cut or overlong sequence, a surrogate) reads as one
+    // replacement character, so that a damaged text still shows where it is damaged.
+    return utf8::utf8to32(utf8::replace_invalid(s, U'\uFFFD'));
 }
 
 }  // namespace Vantle::Engine

@@ -35,7 +35,7 @@ struct TextLayout {
     /// Lays `text` out; `wrapWidth` <= 0 breaks only at line breaks.
     static TextLayout Lay(const Font& font, std::u32string_view text, float size, float wrapWidth,
                           float lineSpacing);
-    /// UTF-8 to code points; a malformed byte becomes U+FFFD.
+    /// UTF-8 to code points; each malformed sequence becomes one U+FFFD.
     static std::u32string Decode(std::string_view utf8);
 };
 

@@ -1,5 +1,7 @@
 #include "framework/core/game_state_manager.h"
 
+#include "base/assert.h"
+
 namespace Tolvar::Scripts::Systems::GameStateSystem {
 
 std::string_view ToString(GameState state) {
@@ -21,6 +23,8 @@ std::string_view ToString(GameState state) {
 }
 
 void GameStateManager::SetCurrentState(GameState state) {
+    // A state read from a number (a script, a cast) must be one of the game's.
+    VANTLE_ASSERT(state >= GameState::None && state <= GameState::LevelFailed);
     if (state == currentState) return;
     currentState = state;
     OnGameStateChange(state);

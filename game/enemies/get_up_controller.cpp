@@ -135,7 +135,10 @@ Engine::Sequence GetUpController::GetUp(Vector3 ground, std::function<void()> ca
     if (animator) animator->SetEnabled(true);
     // One free-running update first: without a blend the trigger has not been taken yet.
     co_await Engine::NextFrame();
-    co_await Engine::WaitUntil([this] { return !animator || animator->IsInState(0, "Idle"); });
+    // The condition is made before the wait: a lambda inside the co_await expression would be kept
+    // in the coroutine's frame, a type without linkage there (GCC's -Wsubobject-linkage).
+    std::function<bool()> idle = [this] { return !animator || animator->IsInState(0, "Idle"); };
+    co_await Engine::WaitUntil(std::move(idle));
     if (callBack) callBack();
 }
 

@@ -116,6 +116,7 @@ void PlayerMoveController::ChangeTarget() {
             return;
         }
         platformIndex += 1;
+        VANTLE_ASSERT(platformIndex < PlatformCount());  // the walk ends on the last platform
         ActivateObstaclesOnPlatform(platformIndex, true);
         if (platformIndex + 1 < PlatformCount()) ActivateNextPlatform();
     }

@@ -142,13 +142,16 @@ void RopeController::Update() {
 }
 
 Engine::Sequence RopeController::CheckDistance() {
-    co_await Engine::WaitUntil([this] {
+    // The condition is made before the wait: a lambda inside the co_await expression would be kept
+    // in the coroutine's frame, a type without linkage there (GCC's -Wsubobject-linkage).
+    std::function<bool()> tooFar = [this] {
         auto* first = endOfRopeControllerFirst.Get();
         auto* second = endOfRopeControllerSecond.Get();
         if (!first || !second) return true;
         return Engine::Vector3::Distance(first->transform().Position(), second->transform().Position()) >
                MaxDistance;
-    });
+    };
+    co_await Engine::WaitUntil(std::move(tooFar));
     DestroyRope();
 }
 

@@ -18,6 +18,7 @@ void RopesManager::CheckIfCanRemoveRope() {
     if (static_cast<int>(ropes.size()) <= MaxRopesCount) return;
     RopeController* oldest = ropes.front().Get();
     ropes.pop_front();
+    VANTLE_ASSERT(static_cast<int>(ropes.size()) <= MaxRopesCount);  // ropes are added one at a time
     oldest->DestroyRope();
 }
 

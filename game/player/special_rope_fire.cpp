@@ -41,13 +41,16 @@ void SpecialRopeFire::Connect() {
 }
 
 Engine::Sequence SpecialRopeFire::CheckDistanceForBigExplosion() {
-    co_await Engine::WaitUntil([this] {
+    // The condition is made before the wait: a lambda inside the co_await expression would be kept
+    // in the coroutine's frame, a type without linkage there (GCC's -Wsubobject-linkage).
+    std::function<bool()> closeEnough = [this] {
         auto* first = EndOfRopeControllerFirst();
         auto* second = EndOfRopeControllerSecond();
         return first && second &&
                Engine::Vector3::Distance(first->transform().Position(), second->transform().Position()) <
                    ExplosionDistance;
-    });
+    };
+    co_await Engine::WaitUntil(std::move(closeEnough));
     const Engine::Vector3 center = (EndOfRopeControllerFirst()->transform().Position() +
                                     EndOfRopeControllerSecond()->transform().Position()) *
                                    0.5f;

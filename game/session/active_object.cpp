@@ -19,6 +19,7 @@ void ActiveObject::AddEndOfRopeController(IRopeEnd* end) {
         endOfRopeControllers.erase(endOfRopeControllers.begin());
         if (oldest) oldest->DestroyTarget();
     }
+    VANTLE_ASSERT(static_cast<int>(endOfRopeControllers.size()) <= MaxEndsOfRope);
 }
 
 void ActiveObject::DeactivateRopes() {

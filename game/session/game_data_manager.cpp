@@ -1,7 +1,5 @@
 #include "game/session/game_data_manager.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -12,8 +10,6 @@
 #include "framework/core/save/save_batch.h"
 #include "framework/core/save/save_manager.h"
 #include "game/session/game_data_hooks.h"
-#include "game/session/level_locations.h"
-#include "game/session/saturating_counter.h"
 #include "game/session/save_keys.h"
 
 namespace Vantle::Scripts::Game::Managers {
@@ -31,20 +27,30 @@ void GameDataManager::Initialize() {
     ChangeSkinAction = Action::DoNothing();
     assets.LoadSounds();
     LoadSavedValues();
-    SetUpSpecialSkinsOnFirstRun();
-    LoadGameData();
-    BuildSkinInventory();
-    CheckSavedIndices();
+    offers.SetUpOnFirstRun(progress.currentLevel);
+    assets.LoadData();
+    offers.LoadSkins();
+    shop.Load();
+    // A damaged save must not point outside the loaded data: the location follows the level, and
+    // the skin indices name loaded skins.
+    progress.CheckLocationIndex(assets.locationsAfterEndGame);
+    shop.CheckSelection();
+    offers.CheckIndices();
     // The no-ads product asset ("Purchase System/Product No Ads") is loaded here once the purchase
     // service's product type exists; until then the main menu has no product to offer.
     LoadLocation();
 }
 
+void GameDataManager::LoadSavedValues() {
+    progress.LoadSaved();
+    shop.LoadSaved();
+    prompts.LoadSaved();
+    rateUs.LoadSaved();
+    offers.LoadSaved();
+}
+
 void GameDataManager::StartLevel() {
-    progress.reviveCount = 0;
-    progress.totalNumberOfGames = SaturatingIncrement(progress.totalNumberOfGames);
-    SaveManager::Save<int>(SaveKeys::TotalNumberOfGames, progress.totalNumberOfGames);
-    progress.startLevelTime = Engine::Time::Now();
+    progress.StartLevel();
     GameDataHooks::ActivateTimerForSaveGamePlayProgress();
 }
 
@@ -56,22 +62,11 @@ void GameDataManager::LevelComplete() {
     // A special skin lasts exactly one completed level.
     if (offers.currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
     if (offers.currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
-    progress.currentLevel = SaturatingIncrement(progress.currentLevel, MaxLevel);
-    SaveManager::Save<int>(SaveKeys::CurrentLevel, progress.currentLevel);
-    UpdateLocationIndex();
+    progress.AdvanceLevel(assets.locationsAfterEndGame);
 }
 
 void GameDataManager::LevelFailed() {
     GameDataHooks::SaveCurrentGamePlayProgress(true);
-}
-
-void GameDataManager::Revive() {
-    progress.reviveCount = SaturatingIncrement(progress.reviveCount);
-}
-
-int GameDataManager::GetLevelLoop() {
-    return LevelLoopForLevel(progress.currentLevel, static_cast<int>(assets.locationsAfterEndGame.size()),
-                             TotalLocationsCount);
 }
 
 void GameDataManager::LevelSet(int level) {
@@ -79,11 +74,9 @@ void GameDataManager::LevelSet(int level) {
         Engine::Log::Info("Pls set current location");
         return;
     }
-    progress.currentLevel = std::min(level, MaxLevel);
     {
         SaveBatch batch;
-        SaveManager::Save<int>(SaveKeys::CurrentLevel, progress.currentLevel);
-        UpdateLocationIndex();
+        progress.SetLevel(level, assets.locationsAfterEndGame);
     }
     Engine::TweenManager::KillAll();
     LoadLocation();
@@ -94,48 +87,13 @@ void GameDataManager::OnLevelSetEvent(const LevelSetEvent& event) {
     LevelSet(event.Level);
 }
 
-void GameDataManager::UpdateLocationIndex() {
-    progress.currentLocationIndex =
-        LocationIndexForLevel(progress.currentLevel, assets.locationsAfterEndGame, TotalLocationsCount);
-    SaveManager::Save<int>(SaveKeys::CurrentLocationIndex, progress.currentLocationIndex);
-}
-
-void GameDataManager::OpenShop() {
-    shop.openShopCounter = SaturatingIncrement(shop.openShopCounter);
-    SaveManager::Save<int>(SaveKeys::OpenShopCounter, shop.openShopCounter);
-}
-
-void GameDataManager::ResetOpenShopCounter() {
-    shop.openShopCounter = 0;
-    SaveManager::Save<int>(SaveKeys::OpenShopCounter, shop.openShopCounter);
-}
-
 bool GameDataManager::CheckNotificationForShop() {
-    const float money = GameCurrencyManager::CurrencyAmount();
-    return (!shop.lockedCommonSkins.empty() && money >= static_cast<float>(GetPriceForCommonSkin())) ||
-           (!shop.lockedRareSkins.empty() && money >= static_cast<float>(GetPriceForRareSkin()));
-}
-
-void GameDataManager::ActivateNoAds() {
-    prompts.isNoAdsActivated = true;
-    SaveManager::Save<bool>(SaveKeys::IsNoAdsActivated, true);
-}
-
-void GameDataManager::ActivatePropaneTutorial() {
-    prompts.propaneTutorialActivated = true;
-    SaveManager::Save<bool>(SaveKeys::PropaneTutorialActivated, true);
-    GameDataHooks::TutorialEvent("propane_tutorial");
-}
-
-void GameDataManager::ActivateBoxTutorial() {
-    prompts.boxTutorialActivated = true;
-    SaveManager::Save<bool>(SaveKeys::BoxTutorialActivated, true);
-    GameDataHooks::TutorialEvent("box_tutorial");
+    return shop.CanAffordLockedSkin(GameCurrencyManager::CurrencyAmount());
 }
 
 void GameDataManager::Reset() {
     progress = {};
-    shop = {};
+    shop = SkinShop(&ChangeSkinAction, &UnlockEpicSkinAction);
     offers = {};
     prompts = {};
     rateUs = {};

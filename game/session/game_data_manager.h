@@ -13,6 +13,7 @@
 #include "game/session/debug_events.h"
 #include "game/session/game_assets.h"
 #include "game/session/hands_data.h"
+#include "game/session/level_locations.h"
 #include "game/session/location_manager.h"
 #include "game/session/materials_platforms_data.h"
 #include "game/session/notifications_data.h"
@@ -35,10 +36,7 @@ public:
     using Action = Engine::Delegate<void()>;
 
     /// Number of authored levels; level n up to it plays location n.
-    static constexpr int TotalLocationsCount = 90;
-    /// The highest level the player can reach: years of play, and far enough from the int limit that
-    /// nothing computed from a level overflows. A saved level beyond it is repaired to it.
-    static constexpr int MaxLevel = 1'000'000;
+    static constexpr int TotalLocationsCount = AuthoredLocationsCount;
     /// Money for completing a level.
     static constexpr int MoneyForLevel = 50;
     /// Money per killed ordinary enemy.
@@ -46,53 +44,19 @@ public:
     /// Money per killed boss.
     static constexpr int MoneyForBoss = 30;
     /// Price unit of a common skin.
-    static constexpr int PriceForSkin = 100;
+    static constexpr int PriceForSkin = SkinShop::PriceForSkin;
     /// Shop visits after which the shop offers a skin for a rewarded video.
     static constexpr int NeedOpenShopCountForAdv = 4;
-    /// Offset within each ten levels of the special enemy and rope skin offers.
-    static constexpr int SpecialEnemySkinLevelOffset = 5;
-    /// See `SpecialEnemySkinLevelOffset`.
-    static constexpr int SpecialRopeSkinLevelOffset = 7;
-
-    /// Resource paths of the data this manager loads.
-    static constexpr const char* LocationPathPrefix = "Locations/Location ";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* HandsFolder = "Hands";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* SpecialEnemySkinsFolder = "Special Enemy Skins";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* SpecialRopeSkinsFolder = "Special Rope Skins";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* LocationsAfterEndGamePath = "LocationsAfterEndGame";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* MaterialsDataPath = "Materials Data";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* NotificationsDataPath = "Notifications Data";
-    /// See `LocationPathPrefix`.
-    static constexpr const char* ProductNoAdsPath = "Purchase System/Product No Ads";
 
     /// Launch method: registers the debug listeners, loads sounds, saved values and game data, builds
     /// the skin inventory and loads the current location. Throws (naming file and field) when a data
     /// asset the game cannot run without is missing or malformed.
     static void Initialize();
-    /// Loads the template of the current location into `CurrentLocation`, releasing the previous one.
-    /// A location that is missing or fails to load is logged with its file and the reason, and the
-    /// level plays another that loads: the after-game list from the level's own turn in it on, else
-    /// location 1 (`LocationFailure` tells what went wrong). `CurrentLocationIndex` and the save keep
-    /// the level's own location, so that content added later is played.
-    static void LoadLocation();
-    /// Plays the location template at resource path `path` in every level instead of the level's
-    /// own ("Test Locations/Tesla"); empty goes back to the levels' locations. For tools and tests.
-    static void SetLocationOverride(std::string path) { assets.locationOverride = std::move(path); }
-    /// The resource path of the location template in play (a stand-in's when the level's own failed).
-    static const std::string& CurrentLocationPath() { return assets.currentLocationPath; }
-    /// What went wrong with the last location that could not be played ("Locations/Location 10: ..."),
-    /// or empty. Kept for the whole run: a headless run ends with an error for it.
-    static const std::string& LocationFailure() { return assets.locationFailure; }
-    /// Empty when level `level` has a location that loads; otherwise why not, naming the file. Needs
-    /// only the content (the after-game list and the location), not the player data: a jump to a level
-    /// is checked with it before anything is saved.
-    static std::string CheckLevelPlayable(int level);
+    /// Loads the template of the current location into `CurrentLocation`, releasing the previous one
+    /// (`GameAssets::LoadLocation`: a location that cannot be had is replaced by one that loads).
+    /// `CurrentLocationIndex` and the save keep the level's own location, so that content added later
+    /// is played.
+    static void LoadLocation() { assets.LoadLocation(progress.currentLocationIndex, progress.currentLevel); }
     /// The player starts a level (the main menu's play action).
     static void StartLevel();
     /// The level-complete screen opened: ends special skins and moves to the next level.
@@ -100,53 +64,59 @@ public:
     /// The level-failed screen opened without a revive offer, or the offer was declined.
     static void LevelFailed();
     /// A revive was granted.
-    static void Revive();
+    static void Revive() { progress.Revive(); }
     /// Which pass through the level sequence the current level belongs to (for analytics).
-    static int GetLevelLoop();
+    static int GetLevelLoop() { return progress.LevelLoop(assets.locationsAfterEndGame); }
     /// Debug jump to `level`: saves it, loads its location and reloads the game scene. A level of 0
     /// or less only logs.
     static void LevelSet(int level);
     /// The shop opened.
-    static void OpenShop();
+    static void OpenShop() { shop.OpenShop(); }
     /// The shop's ad offer was used or passed up.
-    static void ResetOpenShopCounter();
+    static void ResetOpenShopCounter() { shop.ResetOpenShopCounter(); }
     /// Whether a locked common or rare skin is affordable (the shop's attention badge).
     static bool CheckNotificationForShop();
     /// The no-ads product is owned.
-    static void ActivateNoAds();
+    static void ActivateNoAds() { prompts.ActivateNoAds(); }
     /// The rate-us popup was answered with `starsCount` stars (0: closed without rating).
     static void ActivateRateUs(int starsCount) { rateUs.Activate(starsCount); }
     /// The gas-bottle tutorial was shown.
-    static void ActivatePropaneTutorial();
+    static void ActivatePropaneTutorial() { prompts.ActivatePropaneTutorial(); }
     /// The box tutorial was shown.
-    static void ActivateBoxTutorial();
+    static void ActivateBoxTutorial() { prompts.ActivateBoxTutorial(); }
 
     // Skins.
     /// Price of the next common skin: rises by 100 with every common or rare skin owned.
-    static int GetPriceForCommonSkin();
+    static int GetPriceForCommonSkin() { return shop.PriceForCommonSkin(); }
     /// Price of the next rare skin: rises by 200 with every common or rare skin owned.
-    static int GetPriceForRareSkin();
+    static int GetPriceForRareSkin() { return shop.PriceForRareSkin(); }
     /// The player gains a skin (bought, won, or an epic unlocked); it is selected at once. A skin
     /// already owned is only selected.
-    static void UnlockSkin(int skinIndex);
+    static void UnlockSkin(int skinIndex) { shop.UnlockSkin(skinIndex); }
     /// Selects an owned skin and raises `ChangeSkinAction`. A skin not owned is refused.
-    static void ChangeSkin(int skinIndex);
+    static void ChangeSkin(int skinIndex) { shop.ChangeSkin(skinIndex); }
     /// Bookkeeping after an unlock: the locked lists and `AllSkinsOpened`.
-    static void UpdateLockedSkinsData(int skinIndex, Data::HandsRarityType rarity);
+    static void UpdateLockedSkinsData(int skinIndex, Data::HandsRarityType rarity) {
+        shop.UpdateLockedSkinsData(skinIndex, rarity);
+    }
     /// Debug: every skin is owned from now on.
-    static void UnlockAllSkins();
+    static void UnlockAllSkins() { shop.UnlockAllSkins(); }
     /// Whether to offer a special enemy skin now; moves the target on by ten levels when it does.
-    static bool CheckLevelForSpecialEnemySkin();
+    static bool CheckLevelForSpecialEnemySkin() {
+        return offers.CheckLevelForSpecialEnemySkin(progress.currentLevel);
+    }
     /// Whether to offer a special rope skin now; moves the target on by ten levels when it does.
-    static bool CheckLevelForSpecialRopeSkin();
+    static bool CheckLevelForSpecialRopeSkin() {
+        return offers.CheckLevelForSpecialRopeSkin(progress.currentLevel);
+    }
     /// The enemy skin offer was won: a random special enemy skin is active until the next completed level.
-    static void ActivateSpecialEnemySkin();
+    static void ActivateSpecialEnemySkin() { offers.ActivateSpecialEnemySkin(); }
     /// The rope skin offer was won: a random special rope skin is active until the next completed level.
-    static void ActivateSpecialRopeSkin();
+    static void ActivateSpecialRopeSkin() { offers.ActivateSpecialRopeSkin(); }
     /// Ends the special enemy skin.
-    static void DeactivateSpecialEnemySkin();
+    static void DeactivateSpecialEnemySkin() { offers.DeactivateSpecialEnemySkin(); }
     /// Ends the special rope skin.
-    static void DeactivateSpecialRopeSkin();
+    static void DeactivateSpecialRopeSkin() { offers.DeactivateSpecialRopeSkin(); }
 
     // Persistent properties.
     /// The 1-based level the player is on.
@@ -267,23 +237,30 @@ public:
     /// Forgets every value and listener (process shutdown and tests).
     static void Reset();
 
+    // The parts, for what the facade does not forward (tools, tests, the location checks).
+    /// The level sequence and play counters.
+    static PlayerProgress& Progress() { return progress; }
+    /// The hand skins and the shop's bookkeeping.
+    static SkinShop& Shop() { return shop; }
+    /// The special skin offers.
+    static SpecialSkinOffers& Offers() { return offers; }
+    /// The one-time prompts and purchases.
+    static PlayerPrompts& Prompts() { return prompts; }
+    /// The rate-us answers.
+    static RateUsProgress& RateUs() { return rateUs; }
+    /// The loaded data assets, sounds and the location in play.
+    static GameAssets& Assets() { return assets; }
+
 private:
     using Sound = GameAssets::Sound;
     static const Engine::AudioClip* Clip(Sound sound) { return assets.Clip(sound); }
 
     static void LoadSavedValues();
-    static void SetUpSpecialSkinsOnFirstRun();
-    static void LoadGameData();
-    static void BuildSkinInventory();
-    static void CheckSavedIndices();
-    static void UpdateLocationIndex();
-    static bool CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey, int offset);
     static void OnLevelSetEvent(const LevelSetEvent& event);
-    static bool IsValidSkinIndex(int skinIndex) { return shop.IsValidIndex(skinIndex); }
 
     // The state, in focused parts; `Reset` gives each a new player's values.
     static inline PlayerProgress progress;
-    static inline SkinShop shop;
+    static inline SkinShop shop{&ChangeSkinAction, &UnlockEpicSkinAction};
     static inline SpecialSkinOffers offers;
     static inline PlayerPrompts prompts;
     static inline RateUsProgress rateUs;

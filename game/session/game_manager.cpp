@@ -79,7 +79,7 @@ void GameManager::RaiseActivateTimerForSaveGamePlayProgress() {
 }
 
 LocationManager& GameManager::InstantiateLocation() {
-    const std::string file = GameDataManager::CurrentLocationPath() + ".json";
+    const std::string file = GameDataManager::Assets().CurrentLocationPath() + ".json";
     LocationManager* source = GameDataManager::CurrentLocation();
     if (!source)
         throw Engine::ContentError(file, "", "",

@@ -6,6 +6,9 @@
 
 namespace Vantle::Scripts::Game::Managers {
 
+/// Number of authored levels; level n up to it plays location n.
+inline constexpr int AuthoredLocationsCount = 90;
+
 /// The 0-based location index of `level` (1-based). `afterEndGame` holds 1-based location numbers
 /// and must not be empty when `level` > `authoredCount`.
 int LocationIndexForLevel(int level, const std::vector<int>& afterEndGame, int authoredCount);

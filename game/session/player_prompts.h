@@ -4,7 +4,8 @@
 
 namespace Vantle::Scripts::Game::Managers {
 
-/// The one-time prompts and purchases. GameDataManager owns the one instance; every field is saved.
+/// The one-time prompts and purchases; every flag is saved when it is set. GameDataManager owns the
+/// instance the game plays.
 struct PlayerPrompts {
     /// The no-ads purchase is owned.
     bool isNoAdsActivated = false;
@@ -15,6 +16,12 @@ struct PlayerPrompts {
 
     /// Reads the saved values, a new player's for keys never saved.
     void LoadSaved();
+    /// The no-ads product is owned.
+    void ActivateNoAds();
+    /// The gas-bottle tutorial was shown: saved and reported ("propane_tutorial").
+    void ActivatePropaneTutorial();
+    /// The box tutorial was shown: saved and reported ("box_tutorial").
+    void ActivateBoxTutorial();
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

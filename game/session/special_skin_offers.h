@@ -1,5 +1,6 @@
 #pragma once
 // The special enemy and rope skins offered at target levels: part of GameDataManager's state.
+#include <string_view>
 #include <vector>
 
 #include "game/session/special_enemy_skin_data.h"
@@ -7,10 +8,21 @@
 
 namespace Vantle::Scripts::Game::Managers {
 
-/// The special skins, the next levels that offer them and the ones active now. GameDataManager owns
-/// the one instance. An active index of -1 is none; -2 (a save from before the first run) is
-/// turned into -1 with fresh target levels at launch.
-struct SpecialSkinOffers {
+/// The special skins, the next levels that offer them and the ones active now; every saved value is
+/// saved when it changes. An active index of -1 is none; -2 (a save from before the first run) is
+/// turned into -1 with fresh target levels at launch. GameDataManager owns the instance the game
+/// plays.
+class SpecialSkinOffers {
+public:
+    /// Offset within each ten levels of the special enemy skin offers.
+    static constexpr int SpecialEnemySkinLevelOffset = 5;
+    /// Offset within each ten levels of the special rope skin offers.
+    static constexpr int SpecialRopeSkinLevelOffset = 7;
+    /// The resource folders of the special skins.
+    static constexpr const char* SpecialEnemySkinsFolder = "Special Enemy Skins";
+    /// See `SpecialEnemySkinsFolder`.
+    static constexpr const char* SpecialRopeSkinsFolder = "Special Rope Skins";
+
     /// Every special enemy skin, in loading order.
     std::vector<const Data::SpecialEnemySkinData*> specialEnemySkins;
     /// Every special rope skin, in loading order.
@@ -26,6 +38,31 @@ struct SpecialSkinOffers {
 
     /// Reads the saved values, a new player's for keys never saved.
     void LoadSaved();
+    /// Loads every special skin of both folders, in loading order.
+    void LoadSkins();
+    /// First run (an active index of -2): none active, and the first offer levels at or after
+    /// `currentLevel`, all saved.
+    void SetUpOnFirstRun(int currentLevel);
+    /// Active indices that name no loaded skin are logged and replaced by none.
+    void CheckIndices();
+    /// Whether to offer a special enemy skin at `currentLevel`; moves the target on by ten levels
+    /// when it does.
+    bool CheckLevelForSpecialEnemySkin(int currentLevel);
+    /// Whether to offer a special rope skin at `currentLevel`; moves the target on by ten levels when
+    /// it does.
+    bool CheckLevelForSpecialRopeSkin(int currentLevel);
+    /// A random special enemy skin is active until ended; reported as a skin unlock.
+    void ActivateSpecialEnemySkin();
+    /// A random special rope skin is active until ended; reported as a skin unlock.
+    void ActivateSpecialRopeSkin();
+    /// Ends the special enemy skin.
+    void DeactivateSpecialEnemySkin();
+    /// Ends the special rope skin.
+    void DeactivateSpecialRopeSkin();
+
+private:
+    static bool CheckOffer(int currentLevel, int& target, int activeIndex, std::string_view targetKey,
+                           int offset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

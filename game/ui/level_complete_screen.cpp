@@ -144,16 +144,8 @@ void LevelCompleteScreen::GetMoneyBonus(bool success) {
 }
 
 void LevelCompleteScreen::OnNextButtonClick() {
-    ButtonFeedback::Play();
-    if (leaving) return;
-    leaving = true;
-    DeactivateTouchManager::DeactivateTouch();
-    // A player who has just watched a video gets no interstitial on top.
-    if (moneyBonusActivated) {
-        SceneReload::ReloadLevel();
-        return;
-    }
-    AdvertisingManager::ShowInterstitial(InterstitialPlacement, [] { SceneReload::ReloadLevel(); });
+    // The doubled reward was a video: no interstitial on top.
+    SceneReload::LeaveResultScreen(leaving, moneyBonusActivated, InterstitialPlacement);
 }
 
 }  // namespace Vantle::Scripts::UI

@@ -158,16 +158,8 @@ void LevelFailedScreen::RecordLoss() {
 }
 
 void LevelFailedScreen::OnRestartButtonClick() {
-    ButtonFeedback::Play();
-    if (leaving) return;
-    leaving = true;
-    DeactivateTouchManager::DeactivateTouch();
-    // A player who revived has just watched a video: no interstitial on top.
-    if (isRevived) {
-        SceneReload::ReloadLevel();
-        return;
-    }
-    AdvertisingManager::ShowInterstitial(InterstitialPlacement, [] { SceneReload::ReloadLevel(); });
+    // A revive was a video: no interstitial on top.
+    SceneReload::LeaveResultScreen(leaving, isRevived, InterstitialPlacement);
 }
 
 }  // namespace Vantle::Scripts::UI

@@ -16,7 +16,9 @@ std::string NumberFormat::General(float amount) {
 }
 
 std::string NumberFormat::Plus(int amount) {
-    return "+" + std::to_string(amount);
+    // '+' is a char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary
+    // string (GCC bug 105651).
+    return '+' + std::to_string(amount);
 }
 
 std::string NumberFormat::Level(int level) {

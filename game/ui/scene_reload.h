@@ -12,6 +12,10 @@ struct SceneReload {
     static void ReloadLevel();
     /// Stops every tween and reloads the game scene, keeping the location template as it is.
     static void ReloadGameScene();
+    /// The leave button of a result screen (Next, Restart): the button's feedback, then, the first
+    /// time only (`leaving` remembers it), touches off and `ReloadLevel` after the interstitial of
+    /// `interstitialPlacement`, or at once when the player has just watched a video.
+    static void LeaveResultScreen(bool& leaving, bool videoJustWatched, const char* interstitialPlacement);
 };
 
 }  // namespace Vantle::Scripts::UI

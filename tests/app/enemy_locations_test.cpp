@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EnemyLocation{"Test Locations/Bombs", "StaticEnemyController", "Explosion"},
                     EnemyLocation{"Test Locations/Armour", "EnemyController", "Deadly"},
                     EnemyLocation{"Test Locations/Arsenal", "FlyRobotController", ""}),
-    [](const testing::TestParamInfo<EnemyLocation>& info) {
-        std::string name = std::filesystem::path(info.param.location).filename().string();
+    [](const testing::TestParamInfo<EnemyLocation>& test) {
+        std::string name = std::filesystem::path(test.param.location).filename().string();
         std::erase(name, ' ');
         return name;
     });

@@ -152,8 +152,8 @@ TEST_P(FramingTest, EveryFightIsInTheFreePartOfEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FramingTest, testing::Values(1, 11, 21, 31, 41, 51, 61, 71, 81),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "From" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& level) {
+                             return "From" + std::to_string(level.param);
                          });
 
 }  // namespace

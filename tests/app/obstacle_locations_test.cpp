@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ObstacleLocation{"Test Locations/Pendulum and Wheel", "Deadly", "Pendulum"},
                     ObstacleLocation{"Test Locations/Catapult", "Fall", "Catapult"},
                     ObstacleLocation{"Test Locations/Mini Gun", "Deadly", "Mini Gun Bullet"}),
-    [](const testing::TestParamInfo<ObstacleLocation>& info) {
-        std::string name = std::filesystem::path(info.param.location).filename().string();
+    [](const testing::TestParamInfo<ObstacleLocation>& test) {
+        std::string name = std::filesystem::path(test.param.location).filename().string();
         std::erase(name, ' ');
         return name;
     });

@@ -175,7 +175,7 @@ TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest,
                          testing::Values(Screen{540, 960}, Screen{540, 1170, 60, 40}, Screen{720, 1280}),
-                         [](const testing::TestParamInfo<Screen>& info) { return info.param.Name(); });
+                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.Name(); });
 
 TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {
     // A fresh save at level 5: Play brings the offer, the free claim spins the wheel. No bot: it

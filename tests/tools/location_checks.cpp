@@ -208,10 +208,10 @@ LocationCheck CheckLocation(const Scripts::Game::Managers::LocationManager& loca
 
         const auto& enemies = platform->Enemies();
         check.enemies += static_cast<int>(enemies.size());
-        auto& kinds = check.enemyKinds.emplace_back();
+        auto& enemyKinds = check.enemyKinds.emplace_back();
         for (const auto& ref : enemies)
             if (const auto* component = dynamic_cast<const Engine::Component*>(ref.Get()))
-                kinds.emplace_back(component->TypeName());
+                enemyKinds.emplace_back(component->TypeName());
         if (!enemies.empty() && !fight) check.problems.push_back(where + "has enemies but no Enemies point");
         for (const auto& ref : enemies) {
             const Enemy enemy = Describe(*ref);

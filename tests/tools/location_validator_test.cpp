@@ -98,9 +98,9 @@ TEST_F(LocationTest, EveryCommittedLocationIsPlayableAndHoldsWhatItsRuleAsks) {
 }
 
 TEST_F(LocationTest, TheReplayListNamesCommittedLocations) {
-    using Scripts::Game::Managers::GameDataManager;
+    using Scripts::Game::Managers::GameAssets;
     const auto* list = Engine::Resources::Load<Scripts::Game::Data::LocationsAfterEndGameData>(
-        GameDataManager::LocationsAfterEndGamePath);
+        GameAssets::LocationsAfterEndGamePath);
     ASSERT_NE(list, nullptr);
     ASSERT_FALSE(list->locationsAfterEndGame.empty());
     for (int number : list->locationsAfterEndGame) {

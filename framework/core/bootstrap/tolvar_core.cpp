@@ -1,6 +1,6 @@
 #include "framework/core/bootstrap/tolvar_core.h"
 
-#include <regex>
+#include <cctype>
 
 #include "base/log.h"
 #include "engine/scene/scene.h"
@@ -9,8 +9,17 @@
 namespace Tolvar::Scripts {
 
 std::string TolvarCore::SpacedTypeName(std::string_view typeName) {
-    static const std::regex capitalInsideWord("(\\B[A-Z])");
-    return std::regex_replace(std::string(typeName), capitalInsideWord, " $1");
+    // A blank before each capital that follows a letter, digit or '_' ("GameDataManager" is "Game
+    // Data Manager"). A loop rather than std::regex: GCC 12 reports uninitialized reads inside
+    // std::regex's own automaton in the sanitizer build (-Wmaybe-uninitialized, a false positive).
+    std::string spaced;
+    for (std::size_t i = 0; i < typeName.size(); ++i) {
+        const char c = typeName[i];
+        const auto before = static_cast<unsigned char>(i > 0 ? typeName[i - 1] : ' ');
+        if (c >= 'A' && c <= 'Z' && (std::isalnum(before) || before == '_')) spaced += ' ';
+        spaced += c;
+    }
+    return spaced;
 }
 
 void TolvarCore::Initialize(std::vector<LaunchMethod> declared) {

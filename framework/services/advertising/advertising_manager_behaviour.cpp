@@ -17,7 +17,10 @@ void AdvertisingManagerBehaviour::StartDelayedLoad(Vantle::Platform::AdFormat fo
 }
 
 Vantle::Engine::Sequence AdvertisingManagerBehaviour::AnnounceConsent() {
-    co_await Vantle::Engine::WaitUntil([] { return AdvertisingManager::IsConsentReceived(); });
+    // The condition is made before the wait: a lambda inside the co_await expression would be kept
+    // in the coroutine's frame, a type without linkage there (GCC's -Wsubobject-linkage).
+    std::function<bool()> consent = [] { return AdvertisingManager::IsConsentReceived(); };
+    co_await Vantle::Engine::WaitUntil(std::move(consent));
     AdvertisingManager::AnnounceConsent();
 }
 

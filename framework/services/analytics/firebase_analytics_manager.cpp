@@ -46,7 +46,9 @@ void FirebaseAnalyticsManager::SendRevenue(const IRevenueEvent& r) {
     if (!Vantle::Engine::Log::Enabled()) return;
     std::string text =
         std::string("Analytics Event Name: ") + PurchaseEventName + "\nType: Firebase Only\nParameters:\n";
-    for (const auto& [key, value] : texts) text += "[" + std::string(key) + "]: " + value + "\n";
+    // '[' is a char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "[" + a temporary
+    // string (GCC bug 105651).
+    for (const auto& [key, value] : texts) text += '[' + std::string(key) + "]: " + value + "\n";
     Vantle::Engine::Log::Info(text);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/reflection/type_builder.h"
-#include "game/enemies/effects/body_tint.h"
 #include "game/enemies/effects/electric_flicker.h"
 #include "game/enemies/physic_controller.h"
 
@@ -10,7 +9,7 @@ namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 void ElectricController::Describe(Engine::TypeBuilder<ElectricController>& t) {
     t.Field("electricityVfx", &ElectricController::electricityVfx)
-        .Field("skin", &ElectricController::skin)
+        .Base<StatusEffect>()
         .Field("physicController", &ElectricController::physicController);
 }
 
@@ -18,7 +17,7 @@ void ElectricController::ActivateElectric() {
     if (isActive) return;
     isActive = true;
     ShowElectricEffect();
-    timerSequence = StartSequence(Timer());
+    StartTimer(Time);
 }
 
 void ElectricController::ShowElectricEffect() {
@@ -33,21 +32,14 @@ void ElectricController::ShowElectricEffect() {
 void ElectricController::Deactivate() {
     isActive = false;
     isEffectActive = false;
-    if (electricityVfx) electricityVfx->Stop();
-    tween.Kill();
-    BodyTint::Set(skin.Get(), BodyTint::White);
-    StopSequence(timerSequence);
+    ClearLook(electricityVfx.Get());
+    StopTimer();
     if (!physicController) return;
     for (const auto& body : physicController->RigidBodies)
         if (body) body->SetIsKinematic(false);
 }
 
-void ElectricController::OnDestroy() {
-    tween.Kill();
-    StopSequence(timerSequence);
-}
-
-Engine::Sequence ElectricController::Timer() {
+void ElectricController::OnTimerStart() {
     if (physicController) {
         physicController->ActivatePhysic();
         // The body stiffens in the pose it has.
@@ -57,8 +49,6 @@ Engine::Sequence ElectricController::Timer() {
             body->SetIsKinematic(true);
         }
     }
-    co_await Engine::WaitSeconds(Time);
-    die();
 }
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,10 +1,7 @@
 #pragma once
-#include "engine/core/delegate.h"
 #include "engine/particles/particle_system.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/transform.h"
-#include "engine/tween/tween_handle.h"
+#include "game/enemies/effects/status_effect.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -12,7 +9,7 @@ class PhysicController;
 
 /// Electrocution by an electric hazard or rope: the blue flicker, the body turned to a ragdoll frozen
 /// in its pose, and `Die` after `Time` seconds.
-class ElectricController final : public Engine::Component {
+class ElectricController final : public LethalStatusEffect {
     VANTLE_COMPONENT(ElectricController)
 public:
     /// Seconds from the electrocution to death.
@@ -22,8 +19,6 @@ public:
 
     /// Setting: the sparks on the body.
     Engine::Ref<Engine::ParticleSystem> electricityVfx;
-    /// Setting: the body whose renderers are tinted.
-    Engine::Ref<Engine::Transform> skin;
     /// Setting: the enemy's ragdoll.
     Engine::Ref<PhysicController> physicController;
 
@@ -39,23 +34,13 @@ public:
     /// True while the flicker runs.
     bool IsEffectActive() const { return isEffectActive; }
 
-    /// Subscribes to the end of the lethal timer.
-    void AddDie(Engine::Handler<void> handler) { die += std::move(handler); }
-    /// Unsubscribes from `Die`.
-    void RemoveDie(const Engine::Handler<void>& handler) { die -= handler; }
-
 protected:
-    /// Kills the tint and the timer with the enemy.
-    void OnDestroy() override;
+    /// The body becomes a ragdoll stiffened in the pose it has.
+    void OnTimerStart() override;
 
 private:
-    Engine::Sequence Timer();
-
     bool isActive = false;
     bool isEffectActive = false;
-    Engine::TweenHandle tween;
-    Engine::SequenceHandle timerSequence;
-    Engine::Delegate<void()> die;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -6,14 +6,14 @@
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 void FireController::Describe(Engine::TypeBuilder<FireController>& t) {
-    t.Field("fireVfx", &FireController::fireVfx).Field("skin", &FireController::skin);
+    t.Field("fireVfx", &FireController::fireVfx).Base<StatusEffect>();
 }
 
 void FireController::ActivateFire() {
     if (isActive) return;
     ActivateFireEffect();
     isActive = true;
-    timerSequence = StartSequence(Timer());
+    StartTimer(Time);
 }
 
 void FireController::ActivateFireEffect() {
@@ -24,25 +24,13 @@ void FireController::ActivateFireEffect() {
 }
 
 void FireController::DeactivateTimer() {
-    StopSequence(timerSequence);
+    StopTimer();
 }
 
 void FireController::Deactivate() {
     isActive = false;
-    if (fireVfx) fireVfx->Stop();
-    tween.Kill();
-    BodyTint::Set(skin.Get(), BodyTint::White);
-    StopSequence(timerSequence);
-}
-
-void FireController::OnDestroy() {
-    tween.Kill();
-    StopSequence(timerSequence);
-}
-
-Engine::Sequence FireController::Timer() {
-    co_await Engine::WaitSeconds(Time);
-    die();
+    ClearLook(fireVfx.Get());
+    StopTimer();
 }
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,16 +1,13 @@
 #pragma once
-#include "engine/core/delegate.h"
 #include "engine/math/color.h"
 #include "engine/particles/particle_system.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/transform.h"
-#include "engine/tween/tween_handle.h"
+#include "game/enemies/effects/status_effect.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 /// Burning: flames on the body, a darkened tint, and `Die` after `Time` seconds unless put out.
-class FireController final : public Engine::Component {
+class FireController final : public LethalStatusEffect {
     VANTLE_COMPONENT(FireController)
 public:
     /// Seconds from catching fire to death.
@@ -24,8 +21,6 @@ public:
 
     /// Setting: the flames on the body.
     Engine::Ref<Engine::ParticleSystem> fireVfx;
-    /// Setting: the body whose renderers are tinted.
-    Engine::Ref<Engine::Transform> skin;
 
     /// Catches fire and starts the timer; nothing while already burning (the timer is not restarted).
     void ActivateFire();
@@ -38,22 +33,8 @@ public:
     /// True while burning.
     bool IsActive() const { return isActive; }
 
-    /// Subscribes to the end of the lethal timer.
-    void AddDie(Engine::Handler<void> handler) { die += std::move(handler); }
-    /// Unsubscribes from `Die`.
-    void RemoveDie(const Engine::Handler<void>& handler) { die -= handler; }
-
-protected:
-    /// Kills the tint and the timer with the enemy.
-    void OnDestroy() override;
-
 private:
-    Engine::Sequence Timer();
-
     bool isActive = false;
-    Engine::TweenHandle tween;
-    Engine::SequenceHandle timerSequence;
-    Engine::Delegate<void()> die;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -12,7 +12,7 @@ namespace Vantle::Scripts::Game::Controllers::Enemy {
 
 void IceController::Describe(Engine::TypeBuilder<IceController>& t) {
     t.Field("iceVfx", &IceController::iceVfx)
-        .Field("skin", &IceController::skin)
+        .Base<StatusEffect>()
         .Field("physicController", &IceController::physicController);
 }
 
@@ -70,15 +70,9 @@ void IceController::DeactivateStun() {
 }
 
 void IceController::Deactivate() {
-    if (iceVfx) iceVfx->Stop();
-    tween.Kill();
-    BodyTint::Set(skin.Get(), BodyTint::White);
+    ClearLook(iceVfx.Get());
     if (isActive) DeactivateStun();
     isActive = false;
-}
-
-void IceController::OnDestroy() {
-    tween.Kill();
 }
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -3,10 +3,9 @@
 
 #include "engine/math/color.h"
 #include "engine/particles/particle_system.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/tween_handle.h"
+#include "game/enemies/effects/status_effect.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -15,7 +14,7 @@ class PhysicController;
 /// Freezing by an ice rope. It has no lethal timer. The stun welds the ragdoll into one rigid piece:
 /// the joints go, and every bone but the first loses its rigid body so that its collider moves with
 /// the first one; a thaw gives the bones their bodies back, without joints.
-class IceController final : public Engine::Component {
+class IceController final : public StatusEffect {
     VANTLE_COMPONENT(IceController)
 public:
     /// The tint of a frozen body.
@@ -29,8 +28,6 @@ public:
 
     /// Setting: the ice particles on the body.
     Engine::Ref<Engine::ParticleSystem> iceVfx;
-    /// Setting: the body whose renderers are tinted.
-    Engine::Ref<Engine::Transform> skin;
     /// Setting: the enemy's ragdoll.
     Engine::Ref<PhysicController> physicController;
 
@@ -45,13 +42,8 @@ public:
     /// True while frozen.
     bool IsActive() const { return isActive; }
 
-protected:
-    /// Kills the tint with the enemy.
-    void OnDestroy() override;
-
 private:
     bool isActive = false;
-    Engine::TweenHandle tween;
     /// The bones whose rigid bodies the stun removed.
     std::vector<Engine::Ref<Engine::Transform>> transforms;
 };

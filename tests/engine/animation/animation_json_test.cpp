@@ -129,18 +129,20 @@ TEST_F(AnimationJsonTest, MalformedControllerNamesFileAndField) {
         std::string text;
         const char* field;
     } cases[] = {
+        // '{' is a char below, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "{" + a
+        // temporary string (GCC bug 105651).
         {R"({"states": []})", R"(field "states": a controller needs at least one state)"},
         {R"({"parameters": [{"name": "X", "type": "int"}], "states": [{"name": "A"}]})",
          R"(field "parameters[0].type": unknown parameter type "int")"},
         {R"({"states": [{"name": "A", "transitions": [{"to": "Nowhere"}]}]})",
          R"(field "states[0].transitions[0]": transition to unknown state 'Nowhere')"},
-        {"{" + std::string(params) +
+        {'{' + std::string(params) +
              R"(, "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Hit", "mode": "greater", "value": 1}]}]}]})",
          R"(field "states[0].transitions[0]": condition on 'Hit' needs a float parameter, but it is a trigger)"},
-        {"{" + std::string(params) +
+        {'{' + std::string(params) +
              R"(, "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Speed", "mode": "above"}]}]}]})",
          R"(field "states[0].transitions[0].conditions[0].mode": unknown condition mode "above")"},
-        {"{" + std::string(params) +
+        {'{' + std::string(params) +
              R"(, "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Gone", "mode": "trigger"}]}]}]})",
          R"(names no parameter 'Gone')"},
         {R"({"states": [{"name": "A", "clip": "Enemies/Walk"}]})",

@@ -117,10 +117,11 @@ TEST_F(HierarchyTest, KeptWorldPosesFollowEveryChangeBitForBit) {
             EXPECT_EQ(all[i]->Rotation(), w.rotation) << what << ", object " << i;
             EXPECT_EQ(all[i]->LossyScale(), w.scale) << what << ", object " << i;
             // An unchanged version promises an unchanged pose.
-            if (all[i]->PoseVersion() == versions[i])
+            if (all[i]->PoseVersion() == versions[i]) {
                 EXPECT_TRUE(w.position == before[i].position && w.rotation == before[i].rotation &&
                             w.scale == before[i].scale)
                     << what << ", object " << i;
+            }
         }
     };
     change("root moved", [&] { ta.SetLocalPosition({5, 1, -2}); });

@@ -46,7 +46,9 @@ TEST_F(InstantiateTest, ReferencesInsideTheTemplatePointIntoTheCopy) {
 
 TEST_F(InstantiateTest, CopyOfInactiveTemplateIsInactiveAndNotAwakened) {
     auto tmpl = GameObject::CreateAsset("t");
-    tmpl->AddComponent<Recorder>()->label = "t";
+    // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on assigning "t" (GCC bug
+    // 105329).
+    tmpl->AddComponent<Recorder>()->label = 't';
     tmpl->SetActive(false);
     Journal().clear();
     GameObject* copy = Instantiate(*tmpl);

@@ -23,7 +23,9 @@ protected:
 TEST_F(LifecycleTest, HooksOfOneFrameComeInEngineOrder) {
     auto* o = GameObject::Create("a");
     auto* r = o->AddComponent<Recorder>();
-    r->label = "a";
+    // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on assigning "a" (GCC bug
+    // 105329).
+    r->label = 'a';
     Journal().clear();  // Awake and OnEnable ran with the label still default
     loop.Frame();       // 1/60 s: no fixed step yet
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));

@@ -141,6 +141,12 @@ TEST_F(TextTest, GlyphsComeFromAnAtlasTextureAndDecodeUtf8) {
     EXPECT_EQ(TextLayout::Decode("\xC3\x9C\xE2\x82\xAC"), std::u32string(U"Ü€"));
     EXPECT_EQ(TextLayout::Decode("a\xFF"), std::u32string(U"a\uFFFD"))
         << "a stray byte is replaced, not skipped";
+    EXPECT_EQ(TextLayout::Decode("\xE2\x82"
+                                 "a"),
+              std::u32string(U"\uFFFDa"))
+        << "one mark for a cut sequence";
+    EXPECT_EQ(TextLayout::Decode("\xC0\xAF\xED\xA0\x80"), std::u32string(U"\uFFFD\uFFFD"))
+        << "an overlong slash and a surrogate are no characters";
 }
 
 // A screen not shown yet on a canvas scaled to half (1080 x 1920 on 540 x 960): a title of 100 units

@@ -31,4 +31,10 @@ TEST_F(GameStateManagerTest, NotifiesOnlyRealChangesAndOverASnapshot) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+#if !defined(NDEBUG) || defined(VANTLE_ENABLE_ASSERT)
+TEST(GameStateManagerDeathTest, AChangeToAStateTheGameDoesNotKnowStops) {
+    EXPECT_DEATH(GameStateManager::SetCurrentState(static_cast<GameState>(6)), "Assertion failed");
+}
+#endif
+
 }  // namespace

@@ -267,7 +267,6 @@ TEST_F(EnemyDeathTest, BodyPartsReactToDeadlyContactsOnlyOnceTheEnemyIsAwake) {
     EXPECT_TRUE(sleeping.IsDead());
 }
 
-}  // namespace
 TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead) {
     using Scripts::Game::Managers::GameDataManager;
     SetLevel(5);
@@ -301,4 +300,5 @@ TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead
     EXPECT_GE(parts(dressed, looks.dead.Get()).first, 8) << "dead, it shows the skin's dead look";
 }
 
+}  // namespace
 }  // namespace Vantle::Testing

@@ -24,6 +24,7 @@ using Vantle::Scripts::Game::Managers::SaveKeys;
 using namespace Vantle::Scripts::Game;
 using Managers::GameDataHooks;
 using Managers::GameDataManager;
+using Managers::PlayerProgress;
 
 class GameDataManagerTest : public Vantle::Testing::SessionTest {};
 
@@ -241,7 +242,9 @@ TEST_F(GameDataManagerTest, DamagedSavedValuesAreReportedAndReplacedInMemoryOnly
         Log::StartCapture();
         Relaunch();
         auto log = Log::StopCapture();
-        EXPECT_TRUE(Contains(log, "\"" + std::string(c.key) + "\" holds " + std::to_string(c.stored)));
+        // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "x" + a temporary
+        // string (GCC bug 105651).
+        EXPECT_TRUE(Contains(log, '"' + std::string(c.key) + "\" holds " + std::to_string(c.stored)));
         EXPECT_TRUE(Contains(log, SaveManager::FileName()));
         EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
         EXPECT_EQ(GameDataManager::CurrentLocationIndex(), 0);
@@ -258,7 +261,7 @@ TEST_F(GameDataManagerTest, AbsurdLevelsAndCountersAreRepairedAndTheLocationFoll
     };
     // Level 2147483647 overflowed at the next win and in the level start; a level repaired to 1
     // kept location 5; a location one behind its level is what a crash between two saves left.
-    const Case cases[] = {{2147483647, 500, GameDataManager::MaxLevel}, {0, 5, 1}, {7, 5, 7}};
+    const Case cases[] = {{2147483647, 500, PlayerProgress::MaxLevel}, {0, 5, 1}, {7, 5, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         SaveManager::DeleteAll();
@@ -277,7 +280,7 @@ TEST_F(GameDataManagerTest, AbsurdLevelsAndCountersAreRepairedAndTheLocationFoll
         GameDataManager::StartLevel();
         EXPECT_EQ(GameDataManager::TotalNumberOfGames(), 2147483647) << "counters stop at the top";
         GameDataManager::LevelComplete();
-        EXPECT_EQ(GameDataManager::CurrentLevel(), std::min(c.loadedLevel + 1, GameDataManager::MaxLevel));
+        EXPECT_EQ(GameDataManager::CurrentLevel(), std::min(c.loadedLevel + 1, PlayerProgress::MaxLevel));
         EXPECT_GE(GameDataManager::CurrentLocationIndex(), 0);
         EXPECT_LT(GameDataManager::CurrentLocationIndex(), GameDataManager::TotalLocationsCount);
     }

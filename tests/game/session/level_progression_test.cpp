@@ -84,9 +84,9 @@ TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAnd
     GameDataManager::LevelSet(10);
     auto log = Vantle::Engine::Log::StopCapture();
     ASSERT_NE(GameDataManager::CurrentLocation(), nullptr);
-    EXPECT_EQ(GameDataManager::CurrentLocationPath(), "Locations/Location 12");
+    EXPECT_EQ(GameDataManager::Assets().CurrentLocationPath(), "Locations/Location 12");
     EXPECT_EQ(GameDataManager::CurrentLocationIndex(), 9);
-    EXPECT_NE(GameDataManager::LocationFailure().find("Locations/Location 10"), std::string::npos);
+    EXPECT_NE(GameDataManager::Assets().LocationFailure().find("Locations/Location 10"), std::string::npos);
     bool named = false;
     for (const auto& line : log)
         named = named || (line.find("Locations/Location 10") != std::string::npos &&

@@ -43,7 +43,7 @@ protected:
     /// A level session on the location at `path`, with the game's data loaded.
     GameManager* StartSession(const std::string& path) {
         GameDataManager::Initialize();
-        GameDataManager::SetLocationOverride(path);
+        GameDataManager::Assets().SetLocationOverride(path);
         GameDataManager::LoadLocation();
         return Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
     }

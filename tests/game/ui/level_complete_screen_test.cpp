@@ -69,7 +69,9 @@ TEST_F(LevelCompleteScreenTest, ALevelPaysFiftyPlusTenAnEnemyAndThirtyABoss) {
         const float before = GameCurrencyManager::CurrencyAmount();
         Win(c.enemies, c.boss);
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount() - before, static_cast<float>(c.reward)) << c.enemies;
-        EXPECT_EQ(RewardText(), "+" + std::to_string(c.reward));
+        // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary
+        // string (GCC bug 105651).
+        EXPECT_EQ(RewardText(), '+' + std::to_string(c.reward));
         EXPECT_EQ(Shown("Level Complete/Main Panel/Level Complete Icon"), !c.boss);
         EXPECT_EQ(Shown("Level Complete/Main Panel/Boss Complete Icon"), c.boss);
         EXPECT_EQ(Platform::Haptics::Played().back(), "Success");

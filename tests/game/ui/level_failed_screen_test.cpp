@@ -69,7 +69,9 @@ TEST_F(LevelFailedScreenTest, WithoutAVideoTheLossPaysTenAKillAndReportsTheShare
         EXPECT_TRUE(Shown("Level Failed/Main Panel"));
         EXPECT_FALSE(Shown("Level Failed/Revive Panel")) << "no video, no offer";
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount() - before, static_cast<float>(c.reward));
-        EXPECT_EQ(RewardText(), "+" + std::to_string(c.reward));
+        // A char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary
+        // string (GCC bug 105651).
+        EXPECT_EQ(RewardText(), '+' + std::to_string(c.reward));
         EXPECT_EQ(Get<Engine::Text>("Level Failed/Level Label").String(), "LEVEL 2");
         EXPECT_EQ(LiveCoins(), c.coins) << "no coins fly for nothing";
         ASSERT_EQ(results.size(), 1u);

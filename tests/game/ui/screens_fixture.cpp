@@ -32,6 +32,7 @@ void TestEnemy::Describe(Engine::TypeBuilder<TestEnemy>& t) {
 }
 
 namespace fs = std::filesystem;
+using Scripts::Game::Managers::GameAssets;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Managers::GameManager;
 using Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager;
@@ -96,7 +97,7 @@ ScreensTest::~ScreensTest() {
 void ScreensTest::LoadLevel(int level, int enemies, bool boss) {
     const int index = Scripts::Game::Managers::LocationIndexForLevel(
         level, GameDataManager::LocationsAfterEndGame(), GameDataManager::TotalLocationsCount);
-    const std::string path = GameDataManager::LocationPathPrefix + std::to_string(index + 1);
+    const std::string path = GameAssets::LocationPathPrefix + std::to_string(index + 1);
     std::ofstream(Engine::Resources::Root() / (path + ".json")) << LocationJson(enemies, boss);
     Engine::Resources::Unload(path);
     GameDataManager::LevelSet(level);

@@ -116,7 +116,9 @@ TEST_F(ShopTest, TheRandomizerVisitsEachLockedTileOnceAndStopsOnTheSkinWon) {
         RunSeconds(1.0 / 60);
         for (int i : Highlighted())
             if (seen.empty() || seen.back() != i) seen.push_back(i);
-        if (frame == 20) EXPECT_TRUE(Manager().IsRandomizing());
+        if (frame == 20) {
+            EXPECT_TRUE(Manager().IsRandomizing());
+        }
     }
     EXPECT_DOUBLE_EQ(ShopManager::RandomizerSeconds(3), 0.45);
     EXPECT_DOUBLE_EQ(ShopManager::RandomizerSeconds(4), 0.7);

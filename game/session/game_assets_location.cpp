@@ -1,6 +1,6 @@
 // Which location template a level plays, and what happens when it cannot be had: the level plays
 // another one that loads, so that a save is never locked out by the content.
-#include "game/session/game_data_manager.h"
+#include "game/session/game_assets.h"
 
 #include <exception>
 
@@ -13,7 +13,7 @@ namespace Vantle::Scripts::Game::Managers {
 namespace {
 
 std::string LocationPath(int index) {
-    return GameDataManager::LocationPathPrefix + std::to_string(index + 1);
+    return GameAssets::LocationPathPrefix + std::to_string(index + 1);
 }
 
 // The template at `path`, or null with the reason (naming the file) in `problem`.
@@ -35,45 +35,43 @@ LocationManager* TryLocation(const std::string& path, std::string& problem) {
 
 }  // namespace
 
-void GameDataManager::LoadLocation() {
-    const std::string own = !assets.locationOverride.empty() ? assets.locationOverride
-                                                             : LocationPath(progress.currentLocationIndex);
+void GameAssets::LoadLocation(int locationIndex, int level) {
+    const std::string own = !locationOverride.empty() ? locationOverride : LocationPath(locationIndex);
     // Only the previous template is let go: every other asset stays referenced for the whole run.
-    if (!assets.currentLocationPath.empty() && assets.currentLocationPath != own)
-        Engine::Resources::Unload(assets.currentLocationPath);
-    assets.currentLocationPath = own;
+    if (!currentLocationPath.empty() && currentLocationPath != own)
+        Engine::Resources::Unload(currentLocationPath);
+    currentLocationPath = own;
     std::string problem;
-    assets.currentLocation = TryLocation(own, problem);
-    if (assets.currentLocation) return;
+    currentLocation = TryLocation(own, problem);
+    if (currentLocation) return;
 
-    assets.locationFailure = problem;
+    locationFailure = problem;
     // Stand-ins: the after-game list from the level's own turn in it on, then location 1.
     std::vector<int> standIns;
-    const int n = static_cast<int>(assets.locationsAfterEndGame.size());
+    const int n = static_cast<int>(locationsAfterEndGame.size());
     for (int i = 0; i < n; ++i)
-        standIns.push_back(
-            assets.locationsAfterEndGame[static_cast<std::size_t>((progress.currentLevel - 1 + i) % n)] - 1);
+        standIns.push_back(locationsAfterEndGame[static_cast<std::size_t>((level - 1 + i) % n)] - 1);
     standIns.push_back(0);
     for (int index : standIns) {
         const std::string path = LocationPath(index);
         if (path == own) continue;
         std::string ignored;
         if (LocationManager* location = TryLocation(path, ignored)) {
-            assets.currentLocation = location;
-            assets.currentLocationPath = path;
-            Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
+            currentLocation = location;
+            currentLocationPath = path;
+            Engine::Log::Error("GameDataManager: level " + std::to_string(level) +
                                " cannot play its location (" + problem + "); it plays " + path + " instead");
             return;
         }
     }
-    Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
-                       " cannot play its location (" + problem + "), and no other location loads");
+    Engine::Log::Error("GameDataManager: level " + std::to_string(level) + " cannot play its location (" +
+                       problem + "), and no other location loads");
 }
 
-std::string GameDataManager::CheckLevelPlayable(int level) {
+std::string GameAssets::CheckLevelPlayable(int level) {
     if (level < 1) return "levels start at 1";
     std::vector<int> after;
-    if (level > TotalLocationsCount) {
+    if (level > AuthoredLocationsCount) {
         try {
             if (const auto* data =
                     Engine::Resources::Load<Data::LocationsAfterEndGameData>(LocationsAfterEndGamePath))
@@ -82,12 +80,12 @@ std::string GameDataManager::CheckLevelPlayable(int level) {
             return e.what();
         }
         for (int number : after)
-            if (number < 1 || number > TotalLocationsCount)
+            if (number < 1 || number > AuthoredLocationsCount)
                 return std::string(LocationsAfterEndGamePath) + ": location " + std::to_string(number) +
                        " does not exist";
     }
     std::string problem;
-    if (!TryLocation(LocationPath(LocationIndexForLevel(level, after, TotalLocationsCount)), problem))
+    if (!TryLocation(LocationPath(LocationIndexForLevel(level, after, AuthoredLocationsCount)), problem))
         return problem;
     return {};
 }
