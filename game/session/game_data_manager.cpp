@@ -59,10 +59,13 @@ void GameDataManager::LevelComplete() {
     progress.currentLevel = SaturatingIncrement(progress.currentLevel, MaxLevel);
     SaveManager::Save<int>(SaveKeys::CurrentLevel, progress.currentLevel);
     UpdateLocationIndex();
+    // The level's saves go from the log into the file once this batch is written.
+    SaveManager::Checkpoint();
 }
 
 void GameDataManager::LevelFailed() {
     GameDataHooks::SaveCurrentGamePlayProgress(true);
+    SaveManager::Checkpoint();
 }
 
 void GameDataManager::Revive() {
