@@ -2,9 +2,9 @@
 // The game's save file: typed values under string keys in one SQLite database ("save.db") in the data
 // folder. Every save is one transaction, committed to the write-ahead log when it returns (it survives
 // the process being killed; only a power cut or an OS crash can take the commits since the last
-// checkpoint); a batch makes the changes of one event a single transaction. A file that cannot be
-// used is moved aside under a time-stamped name and the store starts again from defaults; a file the
-// user may not read or write is left alone.
+// checkpoint); a batch makes the changes of one event a single transaction. A damaged file is moved
+// aside under a time-stamped name and what still reads of it starts a fresh file; a file the user may
+// not write is left alone.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -29,10 +29,12 @@ public:
     static constexpr std::string_view FileName = "save.db";
 
     /// Opens (creating as needed) "save.db" in `dataDir`. A damaged file, one that is not a database
-    /// or one of another program is moved aside and a fresh file is started; a file or folder the user
-    /// may not read or write is left as it is and the store keeps its values in memory for this run,
-    /// as it does whenever the file cannot be used at all. Each case is logged with the file's path and
-    /// what to do about it. Never returns null.
+    /// or one of another program is moved aside and a fresh file is started with every row of it that
+    /// still reads and holds a well-formed value; a file the user may read but not write (or whose
+    /// folder is read-only) is loaded into memory and played on there; a file the user may not read
+    /// is left as it is and the store starts from defaults in memory, as it does whenever the file
+    /// cannot be used at all. Each case is logged once with the file's path and what to do about it.
+    /// Never returns null.
     static std::unique_ptr<SaveFile> Open(const std::filesystem::path& dataDir);
     /// A store that lives in memory only (tests, and use before the data folder is known).
     static std::unique_ptr<SaveFile> OpenInMemory();
@@ -84,6 +86,9 @@ public:
 private:
     SaveFile(std::unique_ptr<SaveDatabase> database, std::string name, bool inMemory);
     static std::unique_ptr<SaveFile> InMemoryFallback(const std::string& name);
+    static std::unique_ptr<SaveFile> ReadOnlyInMemory(const std::filesystem::path& path,
+                                                      const std::string& memoryName,
+                                                      const std::string& problem);
     bool Stage(std::string_view key, std::optional<StoredValue> change);
     bool Flush();
     void StartWantedCheckpoint();
