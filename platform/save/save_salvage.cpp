@@ -20,13 +20,12 @@ bool DecodesAs(const StoredValue& value, std::string& problem) {
 
 std::optional<std::string> CheckValue(const StoredValue& value) {
     std::string problem;
-    const bool known = value.type == StoredValue::TypeName<bool>() ||
-                       value.type == StoredValue::TypeName<std::int32_t>() ||
-                       value.type == StoredValue::TypeName<float>() ||
-                       value.type == StoredValue::TypeName<double>() ||
-                       value.type == StoredValue::TypeName<Engine::DateTime>() ||
-                       value.type == StoredValue::TypeName<std::string>() ||
-                       value.type == StoredValue::TypeName<nlohmann::json>();
+    const bool known =
+        value.type == StoredValue::TypeName<bool>() || value.type == StoredValue::TypeName<std::int32_t>() ||
+        value.type == StoredValue::TypeName<float>() || value.type == StoredValue::TypeName<double>() ||
+        value.type == StoredValue::TypeName<Engine::DateTime>() ||
+        value.type == StoredValue::TypeName<std::string>() ||
+        value.type == StoredValue::TypeName<nlohmann::json>();
     if (!known) return fmt::format("unknown type \"{}\"", value.type);
     if (DecodesAs<bool>(value, problem) || DecodesAs<std::int32_t>(value, problem) ||
         DecodesAs<float>(value, problem) || DecodesAs<double>(value, problem) ||
@@ -80,7 +79,8 @@ std::string UriPath(const std::string& path) {
 SavedRows ReadSavedRows(const std::filesystem::path& file, bool immutable) {
     SavedRows rows;
     sqlite3* db = nullptr;
-    const std::string uri = fmt::format("file:{}?mode=ro{}", UriPath(file.string()), immutable ? "&immutable=1" : "");
+    const std::string uri =
+        fmt::format("file:{}?mode=ro{}", UriPath(file.string()), immutable ? "&immutable=1" : "");
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         rows.readError = db ? sqlite3_errmsg(db) : "out of memory";
@@ -90,7 +90,8 @@ SavedRows ReadSavedRows(const std::filesystem::path& file, bool immutable) {
     rows.readError = ReadRows(db, "SELECT key, type, value FROM entries", rows);
     if (!rows.readError.empty()) {
         // The primary key's b-tree read from its far end reaches the rows behind the damage.
-        const std::string backwards = ReadRows(db, "SELECT key, type, value FROM entries ORDER BY key DESC", rows);
+        const std::string backwards =
+            ReadRows(db, "SELECT key, type, value FROM entries ORDER BY key DESC", rows);
         if (backwards.empty()) rows.readError.clear();
     }
     sqlite3_close_v2(db);
