@@ -35,8 +35,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "framework/core/save/save_manager.h"
 #include "game/bootstrap/register_types.h"
 #include "game/enemies/enemy.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 
 using namespace Vantle::Engine;
 using Clock = std::chrono::steady_clock;
@@ -211,6 +214,12 @@ void BM_LevelWithRopes(benchmark::State& state) {
 void PlayEnemies(benchmark::State& state, bool ragdolls, std::vector<double>& steps) {
     Clear();
     Vantle::Scripts::Game::RegisterTypes();  // the content's types and loaders, in this world
+    if (ragdolls) {
+        // Past the tutorial levels, whose knocked-over enemies die after three seconds on the ground.
+        Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save<int>(
+            Vantle::Scripts::Game::Managers::SaveKeys::CurrentLevel, 10);
+        Vantle::Scripts::Game::Managers::GameDataManager::Initialize();
+    }
     BuildGround();
     auto* player = GameObject::Create("Player");
     player->transform().SetPosition({0, 0, -40});
@@ -301,7 +310,7 @@ int main(int argc, char** argv) {
     for (double us : ragdollEnemySteps) mean += us / static_cast<double>(ragdollEnemySteps.size());
     std::printf(
         "level with 10 live enemies awake as ragdolls (humanoids), step median: %.1f us, mean %.1f us (%d of "
-        "them died as they fell)\n",
+        "them died on the way, which would end their ragdolls)\n",
         Median(ragdollEnemySteps), mean, ragdollsDead);
     return 0;
 }
