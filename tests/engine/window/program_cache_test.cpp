@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ TEST_F(ProgramCacheTest, ASecondStartTakesTheProgramsFromTheFileAndABadFileIsCom
              return b;
          }},
         {"cut short", [](std::string b) { return b.substr(0, b.size() / 2); }},
-        {"another driver", [](std::string b) {
+        {"another driver",
+         [](std::string b) {
              b[9] = static_cast<char>(b[9] ^ 0x01);  // the driver's hash follows the 8-byte magic
              return b;
          }},
