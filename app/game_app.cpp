@@ -119,7 +119,10 @@ void GameApp::Start() {
         Engine::WindowSettings window;
         window.width = options.windowWidth;
         window.height = options.windowHeight;
-        display = Engine::Display::Create(window, Engine::ForwardRendererSettings{}, error);
+        Engine::ForwardRendererSettings rendererSettings;
+        // A second start takes the linked programs from here instead of compiling them again.
+        rendererSettings.programCache = std::filesystem::path(options.dataDir) / "programs.bin";
+        display = Engine::Display::Create(window, rendererSettings, error);
         if (!display)
             // Each reason the window gives already names its fix.
             throw std::runtime_error("cannot open the game window: " + error);

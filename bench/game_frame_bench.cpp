@@ -1,8 +1,10 @@
 // The game's frame time as a player meets it: a real level with live animated enemies, ropes and the
 // interface, headless, played by the bot from its first frame to the level's end, five runs from an
-// empty data folder each. Prints every frame's cost as p99 over all frames of all runs, and the
-// worst frame as the median over the runs of each run's worst frame (the first frame included), so
-// that one noisy moment of a shared machine does not decide it.
+// empty data folder each. Each frame is timed twice: its wall time and the main thread's CPU time
+// (what the frame itself cost, without the time the machine gave to other processes). Prints the
+// median and p99 over all frames of all runs, the true worst frame over all runs (`max: X ms`, of
+// CPU, with its wall time beside it) and, beside it, the median over the runs of each run's worst
+// frame (the first frame included), which one noisy moment of a shared machine cannot decide.
 // With --window it plays the same level drawn in an offscreen window of 540 x 960 instead, unpaced,
 // from the menu through two seconds of the level complete screen, and prints the worst frame of each
 // screen the player passes (menu, level, complete screen), the median over the runs.
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/game_app.h"
@@ -36,8 +39,16 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::max<std::size_t>(rank, 1) - 1];
 }
 
+// The calling thread's CPU time.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Run {
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
     // The worst frame while each game state was on ("Menu", "Game", "LevelComplete", ...).
     std::map<std::string, double> worstByState;
     // Glyph atlases baked after the first frame (each a hitch in the frame that needed it).
@@ -71,14 +82,17 @@ Run PlayOnce(int level, int index, bool window) {
     {
         Vantle::App::GameApp app(options);
         Clock::time_point frameStart{};
+        double cpuStart = 0;
         bool started = false;
         std::string state;  // the game state of the frame being timed
         int completeFrames = 0, atlasesAtFirstFrame = -1;
         app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "game frame bench", [&] {
             const auto now = Clock::now();
+            const double cpuNow = ThreadCpuMs();
             if (started) {
                 const double ms = std::chrono::duration<double, std::milli>(now - frameStart).count();
                 run.frameMs.push_back(ms);
+                run.frameCpuMs.push_back(cpuNow - cpuStart);
                 double& worst = run.worstByState[state];
                 worst = std::max(worst, ms);
             }
@@ -86,6 +100,7 @@ Run PlayOnce(int level, int index, bool window) {
                 atlasesAtFirstFrame = Vantle::Engine::Fonts::AtlasesBaked();
             started = true;
             frameStart = now;
+            cpuStart = cpuNow;
             using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
             state = std::string(ToString(GameStateManager::CurrentState()));
             // The run ends after the complete screen's frames, or when the bot leaves it sooner.
@@ -94,9 +109,11 @@ Run PlayOnce(int level, int index, bool window) {
                 Vantle::App::GameApp::RequestStop();
         });
         app.Run();
-        if (started)
+        if (started) {
             run.frameMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+            run.frameCpuMs.push_back(ThreadCpuMs() - cpuStart);
+        }
         run.won = Vantle::Scripts::Game::Bot::AutoplayBot::LevelsCompleted() >= 1;
         run.atlasesBakedInPlay = Vantle::Engine::Fonts::AtlasesBaked() - std::max(atlasesAtFirstFrame, 0);
     }
@@ -116,27 +133,44 @@ int main(int argc, char** argv) {
     }
     const int level = argc > 1 ? std::atoi(argv[1]) : 5;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> all, worst;
+    std::vector<double> all, allCpu, worst, worstCpu;
     std::map<std::string, std::vector<double>> worstByState;
     int won = 0;
+    // The worst frame over all runs, by CPU time, and its wall time.
+    double maxCpu = 0, maxCpuWall = 0, maxWall = 0;
     for (int i = 0; i < runs; ++i) {
         Run run = PlayOnce(level, i, window);
         if (run.frameMs.empty()) continue;
         won += run.won ? 1 : 0;
         worst.push_back(*std::max_element(run.frameMs.begin(), run.frameMs.end()));
+        worstCpu.push_back(*std::max_element(run.frameCpuMs.begin(), run.frameCpuMs.end()));
+        for (std::size_t f = 0; f < run.frameCpuMs.size(); ++f) {
+            if (run.frameCpuMs[f] > maxCpu) {
+                maxCpu = run.frameCpuMs[f];
+                maxCpuWall = run.frameMs[f];
+            }
+            maxWall = std::max(maxWall, run.frameMs[f]);
+        }
         all.insert(all.end(), run.frameMs.begin(), run.frameMs.end());
+        allCpu.insert(allCpu.end(), run.frameCpuMs.begin(), run.frameCpuMs.end());
         for (const auto& [state, ms] : run.worstByState) worstByState[state].push_back(ms);
         std::printf(
-            "run %d: %zu frames, worst %.2f ms, level %s, glyph atlases baked after the first frame: %d\n",
-            i + 1, run.frameMs.size(), worst.back(), run.won ? "won" : "not won", run.atlasesBakedInPlay);
+            "run %d: %zu frames, worst %.2f ms wall, %.2f ms CPU, level %s, glyph atlases baked after the "
+            "first frame: %d\n",
+            i + 1, run.frameMs.size(), worst.back(), worstCpu.back(), run.won ? "won" : "not won",
+            run.atlasesBakedInPlay);
     }
     std::printf("level %d, %d runs (%d won), %zu frames%s\n", level, runs, won, all.size(),
                 window ? ", drawn offscreen at 540 x 960" : "");
     for (const auto& [state, ms] : worstByState)
-        std::printf("worst frame in %s: %.3f ms\n", state.c_str(), Percentile(ms, 0.5));
-    std::printf("median: %.3f ms\n", Percentile(all, 0.5));
-    std::printf("p99: %.3f ms (goal 1 ms)\n", Percentile(all, 0.99));
-    std::printf("max: %.3f ms (goal 4 ms; median over the runs of each run's worst frame)\n",
+        std::printf("worst frame in %s: %.3f ms wall\n", state.c_str(), Percentile(ms, 0.5));
+    std::printf("median: %.3f ms CPU, %.3f ms wall\n", Percentile(allCpu, 0.5), Percentile(all, 0.5));
+    std::printf("p99: %.3f ms CPU, %.3f ms wall (goal 1 ms)\n", Percentile(allCpu, 0.99),
+                Percentile(all, 0.99));
+    std::printf("max: %.3f ms CPU (goal 1.5 ms; the worst frame over all runs, %.3f ms wall)\n", maxCpu,
+                maxCpuWall);
+    std::printf("max wall: %.3f ms (the worst wall time over all runs)\n", maxWall);
+    std::printf("median of each run's worst frame: %.3f ms CPU, %.3f ms wall\n", Percentile(worstCpu, 0.5),
                 Percentile(worst, 0.5));
     return won == runs ? 0 : 1;
 }

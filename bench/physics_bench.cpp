@@ -4,7 +4,9 @@
 //       bare btDiscreteDynamicsWorld; `ratio:` is ours over bare, by per-step medians;
 //   (b) the same level with 5 ropes tying ragdolls to static anchors: the ropes' own time per rope;
 //   (c) the level's ground and boxes with 10 live enemies of mixed kinds from the game's templates
-//       (humanoids, robots, a boss) walking and animated: their kinematic bones are pushed every step.
+//       (humanoids, robots, a boss) walking and animated: their kinematic bones are pushed every step;
+//       and ten humanoids (plain and armoured, the kinds that fall as ragdolls) knocked over and kept
+//       awake (no body may sleep), as after a blast: every bone a dynamic body with its joints.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -33,8 +35,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "framework/core/save/save_manager.h"
 #include "game/bootstrap/register_types.h"
 #include "game/session/enemy.h"
+#include "game/session/game_data_manager.h"
+#include "game/session/save_keys.h"
 
 using namespace Vantle::Engine;
 using Clock = std::chrono::steady_clock;
@@ -142,7 +147,8 @@ struct BareWorld {
     }
 };
 
-std::vector<double> layerSteps, bareSteps, ropeSteps, ropeLevelSteps, enemySteps;
+std::vector<double> layerSteps, bareSteps, ropeSteps, ropeLevelSteps, enemySteps, ragdollEnemySteps;
+int ragdollsDead = 0;
 
 void BM_LayerLevel(benchmark::State& state) {
     Clear();
@@ -203,10 +209,17 @@ void BM_LevelWithRopes(benchmark::State& state) {
     Clear();
 }
 
-// Ten enemies of the game, copied from their templates, woken and walking at a player far away.
-void BM_LevelWithEnemies(benchmark::State& state) {
+// Ten enemies of the game, copied from their templates, woken and walking at a player far away;
+// with `ragdolls`, each then knocked over and kept awake.
+void PlayEnemies(benchmark::State& state, bool ragdolls, std::vector<double>& steps) {
     Clear();
     Vantle::Scripts::Game::RegisterTypes();  // the content's types and loaders, in this world
+    if (ragdolls) {
+        // Past the tutorial levels, whose knocked-over enemies die after three seconds on the ground.
+        Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save<int>(
+            Vantle::Scripts::Game::Managers::SaveKeys::CurrentLevel, 10);
+        Vantle::Scripts::Game::Managers::GameDataManager::Initialize();
+    }
     BuildGround();
     auto* player = GameObject::Create("Player");
     player->transform().SetPosition({0, 0, -40});
@@ -214,9 +227,12 @@ void BM_LevelWithEnemies(benchmark::State& state) {
                            "Enemies/Cannon Robot",     "Enemies/Fly Robot",    "Enemies/Boss",
                            "Enemies/Humanoid",         "Enemies/Spider Robot", "Enemies/Mech Robot",
                            "Enemies/Armoured Humanoid"};
+    // The robots and the boss break apart instead of falling as a ragdoll: the knocked-over scene
+    // is of the kinds that do, plain and armoured humanoids.
+    const char* ragdollKinds[] = {"Enemies/Humanoid", "Enemies/Armoured Humanoid"};
     std::vector<GameObject*> enemies;
     for (int i = 0; i < 10; ++i) {
-        const auto* original = Resources::Load<GameObject>(kinds[i]);
+        const auto* original = Resources::Load<GameObject>(ragdolls ? ragdollKinds[i % 2] : kinds[i]);
         if (!original) continue;
         GameObject* copy = Instantiate(*original);
         copy->transform().SetPosition({(i % 5) * 4.0f - 9, i == 4 ? 2.5f : 0.0f, (i / 5) * 8.0f - 6});
@@ -225,22 +241,53 @@ void BM_LevelWithEnemies(benchmark::State& state) {
     }
     GameLoop loop({.simulatedClock = true, .fixedFrameDelta = 0.02f});
     loop.Frame();  // the enemies dress their body parts
-    for (GameObject* e : enemies)
-        if (auto* enemy = e->GetComponent<Vantle::Scripts::Game::Controllers::Enemy::IEnemy>())
-            enemy->ActivateEnemy(player->transform());
-    enemySteps.clear();
+    using Vantle::Scripts::Game::Controllers::Enemy::IEnemy;
+    std::vector<Rigidbody*> ragdollBodies;
+    for (GameObject* e : enemies) {
+        auto* enemy = e->GetComponent<IEnemy>();
+        if (!enemy) continue;
+        enemy->ActivateEnemy(player->transform());
+        if (!ragdolls) continue;
+        enemy->ActivatePhysic();
+        for (Rigidbody* body : e->GetComponentsInChildren<Rigidbody>()) {
+            body->SetSleepThreshold(0);
+            body->WakeUp();
+            ragdollBodies.push_back(body);
+        }
+    }
+    if (ragdolls) state.counters["bodies"] = static_cast<double>(ragdollBodies.size());
+    steps.clear();
     for (auto _ : state) {
+        // A knocked-over humanoid at rest gets up again, and its bodies sleep: these are knocked over
+        // again and woken before each step (untimed), so that every step moves ten ragdolls.
+        if (ragdolls)
+            for (GameObject* e : enemies)
+                if (auto* enemy = e->GetComponent<IEnemy>()) enemy->ActivatePhysic();
+        for (Rigidbody* body : ragdollBodies) body->WakeUp();
         auto t0 = Clock::now();
         loop.Frame();
-        enemySteps.push_back(Micros(Clock::now() - t0));
+        steps.push_back(Micros(Clock::now() - t0));
+    }
+    if (ragdolls) {
+        for (GameObject* e : enemies)
+            if (auto* enemy = e->GetComponent<IEnemy>()) ragdollsDead += enemy->IsDead() ? 1 : 0;
     }
     Clear();
+}
+
+void BM_LevelWithEnemies(benchmark::State& state) {
+    PlayEnemies(state, false, enemySteps);
+}
+
+void BM_LevelWithEnemyRagdolls(benchmark::State& state) {
+    PlayEnemies(state, true, ragdollEnemySteps);
 }
 
 BENCHMARK(BM_LayerLevel)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBulletLevel)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelWithRopes)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelWithEnemies)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWithEnemyRagdolls)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -259,5 +306,11 @@ int main(int argc, char** argv) {
     std::printf("rope per rope per step median: %.2f us\n", Median(ropeSteps));
     std::printf("level with 10 live enemies of mixed kinds, animated, step median: %.1f us\n",
                 Median(enemySteps));
+    double mean = 0;
+    for (double us : ragdollEnemySteps) mean += us / static_cast<double>(ragdollEnemySteps.size());
+    std::printf(
+        "level with 10 live enemies awake as ragdolls (humanoids), step median: %.1f us, mean %.1f us (%d of "
+        "them died on the way, which would end their ragdolls)\n",
+        Median(ragdollEnemySteps), mean, ragdollsDead);
     return 0;
 }

@@ -4,7 +4,19 @@
 // the CPU time of our renderer itself per frame (gathering, sorting, geometry; GL calls left out, since
 // the driver's time is the machine's, not ours) as median and p99, the draw calls per frame, and the
 // frame pacing as the interval between swaps of the window.
-// Run with SDL_VIDEODRIVER=offscreen where there is no screen. `render_bench [LEVEL...]` picks levels.
+// Then the start as a player meets it, in fresh processes of this program: a run from the menu, with
+// Mesa's shader cache cleared (MESA_SHADER_CACHE_DISABLE=true) and an empty data folder (cold), then
+// again with both warm. For each it prints how long the loading cover shows (`cover cold: X ms`,
+// `cover warm: X ms`, from the first frame to the one it is gone in), the first frame and each of the
+// first ten on their own lines (wall and main-thread CPU), and the worst main-thread CPU of the
+// first 60 frames after the cover lifts (`first frames worst: X ms`).
+// Run with SDL_VIDEODRIVER=offscreen where there is no screen. `render_bench [LEVEL...]` picks levels;
+// `render_bench --start-only` prints only the start figures.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +32,7 @@
 #include "app/game_app.h"
 #include "engine/loop/game_loop.h"
 #include "engine/window/display.h"
+#include "game/ui/loading_screen_manager.h"
 
 namespace {
 
@@ -100,14 +113,125 @@ bool Measure(int level, Figures& figures) {
     return true;
 }
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A child: one start in a window from the menu in `dataDir`; prints "frame N wall cpu" for the
+// first ten frames, "cover MS" and "after WORST" (the worst CPU of 60 frames after the cover).
+int StartChild(const std::string& dataDir) {
+    using Clock = std::chrono::steady_clock;
+    using Vantle::Scripts::UI::LoadingScreenManager;
+    Vantle::App::CommandLine options;
+    options.seed = 1;
+    options.frames = 2000;
+    options.paced = false;
+    options.dataDir = dataDir;
+    Vantle::App::GameApp app(options);
+    Clock::time_point frameStart{}, firstFrame{};
+    double cpuStart = 0, coverMs = -1, worstAfter = 0;
+    int frame = 0, framesAfter = 0;
+    bool coverSeen = false;
+    app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "render bench start", [&] {
+        const auto now = Clock::now();
+        const double cpu = ThreadCpuMs();
+        if (frame > 0) {
+            const double wall = std::chrono::duration<double, std::milli>(now - frameStart).count();
+            if (frame <= 10) std::printf("frame %d %.3f %.3f\n", frame, wall, cpu - cpuStart);
+            if (coverMs >= 0 && framesAfter++ < 60) worstAfter = std::max(worstAfter, cpu - cpuStart);
+        } else {
+            firstFrame = now;
+        }
+        coverSeen |= LoadingScreenManager::IsShowing();
+        if (coverMs < 0 && frame > 0 && !LoadingScreenManager::IsShowing())
+            coverMs = coverSeen ? std::chrono::duration<double, std::milli>(now - firstFrame).count() : 0;
+        if (framesAfter >= 60) Vantle::App::GameApp::RequestStop();
+        ++frame;
+        frameStart = now;
+        cpuStart = cpu;
+    });
+    app.Run();
+    std::printf("cover %.3f\nafter %.3f\n", coverMs, worstAfter);
+    return framesAfter >= 60 ? 0 : 1;
+}
+
+// Runs `self --start-child DIR` with Mesa's shader cache on or off and prints its figures as `label`.
+bool Start(const char* self, const std::string& dir, bool cold, const char* label) {
+    if (cold)
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    else
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag = "--start-child", folder = dir;
+    char* args[] = {const_cast<char*>(self), flag.data(), folder.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 1;
+    if (spawned == 0) waitpid(pid, &status, 0);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        int n = 0;
+        double a = 0, b = 0;
+        if (std::sscanf(line.c_str(), "frame %d %lf %lf", &n, &a, &b) == 3) {
+            if (n == 1)
+                std::printf("  first frame (%s): %.2f ms wall, %.2f ms cpu\n", label, a, b);
+            else
+                std::printf("  frame %d (%s): %.2f ms wall, %.2f ms cpu\n", n, label, a, b);
+        } else if (std::sscanf(line.c_str(), "cover %lf", &a) == 1) {
+            std::printf("cover %s: %.1f ms\n", label, a);
+        } else if (std::sscanf(line.c_str(), "after %lf", &a) == 1) {
+            std::printf(
+                "first frames worst: %.2f ms (%s; main-thread cpu of the 60 frames after the cover, "
+                "goal 8 ms)\n",
+                a, label);
+        }
+    }
+    return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool StartFigures() {
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    std::random_device rd;
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vantle-render-bench-start-" + std::to_string(rd()));
+    // Cold: nothing compiled anywhere. Warm: the same data folder, and Mesa's cache filled by a run.
+    bool ok = Start(self.c_str(), dir.string(), true, "cold");
+    ok = Start(self.c_str(), (dir / "fill").string(), false, "filling the cache") && ok;
+    ok = Start(self.c_str(), dir.string(), false, "warm") && ok;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--start-child") {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return StartChild(argv[2]);
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool startOnly = argc > 1 && std::string(argv[1]) == "--start-only";
     std::vector<int> levels;
-    for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
-    if (levels.empty()) levels = {3, HeaviestLevel()};
+    for (int i = 1; i < argc && !startOnly; ++i) levels.push_back(std::atoi(argv[i]));
+    if (levels.empty() && !startOnly) levels = {3, HeaviestLevel()};
     for (int level : levels) {
         Figures f;
         if (!Measure(level, f)) return 1;
@@ -124,5 +248,6 @@ int main(int argc, char** argv) {
                     calls / static_cast<double>(f.drawCalls.size()),
                     *std::max_element(f.drawCalls.begin(), f.drawCalls.end()));
     }
-    return 0;
+    std::printf("start in a window from the menu (540 x 960):\n");
+    return StartFigures() ? 0 : 1;
 }

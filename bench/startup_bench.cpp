@@ -1,9 +1,13 @@
-// Start-up as a player meets it: the time from the process's start to the end of the first frame,
-// and the peak memory of the process by then, headless and in a window (SDL's offscreen driver
-// where no display is set). Each start runs in a fresh process of this program, five of each kind;
-// the figures printed are the medians.
+// Start-up as a player meets it, headless and in a window (SDL's offscreen driver where no display
+// is set), each in a fresh process of this program, five of each kind; the figures printed are the
+// medians. The parent takes the clock just before it starts the child, so the times are of the whole
+// process: from exec to the end of the first frame, and to the process's exit after its one frame.
+// The child marks the moments between (the loop's return, the game torn down) on the same monotonic
+// clock, so the time after the first frame is split into where it goes. Also the peak memory by the
+// first frame.
 // Usage: startup_bench            (the parent: runs the children and prints the figures)
-//        startup_bench --one MODE (a child: MODE is headless or window; prints "ms MB")
+//        startup_bench --one MODE (a child: MODE is headless or window; prints its marks)
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_app.h"
@@ -25,8 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The process's start, as near as a program can take it: before main, when the statics start.
-const Clock::time_point processStart = Clock::now();
+// Milliseconds on the machine's monotonic clock, which every process reads alike.
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
 
 // Peak resident memory so far in MB (the kernel's high-water mark of this process).
 double PeakMb() {
@@ -45,6 +52,8 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Prints "firstFrame loopReturned tornDown MB": three moments on the monotonic clock and the peak
+// memory at the first frame. The process's exit follows at once.
 int Child(bool headless) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("vantle-startup-bench-" + std::to_string(::getpid()));
@@ -54,21 +63,29 @@ int Child(bool headless) {
     options.seed = 1;
     options.frames = 1;
     options.dataDir = dir.string();
-    double ms = 0, mb = 0;
+    double firstFrame = 0, loopReturned = 0, mb = 0;
     {
         Vantle::App::GameApp app(options);
         // The end of the first frame: after rendering (and in a window the swap), before the
-        // frame's deferred work that the next frame would see anyway.
-        app.Loop().AddHook(Vantle::Engine::FramePhase::Render, "startup bench", [&] {
-            if (ms > 0) return;
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - processStart).count();
-            mb = PeakMb();
+        // frame's deferred work that the next frame would see anyway. The renderer's hook is added
+        // when the run starts, so this one is added from the first frame's input phase to come after.
+        bool added = false;
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "startup bench", [&] {
+            if (std::exchange(added, true)) return;
+            app.Loop().AddHook(Vantle::Engine::FramePhase::Render, "startup bench", [&] {
+                if (firstFrame > 0) return;
+                firstFrame = NowMs();
+                mb = PeakMb();
+            });
         });
         app.Run();
+        loopReturned = NowMs();
     }
+    const double tornDown = NowMs();
     std::filesystem::remove_all(dir);
-    std::printf("%.3f %.3f\n", ms, mb);
-    return ms > 0 ? 0 : 1;
+    std::printf("%.3f %.3f %.3f %.3f\n", firstFrame, loopReturned, tornDown, mb);
+    std::fflush(stdout);
+    return firstFrame > 0 ? 0 : 1;
 }
 
 double Median(std::vector<double> v) {
@@ -76,18 +93,53 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Runs `self --one mode` and reads its two figures.
-bool RunChild(const char* self, const char* mode, double& ms, double& mb) {
-    const std::string command = std::string("'") + self + "' --one " + mode;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return false;
+struct Start {
+    double firstFrame = 0;    // exec to the end of the first frame
+    double loopReturned = 0;  // ... to the loop's return
+    double tornDown = 0;      // ... to the game torn down
+    double exited = 0;        // ... to the process gone
+    double mb = 0;
+};
+
+// Runs `self --one mode` and reads its marks; the clock starts just before the exec.
+bool RunChild(const char* self, const char* mode, Start& start) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string modeArg = mode;
+    std::string one = "--one";
+    char* args[] = {const_cast<char*>(self), one.data(), modeArg.data(), nullptr};
+    pid_t pid = 0;
+    const double launched = NowMs();
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return false;
+    }
     // The figures are the child's last line; the game may print its own lines before them.
-    char line[512];
-    std::string last;
-    while (std::fgets(line, sizeof line, pipe)) last = line;
-    const int read = std::sscanf(last.c_str(), "%lf %lf", &ms, &mb);
-    const int status = pclose(pipe);
-    return read == 2 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double exited = NowMs();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::string last = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    double firstFrame = 0, loopReturned = 0, tornDown = 0;
+    if (std::sscanf(last.c_str(), "%lf %lf %lf %lf", &firstFrame, &loopReturned, &tornDown, &start.mb) != 4)
+        return false;
+    start.firstFrame = firstFrame - launched;
+    start.loopReturned = loopReturned - launched;
+    start.tornDown = tornDown - launched;
+    start.exited = exited - launched;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -96,6 +148,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--one") == 0) return Child(std::strcmp(argv[2], "headless") == 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     int failures = 0;
     struct Mode {
         const char* name;
@@ -103,22 +156,33 @@ int main(int argc, char** argv) {
         double startGoal, memoryGoal;
     };
     for (const Mode& mode : {Mode{"headless", "headless", 30, 30}, Mode{"window", "windowed", 150, 120}}) {
-        std::vector<double> starts, peaks;
+        std::vector<double> firstFrames, returns, teardowns, exits, peaks;
         for (int i = 0; i < 5; ++i) {
-            double ms = 0, mb = 0;
-            if (!RunChild(argv[0], mode.name, ms, mb)) {
+            Start start;
+            if (!RunChild(self.c_str(), mode.name, start)) {
                 ++failures;
                 continue;
             }
-            starts.push_back(ms);
-            peaks.push_back(mb);
+            firstFrames.push_back(start.firstFrame);
+            returns.push_back(start.loopReturned - start.firstFrame);
+            teardowns.push_back(start.tornDown - start.loopReturned);
+            exits.push_back(start.exited - start.tornDown);
+            peaks.push_back(start.mb);
         }
-        if (starts.empty()) {
+        if (firstFrames.empty()) {
             std::printf("%s: no start succeeded\n", mode.label);
             continue;
         }
-        std::printf("%s start to first frame: %.1f ms (goal %.0f ms)\n", mode.label, Median(starts),
+        std::vector<double> wholes;
+        for (std::size_t i = 0; i < firstFrames.size(); ++i)
+            wholes.push_back(firstFrames[i] + returns[i] + teardowns[i] + exits[i]);
+        std::printf("%s exec to first frame: %.1f ms (goal %.0f ms)\n", mode.label, Median(firstFrames),
                     mode.startGoal);
+        std::printf("%s exec to exit after one frame: %.1f ms\n", mode.label, Median(wholes));
+        std::printf(
+            "%s after the first frame: %.1f ms to the loop's return, %.1f ms to tear the game down, "
+            "%.1f ms from there to the process gone\n",
+            mode.label, Median(returns), Median(teardowns), Median(exits));
         std::printf("%s peak memory: %.1f MB (goal %.0f MB)\n", mode.label, Median(peaks), mode.memoryGoal);
     }
     return failures == 0 ? 0 : 1;

@@ -28,8 +28,10 @@ public:
         /// Frames of exactly `fixedFrameDelta` and a simulated real-time clock (headless runs).
         bool simulatedClock = true;
         float fixedFrameDelta = 1.0f / 60.0f;
-        /// Fixed steps at most per frame; game time beyond is dropped (the game slows down instead).
-        int maxFixedStepsPerFrame = 8;
+        /// Fixed steps at most per frame; game time beyond is dropped (the game slows down instead), so
+        /// that a slow frame's catch-up, itself slow with many awake bodies, cannot make the next one
+        /// slower still.
+        int maxFixedStepsPerFrame = 3;
         /// Longest frame counted with the real clock (a breakpoint or a stall is not simulated).
         float maxFrameDelta = 0.25f;
     };

@@ -7,8 +7,10 @@
 #include "engine/input/pointer.h"
 #include "engine/loop/game_loop.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/time/time.h"
 #include "engine/ui/text_atlases.h"
 
@@ -47,6 +49,7 @@ void Display::Install(GameLoop& gameLoop) {
     SceneManager::SceneLoaded() += SceneLoadedHandler();
     TextAtlases::BakeFor(SceneManager::DontDestroyOnLoadScene());
     TextAtlases::BakeFor(SceneManager::GetActiveScene());
+    UploadTextures();
 }
 
 Display::SceneLoadedDelegate::HandlerType Display::SceneLoadedHandler() {
@@ -57,6 +60,16 @@ void Display::OnSceneLoaded(Scene& scene) {
     TextAtlases::BakeFor(scene);
     // Overlays made since the last load (the ad card, the fade) live on beside the scenes.
     TextAtlases::BakeFor(SceneManager::DontDestroyOnLoadScene());
+    UploadTextures();
+}
+
+void Display::UploadTextures() {
+    // The textures of everything in the scenes go to the GL while the scene loads, not in the frame
+    // that first draws them.
+    for (Component* c : SceneGraph::LiveComponents())
+        if (auto* drawn = dynamic_cast<Engine::Renderer*>(c))
+            for (const auto& material : drawn->SharedMaterials())
+                if (material && material->MainTexture()) renderer->Textures().Get(material->MainTexture());
 }
 
 void Display::Uninstall() {

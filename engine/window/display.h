@@ -53,6 +53,7 @@ private:
     Display() = default;
     void OnPointer(const PointerEvent& event);
     void OnSceneLoaded(Scene& scene);
+    void UploadTextures();
     SceneLoadedDelegate::HandlerType SceneLoadedHandler();
 
     std::unique_ptr<Engine::Window> window;

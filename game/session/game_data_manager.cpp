@@ -63,10 +63,13 @@ void GameDataManager::LevelComplete() {
     if (offers.currentSpecialEnemySkinIndex != -1) DeactivateSpecialEnemySkin();
     if (offers.currentSpecialRopeSkinIndex != -1) DeactivateSpecialRopeSkin();
     progress.AdvanceLevel(assets.locationsAfterEndGame);
+    // The level's saves go from the log into the file once this batch is written.
+    SaveManager::Checkpoint();
 }
 
 void GameDataManager::LevelFailed() {
     GameDataHooks::SaveCurrentGamePlayProgress(true);
+    SaveManager::Checkpoint();
 }
 
 void GameDataManager::LevelSet(int level) {

@@ -1,6 +1,7 @@
 #include "game/ui/loading_screen_manager.h"
 
 #include "engine/reflection/type_builder.h"
+#include "engine/render/ui_draw_list.h"
 #include "framework/services/advertising/advertising_manager.h"
 
 namespace Vantle::Scripts::UI {
@@ -28,15 +29,28 @@ void LoadingScreenManager::Awake() {
         return;
     }
     AdvertisingManager::ConsentReceived += ConsentHandler(this);
+    showing = true;
 }
 
 void LoadingScreenManager::OnDestroy() {
     AdvertisingManager::ConsentReceived -= ConsentHandler(this);
+    showing = false;
 }
 
 void LoadingScreenManager::ConsentReceived() {
     AdvertisingManager::ConsentReceived -= ConsentHandler(this);
+    // Headless nothing is drawn: the cover goes at once.
+    framesToHold = Engine::UiDrawList::Main().Drawn() ? HeldFrames : 0;
+    if (framesToHold == 0) Hide();
+}
+
+void LoadingScreenManager::LateUpdate() {
+    if (framesToHold > 0 && --framesToHold == 0) Hide();
+}
+
+void LoadingScreenManager::Hide() {
     gameObject().SetActive(false);
+    showing = false;
 }
 
 }  // namespace Vantle::Scripts::UI

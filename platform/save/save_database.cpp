@@ -3,10 +3,19 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <utility>
+
+// The journal mode of save files. The write-ahead log by default; a build whose file system cannot
+// hold a log beside the database (the browser's) names another mode here, and the rest follows.
+#ifndef VANTLE_SAVE_JOURNAL_MODE
+#define VANTLE_SAVE_JOURNAL_MODE "WAL"
+#endif
 
 namespace Vantle::Platform {
 namespace {
+constexpr std::string_view kJournalMode = VANTLE_SAVE_JOURNAL_MODE;
+
 // The value column is declared without a type, so it has no affinity: SQLite keeps every value in the
 // storage class it was bound with (a REAL stays an 8-byte double, -0.0 included; text is never turned
 // into a number), which is what makes the round trips exact.
@@ -60,6 +69,8 @@ void BindContent(sqlite3_stmt* s, int index, const StoredValue::Content& content
         sqlite3_bind_null(s, index);
 }
 
+}  // namespace
+
 StoredValue::Content ColumnContent(sqlite3_stmt* s, int column) {
     switch (sqlite3_column_type(s, column)) {
         case SQLITE_INTEGER:
@@ -74,8 +85,6 @@ StoredValue::Content ColumnContent(sqlite3_stmt* s, int column) {
             return std::monostate{};
     }
 }
-}  // namespace
-
 SaveOpenProblem ProblemOfResult(int code) {
     switch (code & 0xff) {
         case SQLITE_OK:
@@ -120,13 +129,19 @@ SaveDatabase::Opened SaveDatabase::Open(const std::string& path) {
 
     auto exec = [&](const char* sql) { return sqlite3_exec(d->db, sql, nullptr, nullptr, nullptr); };
     if (!inMemory) {
-        // The rollback journal with a full sync: every commit is in the database file itself when it
-        // returns, so nothing the game has saved waits in a side file that damage could silently cut
-        // short (SQLite drops the tail of a write-ahead log after its first bad checksum without a
-        // word). TRUNCATE empties the journal at commit instead of deleting it; with FULL that
-        // truncation is synced, so a power cut cannot bring the journal back and undo the commit.
-        if ((rc = exec("PRAGMA journal_mode=TRUNCATE")) != SQLITE_OK) return failed(rc, d->Error());
-        if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc, d->Error());
+        if ((rc = exec(fmt::format("PRAGMA journal_mode={}", kJournalMode).c_str())) != SQLITE_OK)
+            return failed(rc, d->Error());
+        // In the write-ahead log a commit is an append to the log, synced only when the log is copied
+        // into the file (a checkpoint): a commit survives the process being killed at once, and only
+        // a power cut or an OS crash before the next checkpoint can take the last commits back. Any
+        // other mode keeps the full sync, so every commit is in the file itself when it returns.
+        const char* sync = d->UsesLog() ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+        if ((rc = exec(sync)) != SQLITE_OK) return failed(rc, d->Error());
+        d->path = path;
+        // The log is copied into the file by the worker, never inside a commit of the main thread:
+        // this takes the place of SQLite's own checkpoint after a commit that leaves 1000 pages in
+        // the log.
+        if (UsesLog()) sqlite3_wal_hook(d->db, &SaveDatabase::OnLogGrown, d.get());
     }
     if ((rc = exec(kCreateTable)) != SQLITE_OK) return failed(rc, d->Error());
 
@@ -146,12 +161,54 @@ void SaveDatabase::StatementDeleter::operator()(sqlite3_stmt* s) const {
 }
 
 SaveDatabase::~SaveDatabase() {
+    WaitForCheckpoint();
     // Statements must be finalised before the connection closes, or sqlite3_close refuses.
     upsert.reset();
     select.reset();
     remove.reset();
     removeAll.reset();
     sqlite3_close(db);
+}
+
+std::string_view SaveDatabase::JournalMode() {
+    return kJournalMode;
+}
+
+bool SaveDatabase::UsesLog() {
+    std::string mode(kJournalMode);
+    for (char& c : mode) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return mode == "wal";
+}
+
+void SaveDatabase::CheckpointInBackground() {
+    if (path.empty() || !UsesLog()) return;
+    if (checkpointing.load()) return;  // the one still running copies these commits as well
+    if (checkpointer.joinable()) checkpointer.join();
+    checkpointing = true;
+    // Its own connection on its own thread: a passive checkpoint takes no lock a writer waits for, so
+    // the saves of the main thread go on while the log is copied into the file and both are synced.
+    // Once every frame is copied, the next commit starts the log again from its beginning.
+    checkpointer = std::thread([this, file = path] {
+        sqlite3* own = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(own, 2000);
+            // A new connection learns that the file has a log when it first reads it.
+            sqlite3_exec(own, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        sqlite3_close_v2(own);
+        checkpointing = false;
+    });
+}
+
+int SaveDatabase::OnLogGrown(void* self, sqlite3*, const char*, int pages) {
+    constexpr int kLogPagesBeforeCheckpoint = 1000;
+    if (pages >= kLogPagesBeforeCheckpoint) static_cast<SaveDatabase*>(self)->CheckpointInBackground();
+    return SQLITE_OK;
+}
+
+void SaveDatabase::WaitForCheckpoint() {
+    if (checkpointer.joinable()) checkpointer.join();
 }
 
 std::string SaveDatabase::Error() const {

@@ -1,12 +1,14 @@
 #pragma once
 // The SQLite side of the save file: one connection, its prepared statements, reads of one key and
 // writes of a set of changes as one transaction.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/save/stored_value.h"
 
@@ -30,6 +32,9 @@ enum class SaveOpenProblem {
 
 /// The problem an SQLite result code stands for, when it comes from opening or reading a file.
 SaveOpenProblem ProblemOfResult(int code);
+
+/// The value in `column` of the row `s` stands on, in its storage class.
+StoredValue::Content ColumnContent(sqlite3_stmt* s, int column);
 
 /// Changes waiting to be written: a value, or none for a removed key.
 using SaveChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;
@@ -60,9 +65,21 @@ public:
     /// The connection's last error message.
     std::string Error() const;
 
+    /// The journal mode of save files on disk ("WAL" unless the build names another).
+    static std::string_view JournalMode();
+    /// Whether that mode is the write-ahead log.
+    static bool UsesLog();
+    /// Starts copying the write-ahead log into the file on a worker thread with its own connection,
+    /// unless a copy is still running (it takes the newest commits as well). Nothing for a database
+    /// in memory or without a log. The destructor waits for it.
+    void CheckpointInBackground();
+    /// Waits for a copy `CheckpointInBackground` started (tests, benchmarks).
+    void WaitForCheckpoint();
+
 private:
     SaveDatabase() = default;
     bool Exec(const char* sql);
+    static int OnLogGrown(void* self, sqlite3* db, const char* name, int pages);
     bool Apply(bool clearAll, const SaveChanges& changes);
 
     struct StatementDeleter {
@@ -71,6 +88,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     sqlite3* db = nullptr;
+    std::string path;
+    std::thread checkpointer;
+    std::atomic<bool> checkpointing{false};
     Statement upsert, select, remove, removeAll;
 };
 

@@ -100,6 +100,15 @@ std::size_t SaveFile::WaitingChanges() const {
     return waiting.size() + (clearAll ? 1 : 0);
 }
 
+void SaveFile::Checkpoint() {
+    checkpointWanted = true;
+    if (batchDepth == 0) Flush();
+}
+
+void SaveFile::WaitForCheckpoint() {
+    if (database) database->WaitForCheckpoint();
+}
+
 void SaveFile::SetWriteListener(std::function<void(const std::vector<std::string>&)> listener) {
     writeListener = std::move(listener);
 }
@@ -114,7 +123,10 @@ bool SaveFile::Stage(std::string_view key, std::optional<StoredValue> change) {
 }
 
 bool SaveFile::Flush() {
-    if (waiting.empty() && !clearAll) return true;
+    if (waiting.empty() && !clearAll) {
+        StartWantedCheckpoint();
+        return true;
+    }
     if (!database) return false;
     if (writeListener) {
         std::vector<std::string> keys;
@@ -139,7 +151,14 @@ bool SaveFile::Flush() {
     failedWrites = 0;
     waiting.clear();
     clearAll = false;
+    StartWantedCheckpoint();
     return true;
+}
+
+void SaveFile::StartWantedCheckpoint() {
+    if (!checkpointWanted || !database) return;
+    checkpointWanted = false;
+    if (!inMemory) database->CheckpointInBackground();
 }
 
 const std::optional<StoredValue>* SaveFile::Waiting(std::string_view key) const {

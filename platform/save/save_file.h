@@ -1,8 +1,10 @@
 #pragma once
 // The game's save file: typed values under string keys in one SQLite database ("save.db") in the data
-// folder. Every save is one transaction and is on disk when it returns; a batch makes the changes of
-// one event a single transaction. A file that cannot be used is moved aside under a time-stamped name
-// and the store starts again from defaults; a file the user may not read or write is left alone.
+// folder. Every save is one transaction, committed to the write-ahead log when it returns (it survives
+// the process being killed; only a power cut or an OS crash can take the commits since the last
+// checkpoint); a batch makes the changes of one event a single transaction. A damaged file is moved
+// aside under a time-stamped name and what still reads of it starts a fresh file; a file the user may
+// not write is left alone.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -27,10 +29,12 @@ public:
     static constexpr std::string_view FileName = "save.db";
 
     /// Opens (creating as needed) "save.db" in `dataDir`. A damaged file, one that is not a database
-    /// or one of another program is moved aside and a fresh file is started; a file or folder the user
-    /// may not read or write is left as it is and the store keeps its values in memory for this run,
-    /// as it does whenever the file cannot be used at all. Each case is logged with the file's path and
-    /// what to do about it. Never returns null.
+    /// or one of another program is moved aside and a fresh file is started with every row of it that
+    /// still reads and holds a well-formed value; a file the user may read but not write (or whose
+    /// folder is read-only) is loaded into memory and played on there; a file the user may not read
+    /// is left as it is and the store starts from defaults in memory, as it does whenever the file
+    /// cannot be used at all. Each case is logged once with the file's path and what to do about it.
+    /// Never returns null.
     static std::unique_ptr<SaveFile> Open(const std::filesystem::path& dataDir);
     /// A store that lives in memory only (tests, and use before the data folder is known).
     static std::unique_ptr<SaveFile> OpenInMemory();
@@ -67,6 +71,12 @@ public:
     void BeginBatch();
     /// Ends a batch; returns whether its changes are on disk (true for an inner batch).
     bool EndBatch();
+    /// Copies the write-ahead log into the file on a worker thread once what is waiting is written
+    /// (at the end of the outermost batch, or now outside one), so that the log never holds more than
+    /// what was saved since: a damaged log can lose only that. Called at each level's end.
+    void Checkpoint();
+    /// Waits until the copy `Checkpoint` started is done (tests).
+    void WaitForCheckpoint();
     /// Changes not yet on disk: those of an open batch, and those the disk refused.
     std::size_t WaitingChanges() const;
     /// Called just before each transaction is written, with the keys it changes ("*" first when it
@@ -76,8 +86,12 @@ public:
 private:
     SaveFile(std::unique_ptr<SaveDatabase> database, std::string name, bool inMemory);
     static std::unique_ptr<SaveFile> InMemoryFallback(const std::string& name);
+    static std::unique_ptr<SaveFile> ReadOnlyInMemory(const std::filesystem::path& path,
+                                                      const std::string& memoryName,
+                                                      const std::string& problem);
     bool Stage(std::string_view key, std::optional<StoredValue> change);
     bool Flush();
+    void StartWantedCheckpoint();
     /// The waiting change of `key`: null when none waits; else it holds the value or none (removed).
     const std::optional<StoredValue>* Waiting(std::string_view key) const;
     bool Read(std::string_view key, StoredValue& value);
@@ -89,6 +103,7 @@ private:
     bool clearAll = false;
     SaveChanges waiting;
     int failedWrites = 0;
+    bool checkpointWanted = false;
     std::function<void(const std::vector<std::string>&)> writeListener;
 };
 

@@ -1,5 +1,6 @@
-// SaveFile::Open: finds out whether the save file in the data folder can be used, moves a file that
-// cannot aside, and leaves a file alone that the user may not read or write.
+// SaveFile::Open: finds out whether the save file in the data folder can be used; salvages what can be
+// read of a damaged file into a fresh one, keeping the damaged copy beside it; plays on in memory from
+// a file the user may read but not write; and leaves a file alone that the user may not read.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/save/damaged_file_mover.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_file_inspector.h"
+#include "platform/save/save_salvage.h"
 
 namespace Vantle::Platform {
 namespace fs = std::filesystem;
@@ -20,8 +22,9 @@ using Engine::Log;
 namespace {
 
 // What keeps this user from reading and writing the file and from creating its journal beside it,
-// with what to do about it; none when both are allowed. The file is never touched for this.
-std::optional<std::string> AccessProblem(const fs::path& file, const fs::path& folder) {
+// with what to do about it; none when both are allowed. `readable` tells whether the file exists and
+// may at least be read. The file is never touched for this.
+std::optional<std::string> AccessProblem(const fs::path& file, const fs::path& folder, bool& readable) {
     auto refusal = [](const fs::path& p, const char* what, const char* fix) -> std::optional<std::string> {
         const int error = errno;
         if (error == EROFS)
@@ -32,9 +35,11 @@ std::optional<std::string> AccessProblem(const fs::path& file, const fs::path& f
                            fix);
     };
     std::error_code ec;
+    readable = false;
     if (fs::exists(file, ec)) {
         if (!fs::is_regular_file(file, ec))
             return fmt::format("\"{}\" is not a regular file; move it out of the way", file.string());
+        readable = access(file.c_str(), R_OK) == 0;
         if (access(file.c_str(), R_OK | W_OK) != 0)
             return refusal(file, "read and write",
                            fmt::format("give the user read and write permission on it (chmod u+rw \"{}\")",
@@ -63,6 +68,23 @@ std::string_view Kind(SaveOpenProblem problem) {
 
 }  // namespace
 
+std::unique_ptr<SaveFile> SaveFile::ReadOnlyInMemory(const fs::path& path, const std::string& memoryName,
+                                                     const std::string& problem) {
+    // Without a log beside it the file is read as it stands, so that SQLite makes no side file in a
+    // folder that is not ours to write; a log left by a killed run is read with it when SQLite can.
+    std::error_code ec;
+    const bool logBeside = fs::exists(path.string() + "-wal", ec);
+    SavedRows rows = ReadSavedRows(path, !logBeside);
+    if (logBeside && rows.kept.empty() && !rows.readError.empty()) rows = ReadSavedRows(path, true);
+    auto file = InMemoryFallback(memoryName);
+    if (file->database) file->database->Write(false, rows.kept);
+    Log::Error(
+        fmt::format("Save file \"{}\" can be read but not written ({}); it is left as it is, its values "
+                    "are loaded and the game plays on in memory: nothing saved in this run is kept ({})",
+                    path.string(), problem, rows.Describe()));
+    return file;
+}
+
 std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
     const fs::path path = dataDir / FileName;
     const std::string name = path.string();
@@ -78,7 +100,11 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) return keepInMemory("cannot be created", fmt::format("its folder: {}", ec.message()));
-    if (auto problem = AccessProblem(path, dataDir)) return keepInMemory("cannot be used", *problem);
+    bool readable = false;
+    if (auto problem = AccessProblem(path, dataDir, readable)) {
+        if (!readable) return keepInMemory("cannot be used", *problem);
+        return ReadOnlyInMemory(path, memoryName, *problem);
+    }
 
     SaveFileInspector::Finding finding = SaveFileInspector::Inspect(path);
     SaveDatabase::Opened opened;
@@ -87,15 +113,27 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
         finding = {opened.problem, opened.why};
     }
     if (finding.problem == SaveOpenProblem::Damaged) {
+        // Read before the move: what still reads goes into the fresh file.
+        const std::string damage = finding.why;
+        const SavedRows rows = ReadSavedRows(path);
         MoveAsideResult moved = DamagedFileMover::MoveAside(path, Engine::LocalClock::Now());
-        if (moved.movedTo.empty())
-            return keepInMemory(fmt::format("is damaged ({}) and could not be moved aside", finding.why),
-                                moved.error);
-        Log::Error(
-            fmt::format("Save file \"{}\" is damaged ({}); moved it to \"{}\" and starting from defaults",
-                        name, finding.why, moved.movedTo.string()));
+        if (moved.movedTo.empty()) {
+            auto file = keepInMemory(fmt::format("is damaged ({}) and could not be moved aside", damage),
+                                     moved.error);
+            file->database->Write(false, rows.kept);
+            return file;
+        }
         opened = SaveDatabase::Open(name);
         finding = {opened.problem, opened.why};
+        std::string salvaged = rows.Describe();
+        if (opened.database && !rows.kept.empty()) {
+            if (auto error = opened.database->Write(false, rows.kept))
+                salvaged = fmt::format("the keys that could be read were not written ({})", *error);
+        }
+        Log::Error(fmt::format(
+            "Save file \"{}\" is damaged ({}); moved it to \"{}\" and started a fresh save with what "
+            "still reads: {}",
+            name, damage, moved.movedTo.string(), salvaged));
     }
     if (!opened.database) return keepInMemory(Kind(finding.problem), finding.why);
     return std::unique_ptr<SaveFile>(new SaveFile(std::move(opened.database), name, false));

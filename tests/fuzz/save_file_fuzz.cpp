@@ -1,4 +1,4 @@
-// Fuzz target: a save file of any bytes. Opening it must move a damaged file aside or use it, and
+// Fuzz target: a save file of any bytes. Opening it must salvage and move aside a damaged file or use it,
 // every load must give a value or the default, never crash.
 #include <unistd.h>
 

@@ -3,9 +3,11 @@
 //   balance [--seeds N] [--from L] [--to L] [--jobs N] [--limit SECONDS] [--no-tapper] [--out DIR]
 //           [--vantle PATH] [--check]
 // Writes DIR/balance.csv, DIR/balance.png and DIR/summary.txt, and prints the summary with the wall
-// time and the number of cores used. With --check it exits 1 when a goal is missed.
+// time and the cores the games kept busy (their CPU time over the wall time). With --check it exits
+// 1 when a goal is missed.
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
         fs::create_directories(out);
         PlaySettings settings{vantle, out / "runs", limit, jobs};
         const auto start = std::chrono::steady_clock::now();
-        std::printf("balance: %zu runs of levels %d to %d on %d cores\n", runs.size(), from, to, jobs);
+        std::printf("balance: %zu runs of levels %d to %d, %d at once\n", runs.size(), from, to, jobs);
         PlayAll(settings, runs, [&](std::size_t done) {
             if (done % 100 == 0 || done == runs.size()) {
                 std::printf("  %zu/%zu\n", done, runs.size());
@@ -100,10 +102,17 @@ int main(int argc, char** argv) {
                     (out / "runs").string() + "\n";
         if (const std::string problem = DrawCurve(out / "balance.png", levels, goals); !problem.empty())
             text += problem + "\n";
-        char timing[160];
+        // The cores kept busy: the CPU time of the games (waited-for children) over the wall time.
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        const double cpu = seconds(children.ru_utime) + seconds(children.ru_stime);
+        char timing[200];
         std::snprintf(timing, sizeof timing,
-                      "%zu runs in %.1f s of wall time on %d cores (%u on the machine)\n", runs.size(), wall,
-                      jobs, std::thread::hardware_concurrency());
+                      "%zu runs in %.1f s of wall time, %.1f cores kept busy (%d games at once, %u cores on "
+                      "the machine)\n",
+                      runs.size(), wall, wall > 0 ? cpu / wall : 0.0, jobs,
+                      std::thread::hardware_concurrency());
         text += timing;
         std::ofstream(out / "summary.txt") << text;
         std::printf("%s", text.c_str());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/log.h"
 #include "engine/camera/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/gl/shader_sources.h"
@@ -48,11 +49,13 @@ int FogModeIndex() {
 
 ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     : settings(s),
-      lit("lit", dialect, ShaderSources::LitVertex, ShaderSources::LitFragment),
-      shadowShader("shadow", dialect, ShaderSources::ShadowVertex, ShaderSources::ShadowFragment),
-      flat("flat", dialect, ShaderSources::FlatVertex, ShaderSources::FlatFragment),
-      sky("sky", dialect, ShaderSources::SkyVertex, ShaderSources::SkyFragment),
-      uiShader("interface", dialect, ShaderSources::UiVertex, ShaderSources::UiFragment),
+      programCache(std::make_unique<GlProgramCache>(s.programCache)),
+      lit("lit", dialect, ShaderSources::LitVertex, ShaderSources::LitFragment, programCache.get()),
+      shadowShader("shadow", dialect, ShaderSources::ShadowVertex, ShaderSources::ShadowFragment,
+                   programCache.get()),
+      flat("flat", dialect, ShaderSources::FlatVertex, ShaderSources::FlatFragment, programCache.get()),
+      sky("sky", dialect, ShaderSources::SkyVertex, ShaderSources::SkyFragment, programCache.get()),
+      uiShader("interface", dialect, ShaderSources::UiVertex, ShaderSources::UiFragment, programCache.get()),
       target(s.msaaSamples),
       flatBuffer(sizeof(FlatVertex), {{0, 3, offsetof(FlatVertex, position)},
                                       {1, 4, offsetof(FlatVertex, color)},
@@ -75,6 +78,12 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     glUniform1i(lit.Uniform("uShadowMap"), 1);
     if (settings.shadows.enabled && settings.shadows.mapSize > 0)
         shadowMap = std::make_unique<GlShadowMap>(settings.shadows.mapSize);
+    if (const std::string problem = programCache->Save(); !problem.empty())
+        Log::Warning("Compiled programs are not kept for the next start: " + problem);
+    if (programCache->Usable())
+        Log::Info("Renderer: " + std::to_string(programCache->Restored()) +
+                  " program(s) from the kept binaries, " + std::to_string(programCache->Kept()) +
+                  " compiled and kept");
 }
 
 ForwardRenderer::~ForwardRenderer() {

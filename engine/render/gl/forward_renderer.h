@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/gl/flat_geometry.h"
 #include "engine/render/gl/gl_frame_target.h"
 #include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_program_cache.h"
 #include "engine/render/gl/gl_shader.h"
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_stream_buffer.h"
@@ -51,6 +53,8 @@ struct ForwardRendererSettings {
     float groundAmbient = 0.12f;
     /// The strength of the sky-coloured rim on edges seen side-on, which lifts bodies off the ground.
     float rimStrength = 0.45f;
+    /// The file the linked programs are kept in between runs (none when empty).
+    std::filesystem::path programCache;
 };
 
 /// Draws a frame on the GL ES 3.0 subset, forward: the sky gradient, the live mesh renderers and
@@ -76,8 +80,10 @@ public:
 
     /// What the last `Render` drew.
     const RenderStats& Stats() const { return stats; }
-    /// The GL copies of textures, for textures rewritten in place.
+    /// The GL copies of textures, for textures rewritten in place and uploads ahead of first use.
     GlTextureCache& Textures() { return textures; }
+    /// How many programs came from the kept binaries, and how many were compiled.
+    const GlProgramCache& Programs() const { return *programCache; }
     const ForwardRendererSettings& Settings() const { return settings; }
 
 private:
@@ -92,6 +98,7 @@ private:
     void SetSceneUniforms(const GlShader& shader, const Camera& camera) const;
 
     ForwardRendererSettings settings;
+    std::unique_ptr<GlProgramCache> programCache;  // made before the programs it gives
     GlShader lit;
     GlShader shadowShader;
     GlShader flat;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_shader.h"
 
+#include "engine/render/gl/gl_program_cache.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -41,8 +43,15 @@ std::string GlShader::Prelude(GlslDialect dialect) {
 }
 
 GlShader::GlShader(std::string_view name, GlslDialect dialect, std::string_view vertexBody,
-                   std::string_view fragmentBody) {
+                   std::string_view fragmentBody, GlProgramCache* cache) {
     const std::string prelude = Prelude(dialect);
+    const std::string sources = prelude + '\0' + std::string(vertexBody) + '\0' + std::string(fragmentBody);
+    if (cache && cache->Usable()) {
+        program = glCreateProgram();
+        if (cache->Restore(program, sources)) return;
+        glDeleteProgram(program);
+        program = 0;
+    }
     GLuint vs = CompileStage(name, GL_VERTEX_SHADER, prelude + std::string(vertexBody));
     GLuint fs = 0;
     try {
@@ -54,6 +63,7 @@ GlShader::GlShader(std::string_view name, GlslDialect dialect, std::string_view 
     program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+    if (cache && cache->Usable()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     // The program keeps what it needs; the stages can go now.
     glDeleteShader(vs);
@@ -66,6 +76,7 @@ GlShader::GlShader(std::string_view name, GlslDialect dialect, std::string_view 
         program = 0;
         throw std::runtime_error(std::string(name) + " shader does not link: " + log);
     }
+    if (cache) cache->Keep(program, sources);
 }
 
 GlShader::GlShader(GlShader&& other) noexcept : program(std::exchange(other.program, 0)) {}

@@ -6,6 +6,8 @@
 
 namespace Vantle::Engine {
 
+class GlProgramCache;
+
 /// Which GLSL dialect the context speaks. Our shaders are written in the subset common to both and get
 /// their `#version` line (and default precision) when they are compiled.
 enum class GlslDialect {
@@ -18,8 +20,10 @@ enum class GlslDialect {
 class GlShader {
 public:
     GlShader() = default;
+    /// With a `cache`, the program comes from the binary kept by an earlier run when the driver
+    /// takes it, and a program compiled here is kept in it.
     GlShader(std::string_view name, GlslDialect dialect, std::string_view vertexBody,
-             std::string_view fragmentBody);
+             std::string_view fragmentBody, GlProgramCache* cache = nullptr);
     GlShader(GlShader&& other) noexcept;
     GlShader& operator=(GlShader&& other) noexcept;
     GlShader(const GlShader&) = delete;

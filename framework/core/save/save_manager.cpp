@@ -83,6 +83,10 @@ bool SaveManager::EndBatch() {
     return File().EndBatch();
 }
 
+void SaveManager::Checkpoint() {
+    File().Checkpoint();
+}
+
 void SaveManager::ReportBadRecord(std::string_view identifier, const nlohmann::json& stored,
                                   const nlohmann::json& expected, const char* what) {
     // nlohmann's type errors do not name the field, so compare against the record's own shape.

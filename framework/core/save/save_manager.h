@@ -65,6 +65,10 @@ public:
     static void BeginBatch();
     /// Ends a batch; returns whether its changes are on disk.
     static bool EndBatch();
+    /// Copies the save's write-ahead log into the file in the background once the current batch is
+    /// written, so that the log holds at most one level's saves (the game calls it at each level's
+    /// end).
+    static void Checkpoint();
     /// Called just before each transaction reaches the file, with the keys it changes (the run trace
     /// records them). It stays until `Close` or `Reset`; an empty function removes it.
     static void SetWriteListener(std::function<void(const std::vector<std::string>& keys)> listener);

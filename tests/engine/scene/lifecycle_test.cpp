@@ -33,6 +33,28 @@ TEST_F(LifecycleTest, HooksOfOneFrameComeInEngineOrder) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ASlowFrameCatchesUpAtMostThreeStepsAndTheNextIsNotSlowerForIt) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    r->label = "a";
+    GameLoop::Settings slow;
+    slow.fixedFrameDelta = 0.25f;  // twelve steps and a half of time in each frame
+    GameLoop slowLoop(slow);
+    auto fixedSteps = [&] {
+        const auto journal = Take();
+        return std::count(journal.begin(), journal.end(), "a.FixedUpdate");
+    };
+    slowLoop.Frame();
+    EXPECT_EQ(fixedSteps(), 3);
+    // The time beyond the cap is dropped, not carried into the next frame.
+    slowLoop.Frame();
+    EXPECT_EQ(fixedSteps(), 3);
+    // Frames of 1/60 s run one step at most, as headless runs do.
+    for (int frame = 0; frame < 30; ++frame) {
+        loop.Frame();
+        EXPECT_LE(fixedSteps(), 1);
+    }
+}
+
 TEST_F(LifecycleTest, AwakeWaitsForFirstActivationAndRunsOnce) {
     auto* parent = GameObject::Create("parent");
     parent->SetActive(false);

@@ -1,6 +1,9 @@
 // The touch blocker, the button swell, the loading cover and the restart component.
 #include <gtest/gtest.h>
 
+#include "engine/render/ui_draw_list.h"
+#include "game/ui/loading_screen_manager.h"
+
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_input.h"
@@ -76,6 +79,18 @@ TEST_F(TouchAndLoadingTest, TheLoadingCoverWaitsForConsentInTheFirstSceneOnly) {
     EXPECT_FALSE(Shown("Loading Screen"));
     LoadLevel(2, 3);
     EXPECT_FALSE(Shown("Loading Screen")) << "the next level's scene opens uncovered";
+}
+
+TEST_F(TouchAndLoadingTest, InAWindowTheCoverStaysAFewFramesAfterConsentSoTheFirstFramesDrawBeneathIt) {
+    Engine::UiDrawList::Main().SetDrawn(true);
+    AdvertisingManager::SetConsentPending();
+    LoadLevel(1, 3);
+    AdvertisingManager::ReceiveConsent();
+    int covered = 0;
+    for (; covered < 20 && Shown("Loading Screen"); ++covered) loop.Frame();
+    Engine::UiDrawList::Main().SetDrawn(false);
+    EXPECT_EQ(covered, Scripts::UI::LoadingScreenManager::HeldFrames);
+    EXPECT_FALSE(Scripts::UI::LoadingScreenManager::IsShowing());
 }
 
 TEST_F(TouchAndLoadingTest, ConsentHandledBeforeTheFirstSceneLeavesNoCover) {

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ protected:
     TempDir dir;
 };
 
-TEST_F(DamagedSaveFileTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
+TEST_F(DamagedSaveFileTest, FilesWithNothingReadableAreMovedAsideAndTheStoreStartsFresh) {
     struct Case {
         const char* name;
         std::function<void()> damage;
@@ -101,29 +103,6 @@ TEST_F(DamagedSaveFileTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) 
              bytes[47] = '\x2f';
              TempDir::WriteBytes(Db(), bytes);
          }},
-        {"a key out of order, which only the full check finds",
-         [&] {
-             auto file = SaveFile::Open(dir.Path());
-             file->BeginBatch();
-             for (int i = 0; i < 200; ++i) file->Save(fmt::format("key{:03}", i), i);
-             file->EndBatch();
-             file.reset();
-             std::string bytes = TempDir::ReadBytes(Db());
-             const auto at = bytes.find("key100");
-             ASSERT_NE(at, std::string::npos);
-             bytes.replace(at, 6, "kez100");
-             TempDir::WriteBytes(Db(), bytes);
-         }},
-        {"an entries table without a primary key",
-         [&] {
-             sqlite3* db = nullptr;
-             sqlite3_open(Db().c_str(), &db);
-             sqlite3_exec(db,
-                          "CREATE TABLE entries (key TEXT, type TEXT, value); "
-                          "INSERT INTO entries VALUES ('CurrentLevel', 'int', 6);",
-                          nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         }},
         {"a database of another program",
          [&] {
              sqlite3* db = nullptr;
@@ -139,6 +118,170 @@ TEST_F(DamagedSaveFileTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) 
         fs::create_directories(dir.Path());
         c.damage();
         ExpectMovedAsideAndFresh(TempDir::ReadBytes(Db()), Moved());
+    }
+}
+
+// A save of every type, with keys spread over several pages, closed cleanly.
+void WriteMixedSave(const fs::path& folder, int keys) {
+    auto file = SaveFile::Open(folder);
+    file->BeginBatch();
+    for (int i = 0; i < keys; ++i) {
+        const std::string key = fmt::format("Key{:02}", i);
+        switch (i % 5) {
+            case 0:
+                file->Save(key, std::int32_t{i});
+                break;
+            case 1:
+                file->Save(key, static_cast<float>(i) + 0.5f);
+                break;
+            case 2:
+                file->Save(key, i % 2 == 0);
+                break;
+            case 3:
+                file->Save(key, fmt::format("text {}", i));
+                break;
+            default:
+                file->Save(key, nlohmann::json{{"Level_number", i}});
+                break;
+        }
+    }
+    file->EndBatch();
+}
+
+// What the damaged file still answers for `key` when asked for it alone (not by the scan the
+// salvage uses): none when SQLite cannot find it or fails.
+std::optional<std::string> LookUp(const fs::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    std::optional<std::string> found;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT type, quote(value) FROM entries WHERE key = ?1", -1, &s,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
+                found = fmt::format("{} {}", reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                    reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(handle);
+    return found;
+}
+
+void RawExec(const fs::path& db, const char* sql) {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+void PatchBytes(const fs::path& db, const std::function<void(std::string&)>& patch) {
+    std::string bytes = TempDir::ReadBytes(db);
+    patch(bytes);
+    TempDir::WriteBytes(db, bytes);
+}
+
+TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedCopy) {
+    constexpr int kKeys = 22;
+    auto mixedSave = [&] { WriteMixedSave(dir.Path(), kKeys); };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::function<void(std::string&)> damage;
+        // Keys the damage takes: the damaged row, a renamed key, a malformed value.
+        std::vector<std::string> lost;
+        // Whether the log must say that something was not kept (a renamed key is kept by its new name).
+        bool saysLost;
+    };
+    const std::vector<Case> cases{
+        {"a byte flipped in a cell's header",
+         mixedSave,
+         [](std::string& bytes) {
+             const auto at = bytes.find("Key10");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at - 3] = static_cast<char>(bytes[at - 3] ^ 0xff);
+         },
+         {"Key10"},
+         true},
+        {"a key out of order, which only the full check finds",
+         mixedSave,
+         [](std::string& bytes) {
+             const auto at = bytes.find("Key07");
+             ASSERT_NE(at, std::string::npos);
+             bytes.replace(at, 5, "Kez07");
+         },
+         {"Key07"},
+         false},
+        {"a bogus freelist trunk",
+         mixedSave,
+         [](std::string& bytes) {
+             bytes[34] = '\x27';  // first trunk page 9999
+             bytes[35] = '\x0f';
+             bytes[39] = 1;  // one free page
+         },
+         {},
+         false},
+        {"the reserved space byte of the header set",
+         mixedSave,
+         [](std::string& bytes) { bytes[20] = 8; },
+         {},
+         false},
+        {"an extra column",
+         [&] {
+             RawExec(Db(),
+                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, note) "
+                     "WITHOUT ROWID; INSERT INTO entries VALUES ('Key00', 'int', 0, 'x'), "
+                     "('Key01', 'float', 1.5, 'y')");
+         },
+         nullptr,
+         {},
+         false},
+        {"a table without a primary key, one of its rows malformed",
+         [&] {
+             RawExec(Db(),
+                     "CREATE TABLE entries (key TEXT, type TEXT, value); INSERT INTO entries VALUES "
+                     "('Key00', 'int', 0), ('Key01', 'float', 1.5), ('Key02', 'int', 'seven')");
+         },
+         nullptr,
+         {"Key02"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        c.build();
+        // The values as saved, read from the file while it is whole.
+        std::vector<std::pair<std::string, std::string>> saved;
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string key = fmt::format("Key{:02}", i);
+            if (auto value = LookUp(Db(), key)) saved.emplace_back(key, *value);
+        }
+        if (c.damage) PatchBytes(Db(), c.damage);
+        const std::string original = TempDir::ReadBytes(Db());
+
+        Log::StartCapture();
+        auto file = SaveFile::Open(dir.Path());
+        auto lines = Log::StopCapture();
+
+        EXPECT_FALSE(file->InMemory());
+        EXPECT_EQ(TempDir::ReadBytes(Moved()), original) << "the damaged copy is kept beside it";
+        auto told = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(Moved().string()) != std::string::npos && line.find("kept") != std::string::npos;
+        });
+        ASSERT_NE(told, lines.end()) << (lines.empty() ? "no log line" : lines.back());
+        if (c.saysLost)
+            EXPECT_TRUE(told->find("refused") != std::string::npos ||
+                        told->find("could not be read") != std::string::npos)
+                << "the log says what was not kept: " << *told;
+        file.reset();
+        for (const auto& [key, value] : saved) {
+            const bool lost = std::find(c.lost.begin(), c.lost.end(), key) != c.lost.end();
+            if (lost)
+                EXPECT_FALSE(LookUp(Db(), key)) << key << " was damaged";
+            else
+                EXPECT_EQ(LookUp(Db(), key), value) << key;
+        }
     }
 }
 
@@ -199,7 +342,6 @@ TEST_F(DamagedSaveFileTest, AFileThisUserMayNotUseIsLeftInPlaceWithWhatToFix) {
     };
     const std::vector<Case> cases{
         {"a file the user may not read", 0777, 0600, "chmod u+rw"},
-        {"a folder where the journal cannot be created", 0755, 0666, "chmod u+wx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +363,50 @@ TEST_F(DamagedSaveFileTest, AFileThisUserMayNotUseIsLeftInPlaceWithWhatToFix) {
                     line.find(Db().string()) != std::string::npos && line.find(c.fix) != std::string::npos;
             }
             return told && file->InMemory();
+        });
+        chmod(dir.Path().c_str(), 0700);
+        EXPECT_EQ(TempDir::ReadBytes(Db()), original);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamagedSaveFileTest, ASaveThatCanBeReadButNotWrittenIsPlayedOnInMemory) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    // Run as another user than the files' owner (root), each is also "owned by another user".
+    const std::vector<Case> cases{
+        {"a read-only file", 0777, 0444},
+        {"a read-only folder", 0555, 0666},
+        {"a file of another user that others may read", 0777, 0644},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        WriteMixedSave(dir.Path(), 22);
+        const std::string original = TempDir::ReadBytes(Db());
+        const auto before = std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator());
+        chmod(Db().c_str(), c.fileMode);
+        chmod(dir.Path().c_str(), c.folderMode);
+        RunAsDeniedUser([&] {
+            Log::StartCapture();
+            auto file = SaveFile::Open(dir.Path());
+            auto lines = Log::StopCapture();
+            for (const auto& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+            const bool saidOnce = lines.size() == 1 && lines[0].find(Db().string()) != std::string::npos &&
+                                  lines[0].find("in memory") != std::string::npos;
+            const bool loaded = file->Load("Key05", std::int32_t{-1}) == 5 &&
+                                file->Load<std::string>("Key03", "") == "text 3";
+            const bool playsOn =
+                file->Save("Key05", std::int32_t{6}) && file->Load("Key05", std::int32_t{0}) == 6;
+            return saidOnce && loaded && playsOn && file->InMemory();
         });
         chmod(dir.Path().c_str(), 0700);
         EXPECT_EQ(TempDir::ReadBytes(Db()), original);

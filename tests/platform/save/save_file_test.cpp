@@ -128,34 +128,55 @@ TEST_F(SaveFileTest, NanSurvivesAsNan) {
     EXPECT_TRUE(std::isnan(file->Load<double>("d", 1.0)));
 }
 
-TEST_F(SaveFileTest, ASaveIsInTheDatabaseFileWhenItReturns) {
-    // Copying the file while the store is still open is what a killed process leaves behind. Nothing
-    // may wait in a side file: a write-ahead log that damage cuts short drops its commits silently.
+TEST_F(SaveFileTest, ASaveIsCommittedWhenItReturnsAndInTheFileItselfAfterACheckpoint) {
+    // Copying the files while the store is still open is what a killed process leaves behind.
     file->Save("TV_CA", 99.5f);
-    EXPECT_FALSE(std::filesystem::exists(DbPath() + "-wal"));
-    TempDir crashed;
-    std::filesystem::copy_file(DbPath(), crashed.Path() / SaveFile::FileName);
-    Log::StartCapture();
-    auto recovered = SaveFile::Open(crashed.Path());
-    EXPECT_TRUE(Log::StopCapture().empty());
-    EXPECT_EQ(recovered->Load("TV_CA", 0.0f), 99.5f);
+    {
+        TempDir crashed;
+        TempDir::CopySaveAsKilled(DbPath(), crashed.Path());
+        Log::StartCapture();
+        auto recovered = SaveFile::Open(crashed.Path());
+        EXPECT_TRUE(Log::StopCapture().empty());
+        EXPECT_EQ(recovered->Load("TV_CA", 0.0f), 99.5f);
+    }
+    // After the level's checkpoint the database file alone holds it: a log lost or damaged later
+    // cannot take it back.
+    file->Checkpoint();
+    file->WaitForCheckpoint();
+    TempDir fileOnly;
+    std::filesystem::copy_file(DbPath(), fileOnly.Path() / SaveFile::FileName);
+    EXPECT_EQ(SaveFile::Open(fileOnly.Path())->Load("TV_CA", 0.0f), 99.5f);
+}
+
+TEST_F(SaveFileTest, ACheckpointAskedForInsideABatchWaitsForItsCommit) {
+    auto inFileAlone = [&] {
+        file->WaitForCheckpoint();
+        TempDir fileOnly;
+        std::filesystem::copy_file(DbPath(), fileOnly.Path() / SaveFile::FileName);
+        return SaveFile::Open(fileOnly.Path())->Load("CurrentLevel", std::int32_t{0});
+    };
+    file->Save("CurrentLevel", std::int32_t{3});
+    file->BeginBatch();
+    file->Save("CurrentLevel", std::int32_t{4});
+    file->Checkpoint();
+    EXPECT_EQ(inFileAlone(), 0) << "nothing is copied before the batch is written";
+    file->EndBatch();
+    EXPECT_EQ(inFileAlone(), 4);
 }
 
 TEST_F(SaveFileTest, AnInterruptedCommitIsRolledBackToTheLastSave) {
     file->BeginBatch();
     for (int i = 0; i < 300; ++i) file->Save("key" + std::to_string(i), std::string(500, 'a'));
     file->EndBatch();
-    file.reset();
-    // A commit cut off by a kill: the journal beside the file holds the pages as they were before it,
-    // and with a tiny cache some new pages are already in the file.
+    // A commit cut off by a kill: with a tiny cache its pages already spill into the log, but the
+    // frame that commits them is never written.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN IMMEDIATE; UPDATE entries SET value = 'changed'", nullptr,
                  nullptr, nullptr);
     TempDir crashed;
-    const std::string copy = (crashed.Path() / SaveFile::FileName).string();
-    std::filesystem::copy_file(DbPath(), copy);
-    std::filesystem::copy_file(DbPath() + "-journal", copy + "-journal");
+    ASSERT_GT(std::filesystem::file_size(DbPath() + "-wal"), 0u);
+    TempDir::CopySaveAsKilled(DbPath(), crashed.Path());
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
@@ -167,12 +188,39 @@ TEST_F(SaveFileTest, AnInterruptedCommitIsRolledBackToTheLastSave) {
     EXPECT_EQ(recovered->Load<std::string>("key150", ""), std::string(500, 'a'));
 }
 
+TEST_F(SaveFileTest, ASaveFileOfTheRollbackJournalWithAnInterruptedCommitIsRolledBack) {
+    // Saves written before the store kept a log: the kill left a hot journal beside the file.
+    file.reset();
+    std::filesystem::remove(DbPath());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=TRUNCATE; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type "
+                 "TEXT NOT NULL, value) WITHOUT ROWID; INSERT INTO entries VALUES ('CurrentLevel', 'int', 8)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN IMMEDIATE; UPDATE entries SET value = 1", nullptr, nullptr,
+                 nullptr);
+    TempDir crashed;
+    const std::string copy = (crashed.Path() / SaveFile::FileName).string();
+    std::filesystem::copy_file(DbPath(), copy);
+    if (std::filesystem::exists(DbPath() + "-journal"))
+        std::filesystem::copy_file(DbPath() + "-journal", copy + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    auto recovered = SaveFile::Open(crashed.Path());
+    EXPECT_FALSE(recovered->InMemory());
+    EXPECT_EQ(recovered->Load("CurrentLevel", std::int32_t{0}), 8);
+    recovered->Save("CurrentLevel", std::int32_t{9});
+    EXPECT_EQ(recovered->Load("CurrentLevel", std::int32_t{0}), 9);
+}
+
 TEST_F(SaveFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
     file->Save("CurrentLevel", std::int32_t{5});
     auto onDisk = [&](const char* key) {
         // What a kill at this moment would leave: the file as it is, read on its own.
         TempDir crashed;
-        std::filesystem::copy_file(DbPath(), crashed.Path() / SaveFile::FileName);
+        TempDir::CopySaveAsKilled(DbPath(), crashed.Path());
         return SaveFile::Open(crashed.Path())->Load<std::int32_t>(key, -1);
     };
     std::vector<std::vector<std::string>> writes;
@@ -220,7 +268,7 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheLastGoodSaveAndTheChangeIsWrittenWhenSpace
     EXPECT_EQ(file->WaitingChanges(), 1u);
     {
         TempDir copy;
-        std::filesystem::copy_file(DbPath(), copy.Path() / SaveFile::FileName);
+        TempDir::CopySaveAsKilled(DbPath(), copy.Path());
         EXPECT_EQ(SaveFile::Open(copy.Path())->Load("TV_CA", 0.0f), 100.0f) << "the file is as it was";
     }
     // Space is back: the next save takes the held-back change with it.

@@ -34,6 +34,14 @@ public:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
+    /// Copies the save file `db` into `folder` with its write-ahead log, as a killed process leaves
+    /// them (the shared-memory index is rebuilt from the log).
+    static void CopySaveAsKilled(const std::filesystem::path& db, const std::filesystem::path& folder) {
+        std::filesystem::copy_file(db, folder / db.filename());
+        const std::filesystem::path log = db.string() + "-wal";
+        if (std::filesystem::exists(log)) std::filesystem::copy_file(log, folder / log.filename());
+    }
+
 private:
     std::filesystem::path path;
 };
