@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "base/log.h"
@@ -65,6 +66,9 @@ constexpr float kGunEarlyBurst = 8;        // no bullet further on than this: th
 constexpr float kDragDistance = 9.5f;      // how far a humanoid with no hazard left is dragged
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
+constexpr float kReferenceHeight = 960;  // the screen height the aim noise is given in
+constexpr int kLookFrames = 6;           // frames a person takes to see where a rope's end went
+
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
 
 struct BotState {
@@ -88,6 +92,13 @@ struct BotState {
     Engine::Ref<DangerousObstacleController> obstacle;
     /// The connected ropes seen so far and the frame each was first seen connected.
     std::vector<std::pair<Engine::Ref<Controllers::Player::RopeController>, long long>> connected;
+    /// The human model, and its own dice.
+    BotSettings settings;
+    std::mt19937_64 dice;
+    /// Frames left of a person's pause before the next rope's first tap (-1: none drawn yet).
+    int reactFrames = -1;
+    /// The frame on which a person looks whether the last rope holds its enemy (0: not looking).
+    long long lookFrame = 0;
 };
 
 BotState& S() {
@@ -142,10 +153,23 @@ bool TapWouldHit(Vector3 world, const Engine::Transform& target, bool onlyTarget
     return hit.transform->IsChildOf(target) || (!onlyTargetOrBelow && target.IsChildOf(*hit.transform));
 }
 
+/// `point` moved as a thumb scatters it (nothing for the machine), kept on the screen.
+Engine::Vector2 Scatter(Engine::Vector2 point) {
+    BotState& s = S();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (s.settings.aimNoisePx <= 0 || !camera) return point;
+    const float height = static_cast<float>(camera->PixelHeight());
+    std::normal_distribution<float> noise(0, s.settings.aimNoisePx * height / kReferenceHeight);
+    point.x = std::clamp(point.x + noise(s.dice), 0.0f, static_cast<float>(camera->PixelWidth()));
+    point.y = std::clamp(point.y + noise(s.dice), 0.0f, height);
+    return point;
+}
+
 /// Taps the screen where `world` is seen; like a finger, the interface takes the tap first.
 bool Tap(Vector3 world) {
     Engine::Vector2 point;
     if (!ScreenPoint(world, point)) return false;
+    point = Scatter(point);
     if (Engine::CanvasInput::Tap(point)) return false;
     Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
@@ -559,6 +583,34 @@ void InMenu() {
     GameStateManager::SetCurrentState(GameState::Game);
 }
 
+/// True while a connected rope holds a part of `enemy`.
+bool RopeHolds(const IEnemy& enemy) {
+    for (Engine::Rope* rope : Engine::RopeWorld::Ropes()) {
+        auto* controller = rope->GetComponent<Controllers::Player::RopeController>();
+        if (!controller || controller->HitCount() < 2 || controller->IsDestroyed()) continue;
+        if (EnemyHeldBy(controller->EndOfRopeControllerFirst()) == &enemy ||
+            EnemyHeldBy(controller->EndOfRopeControllerSecond()) == &enemy)
+            return true;
+    }
+    return false;
+}
+
+/// A person's pause before a rope's first tap: true while it lasts. Each pause is drawn once and
+/// counted down; the machine never pauses.
+bool Reacting() {
+    BotState& s = S();
+    if (s.settings.reactionMaxSeconds <= 0) return false;
+    if (s.reactFrames < 0)
+        s.reactFrames =
+            static_cast<int>(std::uniform_real_distribution<float>(s.settings.reactionMinSeconds,
+                                                                   s.settings.reactionMaxSeconds)(s.dice) *
+                                 60.0f +
+                             0.5f);
+    if (s.reactFrames == 0) return false;
+    --s.reactFrames;
+    return true;
+}
+
 void InGame() {
     BotState& s = S();
     PlayerShootController* shooter = Shooter();
@@ -568,6 +620,9 @@ void InGame() {
     }
     switch (s.step) {
         case Step::Choose:
+            if (Reacting()) break;
+            // Whatever came of this look, the next one begins with a pause of its own.
+            s.reactFrames = -1;
             if (ChooseAndShoot(*shooter)) s.step = Step::AwaitFirstEnd;
             break;
         case Step::AwaitFirstEnd:
@@ -576,10 +631,21 @@ void InGame() {
             s.step = Step::AwaitResult;
             // A rope that only counts as hits has done its part once it holds: the next one follows.
             s.waitFrames = s.enemy && s.secondNode ? kHitRopeFrames : kResultFrames;
+            // A person looks where the rope went once its end has landed.
+            s.lookFrame = s.settings.IsHuman() && s.enemy
+                              ? Engine::Time::FrameCount() + kLookFrames +
+                                    FlightFrames(shooter->transform().Position(), s.second)
+                              : 0;
             break;
         case Step::AwaitResult:
             if (TargetDone()) {
                 s.attempts = 0;
+                s.step = Step::Choose;
+            } else if (s.lookFrame && s.enemy && Engine::Time::FrameCount() >= s.lookFrame &&
+                       !RopeHolds(*s.enemy)) {
+                // A person sees the rope miss its enemy and aims again at once.
+                ++s.attempts;
+                s.lookFrame = 0;
                 s.step = Step::Choose;
             } else if (--s.waitFrames <= 0) {
                 // The rope missed or did not kill: try again from the start.
@@ -664,6 +730,12 @@ void AutoplayBot::Uninstall() {
 
 bool AutoplayBot::Installed() {
     return S().hook >= 0;
+}
+void AutoplayBot::SetSettings(const BotSettings& settings) {
+    BotState& s = S();
+    s.settings = settings;
+    s.dice.seed(settings.seed ^ 0x9e3779b97f4a7c15ull);
+    s.reactFrames = -1;
 }
 void AutoplayBot::SetModalPatience(double seconds) {
     ModalScreens::SetPatience(seconds);

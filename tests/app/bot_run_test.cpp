@@ -54,4 +54,54 @@ TEST(BotRunTest, TheBotPlaysTheFirstLevelsInOrderFromAnEmptyDataFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// Plays level 3 once with `settings` and reads from the trace the taps and the time from the start of
+// play to the first tap.
+struct TapFigures {
+    int taps = 0;
+    double firstTapAfter = -1;
+    bool won = false;
+};
+
+TapFigures PlayLevelThree(const Vantle::Scripts::Game::Bot::BotSettings& settings) {
+    const auto dir = FreshDataDir();
+    Vantle::App::CommandLine options;
+    options.headless = true;
+    options.bot = true;
+    options.botSettings = settings;
+    options.level = 3;
+    options.levels = 1;
+    options.seed = 3;
+    options.frames = 60 * 60 * 3;
+    options.dataDir = dir.string();
+    options.traceFile = (dir / "trace.jsonl").string();
+    {
+        Vantle::App::GameApp app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    TapFigures figures;
+    std::ifstream trace(dir / "trace.jsonl");
+    double start = -1;
+    for (std::string line; std::getline(trace, line);) {
+        auto record = nlohmann::json::parse(line);
+        if (record["event"] == "state" && record["state"] == "Game" && start < 0) start = record["time"];
+        if (record["event"] == "tap" && start >= 0 && ++figures.taps == 1)
+            figures.firstTapAfter = record["time"].get<double>() - start;
+        if (record["event"] == "level_result") figures.won = record["result"] == "complete";
+    }
+    std::filesystem::remove_all(dir);
+    return figures;
+}
+
+TEST(BotRunTest, AThumbScattersTapsAndAPersonPausesBeforeARope) {
+    const TapFigures machine = PlayLevelThree({});
+    Vantle::Scripts::Game::Bot::BotSettings person = Vantle::Scripts::Game::Bot::BotSettings::Human();
+    person.aimNoisePx = 40;
+    person.seed = 3;
+    const TapFigures human = PlayLevelThree(person);
+    ASSERT_TRUE(machine.won);
+    EXPECT_TRUE(human.won) << "a miss is seen and aimed again";
+    EXPECT_GT(human.taps, machine.taps) << "a scattered thumb misses";
+    EXPECT_GE(human.firstTapAfter, machine.firstTapAfter + 0.3);
+}
+
 }  // namespace
