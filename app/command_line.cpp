@@ -146,6 +146,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     human.seed = o.seed.value_or(0);
+    human.traceSpots = *noiseOption || *reactionOption || *humanFlag;
     if (*framesOption) {
         o.frames = WholeNumber<long long>(frames);
         if (!o.frames || *o.frames < 1) {

@@ -67,6 +67,7 @@ constexpr float kDragDistance = 9.5f;      // how far a humanoid with no hazard 
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
 constexpr float kReferenceHeight = 960;  // the screen height the aim noise is given in
+constexpr int kSpotSettleFrames = 30;    // frames for the camera to frame a fighting spot
 constexpr int kLookFrames = 6;           // frames a person takes to see where a rope's end went
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
@@ -99,6 +100,13 @@ struct BotState {
     int reactFrames = -1;
     /// The frame on which a person looks whether the last rope holds its enemy (0: not looking).
     long long lookFrame = 0;
+    /// The fighting spot the character stands at: the frame it arrived (-1: walking), the frame of
+    /// the last tap there (or of the arrival), the longest wait without a tap so far, whether the
+    /// spot's "spot" line was written.
+    long long spotSince = -1;
+    long long lastTapFrame = 0;
+    long long longestWait = 0;
+    bool spotTraced = false;
 };
 
 BotState& S() {
@@ -108,6 +116,7 @@ BotState& S() {
 
 void OnSceneLoaded(Engine::Scene&) {
     ++S().sceneSerial;
+    S().spotSince = -1;
     S().sceneLoadedFrame = Engine::Time::FrameCount();
     S().step = Step::Choose;
 }
@@ -172,6 +181,10 @@ bool Tap(Vector3 world) {
     point = Scatter(point);
     if (Engine::CanvasInput::Tap(point)) return false;
     Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    BotState& s = S();
+    const long long now = Engine::Time::FrameCount();
+    if (s.spotSince >= 0) s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
+    s.lastTapFrame = now;
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
     return true;
 }
@@ -611,9 +624,66 @@ bool Reacting() {
     return true;
 }
 
+/// How wide `enemy`'s main body is on screen, in pixels of a 540-pixel-wide view; 0 when it is not
+/// in front of the camera.
+float WidthOnScreen(const IEnemy& enemy) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Rigidbody* main = enemy.MainRigidBody();
+    const auto* collider = main ? main->GetComponent<Engine::Collider>() : nullptr;
+    if (!camera || !collider || camera->PixelWidth() <= 0) return 0;
+    const Engine::Aabb box = collider->Bounds();
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 offset{corner & 1 ? box.extents.x : -box.extents.x,
+                             corner & 2 ? box.extents.y : -box.extents.y,
+                             corner & 4 ? box.extents.z : -box.extents.z};
+        const Vector3 screen = camera->WorldToScreenPoint(box.center + offset);
+        if (screen.z <= 0) return 0;
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+    }
+    return (right - left) * 540.0f / static_cast<float>(camera->PixelWidth());
+}
+
+/// The "spot" line: the median width on screen of the living enemies of the platform fought.
+void TraceSpot() {
+    Managers::LocationManager* location = Location();
+    const Managers::PlatformManager* fighting = location ? FightingPlatform(*location) : nullptr;
+    if (!fighting) return;
+    std::vector<float> widths;
+    for (const auto& ref : fighting->Enemies())
+        if (const IEnemy* e = ref.Get(); e && !e->IsDead())
+            if (const float w = WidthOnScreen(*e); w > 0) widths.push_back(w);
+    if (widths.empty()) return;
+    std::sort(widths.begin(), widths.end());
+    const std::size_t n = widths.size();
+    const float median = n % 2 ? widths[n / 2] : (widths[n / 2 - 1] + widths[n / 2]) / 2;
+    Engine::Trace::Write("spot", {{"enemy_px", median}, {"enemies", n}});
+}
+
+/// Follows the fighting spots for the trace: arriving, the camera's framing settled, leaving.
+void FollowSpot(bool atSpot) {
+    BotState& s = S();
+    if (!s.settings.traceSpots) return;
+    const long long now = Engine::Time::FrameCount();
+    if (atSpot && s.spotSince < 0) {
+        s.spotSince = s.lastTapFrame = now;
+        s.longestWait = 0;
+        s.spotTraced = false;
+    } else if (atSpot && !s.spotTraced && now - s.spotSince >= kSpotSettleFrames) {
+        s.spotTraced = true;
+        TraceSpot();
+    } else if (!atSpot && s.spotSince >= 0) {
+        s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
+        Engine::Trace::Write("spot_end", {{"longest_wait", static_cast<double>(s.longestWait) / 60.0}});
+        s.spotSince = -1;
+    }
+}
+
 void InGame() {
     BotState& s = S();
     PlayerShootController* shooter = Shooter();
+    FollowSpot(shooter && shooter->CanShoot());
     if (!shooter || !shooter->CanShoot()) {
         s.step = Step::Choose;  // walking on: start afresh at the next fighting spot
         return;
@@ -698,6 +768,7 @@ void Frame() {
         InMenu();
         return;
     }
+    if (state != GameState::Game) FollowSpot(false);
     if (state == GameState::Game) {
         InGame();
     } else if (state == GameState::LevelComplete) {

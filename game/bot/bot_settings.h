@@ -15,9 +15,14 @@ struct BotSettings {
     float reactionMaxSeconds = 0;
     /// Seed of the model's own dice (the run's seed): the game's random numbers are left alone.
     std::uint64_t seed = 0;
+    /// Writes a "spot" line to the trace at each fighting spot (what the character sees there: the
+    /// enemies' width on screen) and a "spot_end" line as it leaves (its longest wait without a
+    /// tap). Set whenever the model is asked for, even at zero, so that the balancing report can
+    /// measure the machine too; off, the trace is what it always was.
+    bool traceSpots = false;
 
     /// The `--human` preset: a thumb's scatter and a person's pause.
-    static constexpr BotSettings Human() { return {25, 0.3f, 0.6f, 0}; }
+    static constexpr BotSettings Human() { return {25, 0.3f, 0.6f, 0, true}; }
     /// True when the model changes anything: a person plays, not the machine.
     bool IsHuman() const { return aimNoisePx > 0 || reactionMaxSeconds > 0; }
 };
