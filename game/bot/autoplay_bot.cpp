@@ -3,6 +3,7 @@
 #include "game/bot/modal_screens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
@@ -64,6 +65,7 @@ constexpr float kGunReach = 3;             // how far from a gun's line of fire 
 constexpr float kGunFreshBullet = 1.5f;    // a bullet this near its muzzle has just been fired
 constexpr float kGunEarlyBurst = 8;        // no bullet further on than this: the burst is young
 constexpr float kDragDistance = 9.5f;      // how far a humanoid with no hazard left is dragged
+constexpr int kDragDirections = 24;        // ways round a ragdoll a drag is looked for
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
 
 constexpr float kReferenceHeight = 960;  // the screen height the aim noise is given in
@@ -351,7 +353,15 @@ bool AcrossGunFire(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
 /// off than a ragdoll may be thrown (`PhysicController::MaxDistance`): it dies of the throw. The
 /// point is on the ground towards the character or to a side, where a tap reaches the ground.
 bool DragFar(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
-    const Vector3 directions[] = {{0, 0, -1}, {0.7f, 0, -0.7f}, {-0.7f, 0, -0.7f}, {1, 0, 0}, {-1, 0, 0}};
+    // Towards the character and to the sides first; then every other way round, for a ragdoll that
+    // lies where the ground is too short that way (in the middle of a narrow platform, the far
+    // corners are the only points far enough).
+    std::vector<Vector3> directions = {
+        {0, 0, -1}, {0.7f, 0, -0.7f}, {-0.7f, 0, -0.7f}, {1, 0, 0}, {-1, 0, 0}};
+    for (int step = 1; step < kDragDirections; ++step) {
+        const float angle = 6.2831853f * static_cast<float>(step) / kDragDirections;
+        directions.push_back({std::sin(angle), 0, -std::cos(angle)});
+    }
     for (Vector3 direction : directions) {
         const Vector3 above = chest + direction * kDragDistance + Vector3{0, 2, 0};
         Engine::RaycastHit ground;

@@ -92,6 +92,29 @@ TapFigures PlayLevelThree(const Vantle::Scripts::Game::Bot::BotSettings& setting
     return figures;
 }
 
+TEST(BotRunTest, ARagdollInTheMiddleOfANarrowPlatformIsDraggedToAFarCorner) {
+    // Level 70, seed 13: a humanoid's ragdoll lay 2.4 units ahead of the character, with no hazard
+    // left in reach and the ground too short towards the character and to the sides for a drag; the
+    // bot stood there without a tap and the level never ended.
+    const auto dir = FreshDataDir();
+    Vantle::App::CommandLine options;
+    options.headless = true;
+    options.bot = true;
+    options.level = 70;
+    options.levels = 1;
+    options.seed = 13;
+    options.frames = 60 * 120;
+    options.dataDir = dir.string();
+    {
+        Vantle::App::GameApp app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    SaveManager::Open(dir);
+    EXPECT_EQ(SaveManager::Load<int>("CurrentLevel", 0), 71);
+    SaveManager::Close();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BotRunTest, AThumbScattersTapsAndAPersonPausesBeforeARope) {
     const TapFigures machine = PlayLevelThree({});
     Vantle::Scripts::Game::Bot::BotSettings person = Vantle::Scripts::Game::Bot::BotSettings::Human();
