@@ -634,7 +634,8 @@ bool Reacting() {
     return true;
 }
 
-/// How wide `enemy`'s main body is on screen, in pixels of a 540-pixel-wide view; 0 when it is not
+/// How wide a target `enemy`'s main body is on screen, in pixels of a 540-pixel-wide view: the
+/// narrower of its box's width and height there (a finger must land within both); 0 when it is not
 /// in front of the camera.
 float WidthOnScreen(const IEnemy& enemy) {
     Engine::Camera* camera = Engine::Camera::Main();
@@ -643,6 +644,7 @@ float WidthOnScreen(const IEnemy& enemy) {
     if (!camera || !collider || camera->PixelWidth() <= 0) return 0;
     const Engine::Aabb box = collider->Bounds();
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float bottom = left, top = right;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 offset{corner & 1 ? box.extents.x : -box.extents.x,
                              corner & 2 ? box.extents.y : -box.extents.y,
@@ -651,8 +653,10 @@ float WidthOnScreen(const IEnemy& enemy) {
         if (screen.z <= 0) return 0;
         left = std::min(left, screen.x);
         right = std::max(right, screen.x);
+        bottom = std::min(bottom, screen.y);
+        top = std::max(top, screen.y);
     }
-    return (right - left) * 540.0f / static_cast<float>(camera->PixelWidth());
+    return std::min(right - left, top - bottom) * 540.0f / static_cast<float>(camera->PixelWidth());
 }
 
 /// The "spot" line: the median width on screen of the living enemies of the platform fought.

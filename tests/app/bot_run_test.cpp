@@ -92,6 +92,42 @@ TapFigures PlayLevelThree(const Vantle::Scripts::Game::Bot::BotSettings& setting
     return figures;
 }
 
+TEST(BotRunTest, TheFirstWalkerBringsItsCardOnceAndTheCardTakesNoTaps) {
+    const auto dir = FreshDataDir();
+    for (int run = 0; run < 2; ++run) {
+        Vantle::App::CommandLine options;
+        options.headless = true;
+        options.bot = true;
+        options.level = 2;
+        options.levels = 1;
+        options.seed = 5;
+        options.frames = 60 * 60;
+        options.dataDir = dir.string();
+        options.traceFile = (dir / ("trace" + std::to_string(run) + ".jsonl")).string();
+        Vantle::App::GameApp app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    // The bot played through the card's time on screen as if it were not there, both times; the
+    // card's key was saved in the first run only.
+    int cardSaves = 0;
+    for (int run = 0; run < 2; ++run) {
+        std::ifstream trace(dir / ("trace" + std::to_string(run) + ".jsonl"));
+        bool won = false;
+        for (std::string line; std::getline(trace, line);) {
+            auto record = nlohmann::json::parse(line);
+            if (record["event"] == "level_result") won = record["result"] == "complete";
+            if (record["event"] == "save")
+                for (const auto& key : record["keys"]) cardSaves += key == "HintCardHumanoid";
+        }
+        EXPECT_TRUE(won) << "run " << run;
+    }
+    EXPECT_EQ(cardSaves, 1);
+    SaveManager::Open(dir);
+    EXPECT_TRUE(SaveManager::Load<bool>("HintCardHumanoid", false));
+    SaveManager::Close();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BotRunTest, ARagdollInTheMiddleOfANarrowPlatformIsDraggedToAFarCorner) {
     // Level 70, seed 13: a humanoid's ragdoll lay 2.4 units ahead of the character, with no hazard
     // left in reach and the ground too short towards the character and to the sides for a drag; the
