@@ -134,8 +134,13 @@ Managers::LocationManager* Location() {
     return session ? session->Location() : nullptr;
 }
 
+/// Frames a rope end takes to reach `to`. No flight lasts longer than a rope reaches: a body part
+/// flung far off (by a trampoline) is out of the rope's reach, and the bot must not stand waiting
+/// for an end that broke off long ago.
 int FlightFrames(Vector3 from, Vector3 to) {
-    return static_cast<int>(Vector3::Distance(from, to) / kEndSpeed * 60.0f) + 8;
+    const float distance =
+        std::min(Vector3::Distance(from, to), Controllers::Player::RopeController::MaxDistance);
+    return static_cast<int>(distance / kEndSpeed * 60.0f) + 8;
 }
 
 /// Where `world` is seen on screen; false when it is behind the camera or off screen.

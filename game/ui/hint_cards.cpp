@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
+#include "game/enemies/enemy.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_manager.h"
 #include "game/session/platform_manager.h"
@@ -25,7 +26,8 @@ using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 // The humanoid standing still is what levels 1 and 2 teach with their own panels.
 constexpr HintCard kCards[] = {
     {"Humanoid", "HintCardHumanoid", "A walker strikes when it reaches you: tie it first"},
-    {"Armoured Humanoid", "HintCardArmouredHumanoid", "Each rope on armour breaks a plate: then tie the enemy"},
+    {"Armoured Humanoid", "HintCardArmouredHumanoid",
+     "Each rope on armour breaks a plate: then tie the enemy"},
     {"Spider Robot", "HintCardSpiderRobot", "Rope a spider's leg"},
     {"Mech Robot", "HintCardMechRobot", "Four rope hits stop a mech"},
     {"Cannon Robot", "HintCardCannonRobot", "Tie a bomb back to its thrower"},
@@ -79,20 +81,26 @@ void HintCards::Describe(Engine::TypeBuilder<HintCards>& t) {
     t.Field("card", &HintCards::card).Field("text", &HintCards::text);
 }
 
-void HintCards::QueueTheLevelsKinds() {
-    queued = true;
+void HintCards::QueueThePlatformsKinds() {
     Game::Managers::LocationManager* location = CurrentLocation();
     if (!location) return;
-    // In the order the character meets them: platform by platform, as each is laid out.
+    // The platform being fought: the first that still holds a living enemy. Its kinds are told as the
+    // character reaches it, not before.
+    Game::Managers::PlatformManager* fighting = nullptr;
     for (const auto& platform : location->Platforms()) {
         if (!platform) continue;
-        const Engine::Transform& root = platform->transform();
-        for (int i = 0; i < root.ChildCount(); ++i) {
-            const Engine::Transform* child = root.GetChild(i);
-            const HintCard* found = child ? HintCardFor(child->gameObject().Name()) : nullptr;
-            if (!found || std::find(waiting.begin(), waiting.end(), found) != waiting.end()) continue;
-            if (!SaveManager::Load<bool>(found->saveKey, false)) waiting.push_back(found);
-        }
+        for (const auto& ref : platform->Enemies())
+            if (const auto* e = ref.Get(); e && !e->IsDead()) fighting = platform.Get();
+        if (fighting) break;
+    }
+    if (!fighting || fighting == told.Get()) return;
+    told = fighting;
+    const Engine::Transform& root = fighting->transform();
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const Engine::Transform* child = root.GetChild(i);
+        const HintCard* found = child ? HintCardFor(child->gameObject().Name()) : nullptr;
+        if (!found || std::find(waiting.begin(), waiting.end(), found) != waiting.end()) continue;
+        if (!SaveManager::Load<bool>(found->saveKey, false)) waiting.push_back(found);
     }
 }
 
@@ -113,14 +121,9 @@ void HintCards::Update() {
         showing = false;
         return;
     }
-    if (!queued) {
-        QueueTheLevelsKinds();
-        ShowNext();
-        return;
-    }
-    if (!showing) return;
-    shownFor += Engine::Time::UnscaledDeltaTime();
-    if (shownFor >= ShowSeconds) ShowNext();
+    QueueThePlatformsKinds();
+    if (showing) shownFor += Engine::Time::UnscaledDeltaTime();
+    if (!showing || shownFor >= ShowSeconds) ShowNext();
 }
 
 }  // namespace Vantle::Scripts::UI

@@ -14,6 +14,10 @@ class GameObject;
 class Text;
 }  // namespace Vantle::Engine
 
+namespace Vantle::Scripts::Game::Managers {
+class PlatformManager;
+}
+
 namespace Vantle::Scripts::UI {
 
 /// One card: the save key that marks it shown, and its text.
@@ -31,8 +35,8 @@ const HintCard* HintCardFor(std::string_view placedName);
 const HintCard* HintCardsBegin();
 const HintCard* HintCardsEnd();
 
-/// Shows the cards of the kinds in the level being played that the player has not met, one after the
-/// other, when play starts. Sits on the HUD.
+/// Shows the cards of the kinds on the platform being fought that the player has not met, one after
+/// the other, as the character reaches it. Sits on the HUD.
 class HintCards final : public Engine::Component {
     VANTLE_COMPONENT(HintCards)
 public:
@@ -49,10 +53,11 @@ protected:
     void Update() override;
 
 private:
-    void QueueTheLevelsKinds();
+    void QueueThePlatformsKinds();
     void ShowNext();
 
-    bool queued = false;
+    /// The platform whose kinds were last queued.
+    Engine::Ref<Game::Managers::PlatformManager> told;
     std::deque<const HintCard*> waiting;
     float shownFor = 0;
     bool showing = false;
