@@ -367,8 +367,19 @@ bool DragFar(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
         const float angle = 6.2831853f * static_cast<float>(step) / kDragDirections;
         directions.push_back({std::sin(angle), 0, -std::cos(angle)});
     }
-    for (Vector3 direction : directions) {
-        const Vector3 above = chest + direction * kDragDistance + Vector3{0, 2, 0};
+    // The throw is measured from where the ragdoll fell (its root stays there), so the points are
+    // looked for around that spot, then around the body, at the full distance and a shorter one.
+    const Vector3 fell = enemy.Transform().Position();
+    std::vector<Vector3> points;
+    for (float distance : {kDragDistance, kDragDistance - 1})
+        for (Vector3 origin : {chest, Vector3{fell.x, chest.y, fell.z}})
+            for (Vector3 direction : directions) {
+                const Vector3 point = origin + direction * distance;
+                if (Vector3::Distance(Vector3{point.x, fell.y, point.z}, fell) >= kDragDistance - 1.5f)
+                    points.push_back(point);
+            }
+    for (Vector3 point : points) {
+        const Vector3 above = point + Vector3{0, 2, 0};
         Engine::RaycastHit ground;
         if (!Engine::Physics::Raycast(above, Vector3::Down(), 10, Engine::Physics::DefaultRaycastLayers,
                                       ground) ||

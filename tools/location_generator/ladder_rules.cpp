@@ -171,8 +171,12 @@ LevelRule LadderRule(int level) {
     int enemies = EnemiesFor(group, place) - (bossLevel ? 3 : 0);
     int fights = enemies <= 5 ? 2 : enemies <= 8 ? 3 : 4;
     if (bossLevel) fights = std::min(fights, 3);
-    const double walkerShare = std::min(0.85, 0.45 + 0.05 * group + 0.02 * place);
-    const double obstacleChance = std::min(0.5, 0.15 + 0.05 * group);
+    // The share of walkers climbs with the group and through it; the ninth level, the group's peak
+    // before its boss, sends walkers nearly only, and the first level after a boss is a breather.
+    const bool peak = place == 8, relief = place == 0;
+    const double walkerShare =
+        std::clamp(0.4 + 0.06 * group + 0.03 * place + (peak ? 0.3 : 0) - (relief ? 0.15 : 0), 0.0, 0.95);
+    const double obstacleChance = peak ? 1.0 : std::min(0.5, 0.15 + 0.05 * group);
 
     float height = 0;
     for (int f = 0; f < fights; ++f) {
