@@ -153,13 +153,18 @@ EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare, cons
 }  // namespace
 
 LevelRule LadderRule(int level) {
+    return LadderRule(level, 0);
+}
+
+LevelRule LadderRule(int level, int variant) {
     if (level < 10 || level > LastLevel)
         throw std::invalid_argument("level " + std::to_string(level) + ": the ladder lays out levels 10 to " +
                                     std::to_string(LastLevel));
     const int group = (level - 1) / 10, place = (level - 1) % 10;
     const bool bossLevel = place == 9;
-    Dice dice(static_cast<std::uint64_t>(level));
-    Dice extra(static_cast<std::uint64_t>(level) + 1000);
+    const auto seed = static_cast<std::uint64_t>(level) + 100000ull * static_cast<std::uint64_t>(variant);
+    Dice dice(seed);
+    Dice extra(seed + 1000);
     const Palette palette = PaletteFor(level);
 
     LevelRule rule;
