@@ -320,11 +320,12 @@ std::string Summary(const std::vector<LevelFigures>& levels, const std::vector<R
             meanOf[group] = means.back();
             meansText += " " + GroupName(group) + ": " + Fixed(means.back(), 2);
         }
-        const int needed = std::min<int>(goals.peakAtEndGroups, static_cast<int>(groups.size()));
+        // Seven of the nine groups; of fewer groups judged, all but two.
+        const int needed = std::max(0, std::min(goals.peakAtEndGroups, judgedGroups - 2));
         goal("Human 30 px: the group's lowest first-try rate at its 9th or 10th level in " +
-                 std::to_string(atEnd) + " of " + std::to_string(groups.size()) + " groups (at least " +
+                 std::to_string(atEnd) + " of " + std::to_string(judgedGroups) + " groups judged (at least " +
                  std::to_string(needed) + ")",
-             atEnd >= needed, notAtEnd);
+             judgedGroups > 0 && atEnd >= needed, notAtEnd);
         bool lateBelowEarly = true;
         for (const auto& [late, lateMean] : meanOf)
             for (const auto& [early, earlyMean] : meanOf)
