@@ -66,6 +66,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--tapper", o.tapper,
                  "A player who does not aim: moves on past screens like --bot, taps random points in play")
         ->excludes(botFlag);
+    auto& human = o.botSettings;
+    auto* noiseOption =
+        app.add_option("--aim-noise", human.aimNoisePx,
+                       "The bot's taps scatter PX pixels (Gaussian, per axis, of a 540x960 view)")
+            ->check(CLI::Range(0.0, 540.0))
+            ->needs(botFlag);
+    std::string reaction;
+    auto* reactionOption =
+        app.add_option("--reaction", reaction, "The bot waits MIN,MAX seconds before each rope's first tap")
+            ->needs(botFlag);
+    bool humanPreset = false;
+    auto* humanFlag =
+        app.add_flag("--human", humanPreset, "The bot as a person: --aim-noise 25 --reaction 0.3,0.6")
+            ->needs(botFlag);
     app.add_flag("--dev", o.dev,
                  "Developer tools: frame-rate counter, console, corner gestures and the full log (always "
                  "on in debug builds)");
@@ -113,6 +127,26 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return result;
         }
     }
+    if (*humanFlag) {
+        human = Scripts::Game::Bot::BotSettings::Human();
+        if (*noiseOption) app.get_option("--aim-noise")->results(human.aimNoisePx);
+    }
+    if (*reactionOption) {
+        char comma = 0, rest = 0;
+        if (std::sscanf(reaction.c_str(), "%f%c%f%c", &human.reactionMinSeconds, &comma,
+                        &human.reactionMaxSeconds, &rest) != 3 ||
+            comma != ',' ||
+            !(human.reactionMinSeconds >= 0 && human.reactionMinSeconds <= human.reactionMaxSeconds &&
+              human.reactionMaxSeconds <= 10)) {
+            result.exitCode = 2;
+            result.message = "vantle: --reaction: '" + reaction +
+                             "' is not MIN,MAX in seconds (such as 0.3,0.6; 0 <= MIN <= MAX <= 10)\n" +
+                             app.help();
+            return result;
+        }
+    }
+    human.seed = o.seed.value_or(0);
+    human.traceSpots = *noiseOption || *reactionOption || *humanFlag;
     if (*framesOption) {
         o.frames = WholeNumber<long long>(frames);
         if (!o.frames || *o.frames < 1) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "game/bot/bot_settings.h"
 
 namespace Vantle::App {
 
@@ -22,6 +23,8 @@ struct CommandLine {
     /// Resource path of a location template played in every level instead of the level's own.
     std::string location;
     bool bot = false;
+    /// The bot's human model (`--aim-noise`, `--reaction`, `--human`); all zero: the bot as a machine.
+    Scripts::Game::Bot::BotSettings botSettings;
     /// The random tapper plays instead of the bot (`--tapper`).
     bool tapper = false;
     /// The developer tools (frame-rate counter, console, corner gestures) and the full log in a

@@ -147,6 +147,7 @@ void GameApp::Start() {
     if (!options.scriptFile.empty()) ScriptRunner::Install(*loop, options.scriptFile);
     if (options.bot) {
         Scripts::Game::Bot::AutoplayBot::Install(*loop);
+        Scripts::Game::Bot::AutoplayBot::SetSettings(options.botSettings);
         if (options.levels) Scripts::Game::Bot::AutoplayBot::SetLevelLimit(*options.levels);
         if (!options.scriptFile.empty())
             Scripts::Game::Bot::AutoplayBot::SetModalPatience(

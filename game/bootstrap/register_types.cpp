@@ -41,6 +41,7 @@
 #include "game/session/register_session_types.h"
 #include "game/ui/button_animation.h"
 #include "game/ui/deactivate_touch_manager.h"
+#include "game/ui/hint_cards.h"
 #include "game/ui/hud_screen.h"
 #include "game/ui/level_complete_screen.h"
 #include "game/ui/level_failed_screen.h"
@@ -98,6 +99,7 @@ void RegisterTypes() {
     Engine::TypeRegistry::Add<UI::ButtonAnimation>();
     Engine::TypeRegistry::Add<UI::ShowUpAnimation>();
     Engine::TypeRegistry::Add<UI::HudScreen>();
+    Engine::TypeRegistry::Add<UI::HintCards>();
     Engine::TypeRegistry::Add<UI::MainMenuScreen>();
     Engine::TypeRegistry::Add<UI::ShopManager>();
     Engine::TypeRegistry::Add<UI::SkinPreview>();

@@ -3,7 +3,9 @@
 #include "game/bot/modal_screens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "base/log.h"
@@ -63,7 +65,12 @@ constexpr float kGunReach = 3;             // how far from a gun's line of fire 
 constexpr float kGunFreshBullet = 1.5f;    // a bullet this near its muzzle has just been fired
 constexpr float kGunEarlyBurst = 8;        // no bullet further on than this: the burst is young
 constexpr float kDragDistance = 9.5f;      // how far a humanoid with no hazard left is dragged
+constexpr int kDragDirections = 24;        // ways round a ragdoll a drag is looked for
 constexpr int kPullFrames = 180;           // frames a connected rope is trusted to pull its enemy in
+
+constexpr float kReferenceHeight = 960;  // the screen height the aim noise is given in
+constexpr int kSpotSettleFrames = 30;    // frames for the camera to frame a fighting spot
+constexpr int kLookFrames = 6;           // frames a person takes to see where a rope's end went
 
 enum class Step { Choose, AwaitFirstEnd, AwaitResult };
 
@@ -88,6 +95,20 @@ struct BotState {
     Engine::Ref<DangerousObstacle> obstacle;
     /// The connected ropes seen so far and the frame each was first seen connected.
     std::vector<std::pair<Engine::Ref<Controllers::Player::RopeController>, long long>> connected;
+    /// The human model, and its own dice.
+    BotSettings settings;
+    std::mt19937_64 dice;
+    /// Frames left of a person's pause before the next rope's first tap (-1: none drawn yet).
+    int reactFrames = -1;
+    /// The frame on which a person looks whether the last rope holds its enemy (0: not looking).
+    long long lookFrame = 0;
+    /// The fighting spot the character stands at: the frame it arrived (-1: walking), the frame of
+    /// the last tap there (or of the arrival), the longest wait without a tap so far, whether the
+    /// spot's "spot" line was written.
+    long long spotSince = -1;
+    long long lastTapFrame = 0;
+    long long longestWait = 0;
+    bool spotTraced = false;
 };
 
 BotState& S() {
@@ -97,6 +118,7 @@ BotState& S() {
 
 void OnSceneLoaded(Engine::Scene&) {
     ++S().sceneSerial;
+    S().spotSince = -1;
     S().sceneLoadedFrame = Engine::Time::FrameCount();
     S().step = Step::Choose;
 }
@@ -112,8 +134,13 @@ Managers::LocationManager* Location() {
     return session ? session->Location() : nullptr;
 }
 
+/// Frames a rope end takes to reach `to`. No flight lasts longer than a rope reaches: a body part
+/// flung far off (by a trampoline) is out of the rope's reach, and the bot must not stand waiting
+/// for an end that broke off long ago.
 int FlightFrames(Vector3 from, Vector3 to) {
-    return static_cast<int>(Vector3::Distance(from, to) / kEndSpeed * 60.0f) + 8;
+    const float distance =
+        std::min(Vector3::Distance(from, to), Controllers::Player::RopeController::MaxDistance);
+    return static_cast<int>(distance / kEndSpeed * 60.0f) + 8;
 }
 
 /// Where `world` is seen on screen; false when it is behind the camera or off screen.
@@ -142,12 +169,29 @@ bool TapWouldHit(Vector3 world, const Engine::Transform& target, bool onlyTarget
     return hit.transform->IsChildOf(target) || (!onlyTargetOrBelow && target.IsChildOf(*hit.transform));
 }
 
+/// `point` moved as a thumb scatters it (nothing for the machine), kept on the screen.
+Engine::Vector2 Scatter(Engine::Vector2 point) {
+    BotState& s = S();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (s.settings.aimNoisePx <= 0 || !camera) return point;
+    const float height = static_cast<float>(camera->PixelHeight());
+    std::normal_distribution<float> noise(0, s.settings.aimNoisePx * height / kReferenceHeight);
+    point.x = std::clamp(point.x + noise(s.dice), 0.0f, static_cast<float>(camera->PixelWidth()));
+    point.y = std::clamp(point.y + noise(s.dice), 0.0f, height);
+    return point;
+}
+
 /// Taps the screen where `world` is seen; like a finger, the interface takes the tap first.
 bool Tap(Vector3 world) {
     Engine::Vector2 point;
     if (!ScreenPoint(world, point)) return false;
+    point = Scatter(point);
     if (Engine::CanvasInput::Tap(point)) return false;
     Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    BotState& s = S();
+    const long long now = Engine::Time::FrameCount();
+    if (s.spotSince >= 0) s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
+    s.lastTapFrame = now;
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
     return true;
 }
@@ -314,9 +358,28 @@ bool AcrossGunFire(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
 /// off than a ragdoll may be thrown (`PhysicController::MaxDistance`): it dies of the throw. The
 /// point is on the ground towards the character or to a side, where a tap reaches the ground.
 bool DragFar(const IEnemy& enemy, Vector3 chest, Vector3& anchor) {
-    const Vector3 directions[] = {{0, 0, -1}, {0.7f, 0, -0.7f}, {-0.7f, 0, -0.7f}, {1, 0, 0}, {-1, 0, 0}};
-    for (Vector3 direction : directions) {
-        const Vector3 above = chest + direction * kDragDistance + Vector3{0, 2, 0};
+    // Towards the character and to the sides first; then every other way round, for a ragdoll that
+    // lies where the ground is too short that way (in the middle of a narrow platform, the far
+    // corners are the only points far enough).
+    std::vector<Vector3> directions = {
+        {0, 0, -1}, {0.7f, 0, -0.7f}, {-0.7f, 0, -0.7f}, {1, 0, 0}, {-1, 0, 0}};
+    for (int step = 1; step < kDragDirections; ++step) {
+        const float angle = 6.2831853f * static_cast<float>(step) / kDragDirections;
+        directions.push_back({std::sin(angle), 0, -std::cos(angle)});
+    }
+    // The throw is measured from where the ragdoll fell (its root stays there), so the points are
+    // looked for around that spot, then around the body, at the full distance and a shorter one.
+    const Vector3 fell = enemy.Transform().Position();
+    std::vector<Vector3> points;
+    for (float distance : {kDragDistance, kDragDistance - 1})
+        for (Vector3 origin : {chest, Vector3{fell.x, chest.y, fell.z}})
+            for (Vector3 direction : directions) {
+                const Vector3 point = origin + direction * distance;
+                if (Vector3::Distance(Vector3{point.x, fell.y, point.z}, fell) >= kDragDistance - 1.5f)
+                    points.push_back(point);
+            }
+    for (Vector3 point : points) {
+        const Vector3 above = point + Vector3{0, 2, 0};
         Engine::RaycastHit ground;
         if (!Engine::Physics::Raycast(above, Vector3::Down(), 10, Engine::Physics::DefaultRaycastLayers,
                                       ground) ||
@@ -559,15 +622,107 @@ void InMenu() {
     GameStateManager::SetCurrentState(GameState::Game);
 }
 
+/// True while a connected rope holds a part of `enemy`.
+bool RopeHolds(const IEnemy& enemy) {
+    for (Engine::Rope* rope : Engine::RopeWorld::Ropes()) {
+        auto* controller = rope->GetComponent<Controllers::Player::RopeController>();
+        if (!controller || controller->HitCount() < 2 || controller->IsDestroyed()) continue;
+        if (EnemyHeldBy(controller->EndOfRopeControllerFirst()) == &enemy ||
+            EnemyHeldBy(controller->EndOfRopeControllerSecond()) == &enemy)
+            return true;
+    }
+    return false;
+}
+
+/// A person's pause before a rope's first tap: true while it lasts. Each pause is drawn once and
+/// counted down; the machine never pauses.
+bool Reacting() {
+    BotState& s = S();
+    if (s.settings.reactionMaxSeconds <= 0) return false;
+    if (s.reactFrames < 0)
+        s.reactFrames =
+            static_cast<int>(std::uniform_real_distribution<float>(s.settings.reactionMinSeconds,
+                                                                   s.settings.reactionMaxSeconds)(s.dice) *
+                                 60.0f +
+                             0.5f);
+    if (s.reactFrames == 0) return false;
+    --s.reactFrames;
+    return true;
+}
+
+/// How wide a target `enemy`'s main body is on screen, in pixels of a 540-pixel-wide view: the
+/// narrower of its box's width and height there (a finger must land within both); 0 when it is not
+/// in front of the camera.
+float WidthOnScreen(const IEnemy& enemy) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Rigidbody* main = enemy.MainRigidBody();
+    const auto* collider = main ? main->GetComponent<Engine::Collider>() : nullptr;
+    if (!camera || !collider || camera->PixelWidth() <= 0) return 0;
+    const Engine::Aabb box = collider->Bounds();
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float bottom = left, top = right;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 offset{corner & 1 ? box.extents.x : -box.extents.x,
+                             corner & 2 ? box.extents.y : -box.extents.y,
+                             corner & 4 ? box.extents.z : -box.extents.z};
+        const Vector3 screen = camera->WorldToScreenPoint(box.center + offset);
+        if (screen.z <= 0) return 0;
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+        bottom = std::min(bottom, screen.y);
+        top = std::max(top, screen.y);
+    }
+    return std::min(right - left, top - bottom) * 540.0f / static_cast<float>(camera->PixelWidth());
+}
+
+/// The "spot" line: the median width on screen of the living enemies of the platform fought.
+void TraceSpot() {
+    Managers::LocationManager* location = Location();
+    const Managers::PlatformManager* fighting = location ? FightingPlatform(*location) : nullptr;
+    if (!fighting) return;
+    std::vector<float> widths;
+    for (const auto& ref : fighting->Enemies())
+        if (const IEnemy* e = ref.Get(); e && !e->IsDead())
+            if (const float w = WidthOnScreen(*e); w > 0) widths.push_back(w);
+    if (widths.empty()) return;
+    std::sort(widths.begin(), widths.end());
+    const std::size_t n = widths.size();
+    const float median = n % 2 ? widths[n / 2] : (widths[n / 2 - 1] + widths[n / 2]) / 2;
+    Engine::Trace::Write("spot", {{"enemy_px", median}, {"enemies", n}});
+}
+
+/// Follows the fighting spots for the trace: arriving, the camera's framing settled, leaving.
+void FollowSpot(bool atSpot) {
+    BotState& s = S();
+    if (!s.settings.traceSpots) return;
+    const long long now = Engine::Time::FrameCount();
+    if (atSpot && s.spotSince < 0) {
+        s.spotSince = s.lastTapFrame = now;
+        s.longestWait = 0;
+        s.spotTraced = false;
+    } else if (atSpot && !s.spotTraced && now - s.spotSince >= kSpotSettleFrames) {
+        s.spotTraced = true;
+        TraceSpot();
+    } else if (!atSpot && s.spotSince >= 0) {
+        s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
+        Engine::Trace::Write("spot_end", {{"longest_wait", static_cast<double>(s.longestWait) / 60.0}});
+        s.spotSince = -1;
+    }
+}
+
 void InGame() {
     BotState& s = S();
     PlayerShootController* shooter = Shooter();
+    FollowSpot(shooter && shooter->CanShoot());
     if (!shooter || !shooter->CanShoot()) {
         s.step = Step::Choose;  // walking on: start afresh at the next fighting spot
         return;
     }
     switch (s.step) {
         case Step::Choose:
+            if (Reacting()) break;
+            // Whatever came of this look, the next one begins with a pause of its own.
+            s.reactFrames = -1;
             if (ChooseAndShoot(*shooter)) s.step = Step::AwaitFirstEnd;
             break;
         case Step::AwaitFirstEnd:
@@ -576,10 +731,21 @@ void InGame() {
             s.step = Step::AwaitResult;
             // A rope that only counts as hits has done its part once it holds: the next one follows.
             s.waitFrames = s.enemy && s.secondNode ? kHitRopeFrames : kResultFrames;
+            // A person looks where the rope went once its end has landed.
+            s.lookFrame = s.settings.IsHuman() && s.enemy
+                              ? Engine::Time::FrameCount() + kLookFrames +
+                                    FlightFrames(shooter->transform().Position(), s.second)
+                              : 0;
             break;
         case Step::AwaitResult:
             if (TargetDone()) {
                 s.attempts = 0;
+                s.step = Step::Choose;
+            } else if (s.lookFrame && s.enemy && Engine::Time::FrameCount() >= s.lookFrame &&
+                       !RopeHolds(*s.enemy)) {
+                // A person sees the rope miss its enemy and aims again at once.
+                ++s.attempts;
+                s.lookFrame = 0;
                 s.step = Step::Choose;
             } else if (--s.waitFrames <= 0) {
                 // The rope missed or did not kill: try again from the start.
@@ -632,6 +798,7 @@ void Frame() {
         InMenu();
         return;
     }
+    if (state != GameState::Game) FollowSpot(false);
     if (state == GameState::Game) {
         InGame();
     } else if (state == GameState::LevelComplete) {
@@ -664,6 +831,12 @@ void AutoplayBot::Uninstall() {
 
 bool AutoplayBot::Installed() {
     return S().hook >= 0;
+}
+void AutoplayBot::SetSettings(const BotSettings& settings) {
+    BotState& s = S();
+    s.settings = settings;
+    s.dice.seed(settings.seed ^ 0x9e3779b97f4a7c15ull);
+    s.reactFrames = -1;
 }
 void AutoplayBot::SetModalPatience(double seconds) {
     ModalScreens::SetPatience(seconds);

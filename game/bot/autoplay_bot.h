@@ -4,6 +4,8 @@
 // buttons of every screen that waits between levels (`ModalScreens`). In a scene without an
 // interface it does what the screens' buttons would do.
 
+#include "game/bot/bot_settings.h"
+
 namespace Vantle::Engine {
 class GameLoop;
 }
@@ -28,6 +30,10 @@ public:
     /// Waits `seconds` of unscaled time on every menu, result screen and popup before pressing on
     /// (0 by default), so that a script running beside the bot acts there first.
     static void SetModalPatience(double seconds);
+
+    /// Plays with a person's thumb and pause (see `BotSettings`); the default settings play as a
+    /// machine. Takes effect from the next rope on.
+    static void SetSettings(const BotSettings& settings);
 
     /// Levels completed since `Install`.
     static int LevelsCompleted();

@@ -1,14 +1,21 @@
 #include "game/enemies/move_controller.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflection/type_builder.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/physic_controller.h"
+#include "game/enemies/robots/charge_indicator.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -22,7 +29,8 @@ void MoveController::Describe(Engine::TypeBuilder<MoveController>& t) {
     t.Field("animationController", &MoveController::animationController)
         .Field("physicController", &MoveController::physicController)
         .Field("offset", &MoveController::offset)
-        .Field("moveSpeed", &MoveController::moveSpeed);
+        .Field("moveSpeed", &MoveController::moveSpeed)
+        .Field("warnOfArrival", &MoveController::warnOfArrival);
 }
 
 void MoveController::Awake() {
@@ -94,11 +102,36 @@ void MoveController::StartSegment() {
     const float duration = Vector3::Distance(own.Position(), goal) / currentMoveSpeed;
     lookTween = Engine::TransformTweens::LookAt(own, goal, TurnTime);
     moveTween = Engine::TransformTweens::Move(own, goal, duration);
+    arrivalTime = Engine::Time::GameTime() + duration;
     moveTween.OnComplete([this] {
         // The tween ends silently with its target, so `this` is alive here.
         if (target) lookTween = Engine::TransformTweens::LookAt(transform(), target->Position(), TurnTime);
         if (moveCallback) moveCallback();
     });
+}
+
+float MoveController::SecondsToArrival() const {
+    if (!isMove) return -1;
+    return std::max(0.0f, static_cast<float>(arrivalTime - Engine::Time::GameTime()));
+}
+
+bool MoveController::IsWarning() const {
+    return warning && warning->ActiveSelf();
+}
+
+void MoveController::LateUpdate() {
+    if (!warnOfArrival) return;
+    const float left = SecondsToArrival();
+    const bool show = left >= 0 && left <= WarningSeconds;
+    if (show && !warning) {
+        // Made the first time it is needed: most walkers never come this close.
+        const auto* original = Engine::Resources::Load<Engine::GameObject>(WarningTemplate);
+        if (!original) return;
+        warning = Engine::Instantiate(*original, &transform());
+        if (auto* indicator = warning->GetComponentInChildren<WorldIndicator>(true))
+            indicator->anchor = &transform();
+    }
+    if (warning && warning->ActiveSelf() != show) warning->SetActive(show);
 }
 
 void MoveController::StopSegment() {

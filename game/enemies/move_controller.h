@@ -6,8 +6,9 @@
 #include "engine/tween/tween_handle.h"
 
 namespace Vantle::Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Vantle::Engine
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
@@ -35,6 +36,14 @@ public:
     float offset = 1;
     /// Base walking speed, units per second; must be above 0.
     float moveSpeed = 0.5f;
+    /// Whether a warning hangs over the enemy from `WarningSeconds` before it arrives until it is
+    /// stopped (a walker's blow follows its arrival); off for an enemy with a warning of its own.
+    bool warnOfArrival = true;
+
+    /// Seconds before the arrival from which the warning shows.
+    static constexpr float WarningSeconds = 1;
+    /// The warning's template (a canvas with a `WorldIndicator`).
+    static constexpr const char* WarningTemplate = "UI/Arrival Warning";
 
     /// The node walked to, or null.
     Engine::Transform* Target() const { return target.Get(); }
@@ -53,10 +62,16 @@ public:
     bool IsMoving() const { return isMove; }
     /// The speed the next segment will use.
     float CurrentMoveSpeed() const { return currentMoveSpeed; }
+    /// Seconds of game time until the segment under way reaches its goal: 0 once there, -1 with no
+    /// segment under way.
+    float SecondsToArrival() const;
+    /// True while the arrival warning is shown.
+    bool IsWarning() const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     Engine::Sequence WalkLoop();
@@ -74,6 +89,9 @@ private:
     float currentMoveSpeed = 0.5f;
     std::function<void()> moveCallback;
     Engine::Ref<Engine::Transform> target;
+    /// Game time at which the segment under way reaches its goal.
+    double arrivalTime = 0;
+    Engine::Ref<Engine::GameObject> warning;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -102,7 +102,7 @@ Aabb DrawnBox(const Engine::MeshRenderer& piece) {
 }  // namespace
 
 CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, float tanHalfHeight,
-                                          float aspect, FreeArea area, float maxZoom) {
+                                          float aspect, FreeArea area, float maxZoom, float minZoom) {
     if (points.empty()) return {};
     const float x0 = area.min.x * 2 - 1, x1 = area.max.x * 2 - 1;
     const float y0 = area.min.y * 2 - 1, y1 = area.max.y * 2 - 1;
@@ -114,10 +114,12 @@ CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, fl
         const auto [horizontal, vertical] = ranges(zoom);
         return !horizontal.Empty() && !vertical.Empty();
     };
-    // Widening only ever makes more room, so the least zoom that fits is found by halving.
-    float zoom = 1;
-    if (!fits(1)) {
-        float lo = 1, hi = std::max(1.0f, maxZoom);
+    // Widening only ever makes more room, so the least zoom that fits is found by halving: from the
+    // closest view allowed (a fight that fits comes closer, its targets bigger) to the widest.
+    minZoom = std::clamp(minZoom, 0.1f, 1.0f);
+    float zoom = minZoom;
+    if (!fits(minZoom)) {
+        float lo = minZoom, hi = std::max(1.0f, maxZoom);
         if (fits(hi)) {
             for (int i = 0; i < 24; ++i) {
                 const float mid = (lo + hi) / 2;
@@ -135,6 +137,7 @@ void CameraFraming::Describe(Engine::TypeBuilder<CameraFraming>& t) {
         .Field("freeAreaMin", &CameraFraming::freeAreaMin)
         .Field("freeAreaMax", &CameraFraming::freeAreaMax)
         .Field("maxZoom", &CameraFraming::maxZoom)
+        .Field("minZoom", &CameraFraming::minZoom)
         .Field("smoothTime", &CameraFraming::smoothTime);
 }
 
@@ -232,7 +235,7 @@ CameraFraming::Framing CameraFraming::Target() {
     const Engine::Vector2 reference = view->ReferenceSize();
     const float aspect = reference.x > 0 && reference.y > 0 ? reference.x / reference.y : view->Aspect();
     const float tanHalfHeight = std::tan(authoredFieldOfView * std::numbers::pi_v<float> / 360);
-    held = Fit(points, tanHalfHeight, aspect, Area(), maxZoom);
+    held = Fit(points, tanHalfHeight, aspect, Area(), maxZoom, minZoom);
     heldFor = platform;
     return held;
 }

@@ -23,8 +23,9 @@ class PlayerMoveController;
 /// Keeps the fight in the picture: while a level is played, the main camera slides in its own plane
 /// and, when that is not enough, widens its view, so that the character, the living enemies on their
 /// feet and the hazards of the current platform lie inside the part of the reference view the
-/// interface leaves free (below the HUD's top bar, above the banner). The authored pose is the least
-/// it shows; the camera eases to each new framing, and a cleared platform keeps its last one.
+/// interface leaves free (below the HUD's top bar, above the banner). It comes closer than authored
+/// (down to `minZoom`) while the fight still fits, so that targets are bigger; the camera eases to
+/// each new framing, and a cleared platform keeps its last one.
 /// Everything is worked out in the reference view (`Camera::ReferenceSize`), so the framing, and what
 /// the death check calls "in view", is the same on every screen; a taller screen only shows more
 /// around it.
@@ -46,10 +47,11 @@ public:
     };
 
     /// The framing that brings every point (in the camera space of the authored pose, in front of
-    /// it) inside `area` of a view of `tanHalfHeight` and `aspect`: the least zoom, up to `maxZoom`,
-    /// then the least move. With too much to show even at `maxZoom`, the move centres the points.
+    /// it) inside `area` of a view of `tanHalfHeight` and `aspect`: the least zoom from `minZoom`
+    /// (below 1: closer than authored) up to `maxZoom`, then the least move. With too much to show
+    /// even at `maxZoom`, the move centres the points.
     static Framing Fit(const std::vector<Engine::Vector3>& points, float tanHalfHeight, float aspect,
-                       FreeArea area, float maxZoom);
+                       FreeArea area, float maxZoom, float minZoom = 1);
 
     /// The boxes kept in the picture now: the character, the living enemies of the current platform
     /// (where they first stood, and where they are while on their feet: a thrown body is not
@@ -77,6 +79,8 @@ private:
     Engine::Vector2 freeAreaMin{0.03f, 0.1f};
     Engine::Vector2 freeAreaMax{0.97f, 0.8f};
     float maxZoom = 1.5f;
+    /// The closest the camera comes when the fight fits (1: never closer than authored).
+    float minZoom = 1;
     float smoothTime = 0.5f;
 
     Engine::Ref<Engine::Camera> camera;

@@ -54,6 +54,10 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--safe-area", "300,300"}, "--safe-area"},
         {{"--headless", "--record", "/tmp/r"}, "--record"},
         {{"--seed", "abc"}, "--seed"},
+        {{"--bot", "--reaction", "0.6,0.3"}, "--reaction"},
+        {{"--bot", "--reaction", "0.3"}, "--reaction"},
+        {{"--bot", "--aim-noise", "-5"}, "--aim-noise"},
+        {{"--human"}, "--bot"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -77,6 +81,21 @@ TEST(CommandLineTest, WindowSizeAndRecordingInFixedSteps) {
     ASSERT_FALSE(safe.exitCode) << safe.message;
     EXPECT_EQ(safe.options.safeAreaTop, 60);
     EXPECT_EQ(safe.options.safeAreaBottom, 40);
+}
+
+TEST(CommandLineTest, TheBotPlaysAsAPersonOnlyWhenAsked) {
+    EXPECT_FALSE(Parse({"--bot"}).options.botSettings.IsHuman());
+    auto human = Parse({"--bot", "--human", "--seed", "7"});
+    ASSERT_FALSE(human.exitCode) << human.message;
+    EXPECT_FLOAT_EQ(human.options.botSettings.aimNoisePx, 25);
+    EXPECT_FLOAT_EQ(human.options.botSettings.reactionMinSeconds, 0.3f);
+    EXPECT_FLOAT_EQ(human.options.botSettings.reactionMaxSeconds, 0.6f);
+    EXPECT_EQ(human.options.botSettings.seed, 7u);
+    // Given values win over the preset's.
+    auto custom = Parse({"--bot", "--human", "--aim-noise", "15", "--reaction", "0.2,0.4"});
+    ASSERT_FALSE(custom.exitCode) << custom.message;
+    EXPECT_FLOAT_EQ(custom.options.botSettings.aimNoisePx, 15);
+    EXPECT_FLOAT_EQ(custom.options.botSettings.reactionMaxSeconds, 0.4f);
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

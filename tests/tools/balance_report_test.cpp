@@ -1,5 +1,5 @@
-// The balancing report: a run is judged by its first result (the bot's retry after a loss does not
-// turn it into a win), and the summary holds the ladder to its goals.
+// The balancing report: the bot's run is judged by its first result (its retry after a loss does not
+// turn it into a win), a person's run by its tries, and the summary holds the ladder to its goals.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Tools::Balance;
+
+RunSummary BotWin(int level, int seed) {
+    RunSummary run;
+    run.level = level;
+    run.player = "bot";
+    run.seed = seed;
+    run.result = "win";
+    run.gameTime = 20;
+    return run;
+}
 
 RunSummary Read(const std::string& trace) {
     const fs::path file =
@@ -108,12 +118,115 @@ TEST(BalanceReport, TheSummaryHoldsTheLadderToItsGoals) {
     EXPECT_FALSE(met);
     EXPECT_NE(text.find("level 1 (50%)"), std::string::npos) << text;
     EXPECT_NE(text.find("level 1 (70.0 s)"), std::string::npos) << text;
-    EXPECT_NE(text.find("falls from the first group to the last: yes"), std::string::npos) << text;
+    EXPECT_NE(text.find("Random tapper win rate by group of ten: 1-10: 50.0% 11-20: 0.0%"), std::string::npos)
+        << text;
 
     for (RunSummary& run : runs)
-        if (run.player == "bot") run = RunSummary{run.level, "bot", run.seed, "win", 20, 0, 0, 0, ""};
+        if (run.player == "bot") run = BotWin(run.level, run.seed);
     text = Summary(FiguresByLevel(runs), runs, Goals{}, met);
     EXPECT_TRUE(met) << text;
+}
+
+TEST(BalanceReport, APersonTriesALevelUpToFiveTimesAndWaitsAreMeasured) {
+    // Lost twice (an enemy's blow, then a hazard), won at the third try; a spot where nothing was
+    // tapped for 7 s and never left (the run cut off at 60 s of its clock).
+    const std::string trace = R"({"event":"state","state":"Game","time":1})"
+                              "\n"
+                              R"({"event":"spot","enemy_px":20,"time":1.5})"
+                              "\n"
+                              R"({"event":"tap","time":2})"
+                              "\n"
+                              R"({"event":"player_defeated","cause":"EnemyAttack","time":3})"
+                              "\n"
+                              R"({"event":"spot_end","longest_wait":0.5,"time":3})"
+                              "\n"
+                              R"({"event":"level_result","result":"failed","time":3.5})"
+                              "\n"
+                              R"({"event":"state","state":"Game","time":6})"
+                              "\n"
+                              R"({"event":"player_defeated","cause":"DangerousObstacle","time":8})"
+                              "\n"
+                              R"({"event":"level_result","result":"failed","time":8})"
+                              "\n"
+                              R"({"event":"state","state":"Game","time":10})"
+                              "\n"
+                              R"({"event":"spot","enemy_px":40,"time":10.5})"
+                              "\n"
+                              R"({"event":"tap","time":11})"
+                              "\n"
+                              R"({"event":"kill","time":12})"
+                              "\n"
+                              R"({"event":"level_result","result":"complete","time":13})"
+                              "\n";
+    const fs::path file =
+        fs::temp_directory_path() / ("vantle-balance-" + std::to_string(std::random_device{}()));
+    std::ofstream(file) << trace;
+    RunSummary run;
+    run.level = 9;
+    run.player = "human30";
+    const auto tries = ReadTries(file, run, 5, 60);
+    ASSERT_EQ(tries.size(), 3u);
+    EXPECT_EQ(tries[0].failureCause, "EnemyAttack");
+    EXPECT_EQ(tries[1].failureCause, "DangerousObstacle");
+    EXPECT_EQ(tries[2].result, "win");
+    EXPECT_EQ(tries[2].attempt, 3);
+    EXPECT_DOUBLE_EQ(tries[2].gameTime, 3);
+    EXPECT_EQ(ReadTries(file, run, 2, 60).size(), 2u) << "no more tries than allowed";
+
+    std::ofstream(file) << R"({"event":"state","state":"Game","time":1})"
+                           "\n"
+                           R"({"event":"spot","enemy_px":30,"time":2})"
+                           "\n"
+                           R"({"event":"tap","time":53})"
+                           "\n";
+    RunSummary bot;
+    bot.player = "bot";
+    const auto stalled = ReadTries(file, bot, 1, 60);
+    ASSERT_EQ(stalled.size(), 1u);
+    EXPECT_EQ(stalled[0].result, "timeout");
+    EXPECT_DOUBLE_EQ(stalled[0].longestWait, 7) << "a wait still open when the run ends counts to its end";
+    fs::remove(file);
+
+    std::vector<RunSummary> all = tries;
+    for (RunSummary& t : all) t.seed = 1;
+    RunSummary second = all.back();
+    second.seed = 2;
+    second.attempt = 1;
+    all.push_back(second);
+    const auto levels = FiguresByLevel(all);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_DOUBLE_EQ(levels[0].human30.FirstTryRate(), 0.5);
+    EXPECT_DOUBLE_EQ(levels[0].human30.MeanTries(), 2);
+    EXPECT_EQ(levels[0].human30.defeats.at("EnemyAttack"), 1);
+    EXPECT_DOUBLE_EQ(levels[0].enemyPx, 40) << "the median of 20, 40 and 40";
+}
+
+TEST(BalanceReport, LateLevelsMustBringANewMix) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vantle-mixes-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const auto location = [&](int level, const std::string& enemy, const std::string& hazard) {
+        std::ofstream(folder / ("Location " + std::to_string(level) + ".json"))
+            << "// a comment first, as the committed files have\n"
+            << R"({"children": [{"components": [{"type": "PlatformManager"}], "children": [)"
+            << R"({"template": "Enemies/)" << enemy << R"("}, {"template": "Obstacles/)" << hazard
+            << R"("}]}, {"components": [{"type": "PlatformManager"}], "children": []}]})";
+    };
+    location(62, "Spider Robot", "Saw");
+    location(63, "Spider Robot", "Saw");
+    location(64, "Mech Robot", "Saw");
+    const auto mixes = ReadMixes(folder, 62, 64);
+    ASSERT_EQ(mixes.size(), 3u);
+    EXPECT_EQ(mixes.at(62), (std::vector<std::string>{"Saw+Spider Robot"}))
+        << "a platform with no enemy is no mix";
+    std::vector<RunSummary> runs;
+    for (int level : {63, 64}) runs.push_back(BotWin(level, 1));
+    bool met = true;
+    const std::string text = Summary(FiguresByLevel(runs, mixes), runs, Goals{}, met);
+    EXPECT_FALSE(met);
+    EXPECT_NE(text.find("level 63 repeats"), std::string::npos) << text;
+    EXPECT_EQ(text.find("level 64 repeats"), std::string::npos) << text;
+    fs::remove_all(folder);
 }
 
 }  // namespace

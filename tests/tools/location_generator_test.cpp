@@ -3,6 +3,8 @@
 // broken template it copies from is reported by file and field.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -52,6 +54,18 @@ protected:
 
     fs::path folder;
 };
+
+TEST(LadderRules, EveryLateLevelBringsAPlatformMixNoEarlierLevelHas) {
+    std::set<std::string> seen;
+    for (const LevelRule& rule : DesignRules()) {
+        bool fresh = false;
+        for (const auto& platform : rule.platforms) {
+            if (platform.enemies.empty()) continue;
+            fresh = seen.insert(Tools::LocationGenerator::MixOf(platform, rule.planes)).second || fresh;
+        }
+        if (rule.level >= Tools::LocationGenerator::NewMixFrom) EXPECT_TRUE(fresh) << "level " << rule.level;
+    }
+}
 
 TEST_F(LocationGeneratorTest, FreshLocationsArePlayableAndWrittenTheSameOnEveryRun) {
     fs::copy(ContentResources(), folder, fs::copy_options::recursive);

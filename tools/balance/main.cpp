@@ -1,10 +1,11 @@
-// The balancing report: every level played by the bot and by a random tapper on many seeds, each run
-// its own headless game process, as many at once as the machine has cores.
-//   balance [--seeds N] [--from L] [--to L] [--jobs N] [--limit SECONDS] [--no-tapper] [--out DIR]
-//           [--vantle PATH] [--check]
-// Writes DIR/balance.csv, DIR/balance.png and DIR/summary.txt, and prints the summary with the wall
-// time and the cores the games kept busy (their CPU time over the wall time). With --check it exits
-// 1 when a goal is missed.
+// The balancing report: every level played by the bot and by the bot with a person's thumb (15 and
+// 30 pixels of scatter, up to five tries a level) on many seeds, each run its own headless game
+// process, as many at once as the machine has cores.
+//   balance [--seeds N] [--from L] [--to L] [--jobs N] [--limit SECONDS] [--players LIST]
+//           [--tries N] [--out DIR] [--vantle PATH] [--locations DIR] [--check]
+// Writes DIR/balance.csv, DIR/levels.csv, DIR/balance.png and DIR/summary.txt, and prints the
+// summary with the wall time and the cores the games kept busy (their CPU time over the wall time).
+// With --check it exits 1 when a goal is missed.
 #include <CLI/CLI.hpp>
 
 #include <sys/resource.h>
@@ -38,14 +39,23 @@ int main(int argc, char** argv) {
     int seeds = 20, from = 1, to = 90;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     double limit = 90;
-    bool noTapper = false, check = false;
+    bool check = false;
+    int tries = 5;
+    std::vector<std::string> players = {"bot", "human15", "human30"};
     fs::path out = "balance", vantle = DefaultGame();
+    fs::path locations = vantle.parent_path() / "content" / "Resources" / "Locations";
     app.add_option("--seeds", seeds, "seeds per level and player (1, 2, ... N)")->check(CLI::Range(1, 1000));
     app.add_option("--from", from, "first level")->check(CLI::Range(1, 100000));
     app.add_option("--to", to, "last level")->check(CLI::Range(1, 100000));
     app.add_option("--jobs", jobs, "games run at once (default: one per core)")->check(CLI::Range(1, 1024));
     app.add_option("--limit", limit, "seconds of game time a run may take")->check(CLI::Range(5.0, 3600.0));
-    app.add_flag("--no-tapper", noTapper, "play with the bot only");
+    app.add_option("--players", players,
+                   "who plays: bot, human15, human30 (the bot with 15 or 30 px of "
+                   "scatter), humanN, tapper")
+        ->delimiter(',')
+        ->check([](const std::string& p) { return PlayerArguments(p).empty() ? "not a player: " + p : ""; });
+    app.add_option("--tries", tries, "tries a person may take at a level")->check(CLI::Range(1, 20));
+    app.add_option("--locations", locations, "the folder of the Location N.json files (for the mixes)");
     app.add_option("--out", out, "folder for balance.csv, balance.png and summary.txt");
     app.add_option("--vantle", vantle, "the game's executable")->check(CLI::ExistingFile);
     app.add_flag("--check", check, "exit 1 when a goal is missed");
@@ -61,8 +71,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<RunSummary> runs;
-    for (const char* player : {"tapper", "bot"}) {
-        if (noTapper && std::string(player) == "tapper") continue;
+    for (const std::string& player : players) {
         for (int level = to; level >= from; --level)  // the long runs first, so no core idles at the end
             for (int seed = 1; seed <= seeds; ++seed) {
                 RunSummary run;
@@ -74,10 +83,11 @@ int main(int argc, char** argv) {
     }
     try {
         fs::create_directories(out);
-        PlaySettings settings{vantle, out / "runs", limit, jobs};
+        PlaySettings settings{vantle, out / "runs", limit, jobs, tries};
         const auto start = std::chrono::steady_clock::now();
-        std::printf("balance: %zu runs of levels %d to %d, %d at once\n", runs.size(), from, to, jobs);
-        PlayAll(settings, runs, [&](std::size_t done) {
+        std::printf("balance: %zu runs of levels %d to %d, %d at once
+", runs.size(), from, to, jobs);
+        std::vector<RunSummary> played = PlayAll(settings, runs, [&](std::size_t done) {
             if (done % 100 == 0 || done == runs.size()) {
                 std::printf("  %zu/%zu\n", done, runs.size());
                 std::fflush(stdout);
@@ -87,16 +97,18 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove(out / "runs", ec);  // empty unless a run failed; then its folder stays to be read
 
-        std::sort(runs.begin(), runs.end(), [](const RunSummary& a, const RunSummary& b) {
-            return std::tie(a.level, a.player, a.seed) < std::tie(b.level, b.player, b.seed);
+        std::sort(played.begin(), played.end(), [](const RunSummary& a, const RunSummary& b) {
+            return std::tie(a.level, a.player, a.seed, a.attempt) <
+                   std::tie(b.level, b.player, b.seed, b.attempt);
         });
-        WriteCsv(out / "balance.csv", runs);
+        WriteCsv(out / "balance.csv", played);
         const Goals goals;
-        const auto levels = FiguresByLevel(runs);
+        const auto levels = FiguresByLevel(played, ReadMixes(locations, 1, to));
+        WriteLevelsCsv(out / "levels.csv", levels);
         bool met = false;
-        std::string text = Summary(levels, runs, goals, met);
-        const int errors = static_cast<int>(
-            std::count_if(runs.begin(), runs.end(), [](const RunSummary& r) { return r.result == "error"; }));
+        std::string text = Summary(levels, played, goals, met);
+        const int errors = static_cast<int>(std::count_if(
+            played.begin(), played.end(), [](const RunSummary& r) { return r.result == "error"; }));
         if (errors)
             text += std::to_string(errors) + " runs failed to play; their folders are in " +
                     (out / "runs").string() + "\n";
@@ -116,8 +128,8 @@ int main(int argc, char** argv) {
         text += timing;
         std::ofstream(out / "summary.txt") << text;
         std::printf("%s", text.c_str());
-        std::printf("written %s, %s, %s\n", (out / "balance.csv").c_str(), (out / "balance.png").c_str(),
-                    (out / "summary.txt").c_str());
+        std::printf("written %s, %s, %s, %s\n", (out / "balance.csv").c_str(), (out / "levels.csv").c_str(),
+                    (out / "balance.png").c_str(), (out / "summary.txt").c_str());
         return check && (!met || errors) ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "balance: %s\n", e.what());

@@ -17,11 +17,17 @@ struct PlaySettings {
     /// Seconds of game time a run may take before it counts as a timeout.
     double timeLimit = 120;
     int workers = 1;
+    /// Tries a person may take at a level: a human run plays on after a loss, up to this many.
+    int humanTries = 5;
 };
 
-/// Plays each of `runs` (level, player and seed set) and fills in its result; `progress` is called
-/// after each run with the number done so far.
-void PlayAll(const PlaySettings& settings, std::vector<RunSummary>& runs,
-             const std::function<void(std::size_t done)>& progress);
+/// The game's arguments that make `player` play ("bot", "human15", "human30", "tapper"); empty for
+/// a name that is none of them.
+std::vector<std::string> PlayerArguments(const std::string& player);
+
+/// Plays each of `runs` (level, player and seed set) and returns its tries, in the order of `runs`;
+/// `progress` is called after each run with the number done so far.
+std::vector<RunSummary> PlayAll(const PlaySettings& settings, const std::vector<RunSummary>& runs,
+                                const std::function<void(std::size_t done)>& progress);
 
 }  // namespace Vantle::Tools::Balance

@@ -153,13 +153,18 @@ EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare, cons
 }  // namespace
 
 LevelRule LadderRule(int level) {
+    return LadderRule(level, 0);
+}
+
+LevelRule LadderRule(int level, int variant) {
     if (level < 10 || level > LastLevel)
         throw std::invalid_argument("level " + std::to_string(level) + ": the ladder lays out levels 10 to " +
                                     std::to_string(LastLevel));
     const int group = (level - 1) / 10, place = (level - 1) % 10;
     const bool bossLevel = place == 9;
-    Dice dice(static_cast<std::uint64_t>(level));
-    Dice extra(static_cast<std::uint64_t>(level) + 1000);
+    const auto seed = static_cast<std::uint64_t>(level) + 100000ull * static_cast<std::uint64_t>(variant);
+    Dice dice(seed);
+    Dice extra(seed + 1000);
     const Palette palette = PaletteFor(level);
 
     LevelRule rule;
@@ -171,8 +176,12 @@ LevelRule LadderRule(int level) {
     int enemies = EnemiesFor(group, place) - (bossLevel ? 3 : 0);
     int fights = enemies <= 5 ? 2 : enemies <= 8 ? 3 : 4;
     if (bossLevel) fights = std::min(fights, 3);
-    const double walkerShare = std::min(0.85, 0.45 + 0.05 * group + 0.02 * place);
-    const double obstacleChance = std::min(0.5, 0.15 + 0.05 * group);
+    // The share of walkers climbs with the group and through it; the ninth level, the group's peak
+    // before its boss, sends walkers nearly only, and the first level after a boss is a breather.
+    const bool peak = place == 8, relief = place == 0;
+    const double walkerShare =
+        std::clamp(0.4 + 0.06 * group + 0.03 * place + (peak ? 0.3 : 0) - (relief ? 0.15 : 0), 0.0, 0.95);
+    const double obstacleChance = peak ? 1.0 : std::min(0.5, 0.15 + 0.05 * group);
 
     float height = 0;
     for (int f = 0; f < fights; ++f) {

@@ -1,5 +1,7 @@
 #include "tools/location_generator/level_rules.h"
 
+#include <set>
+
 namespace Vantle::Tools::LocationGenerator {
 namespace {
 
@@ -67,11 +69,42 @@ int LevelRule::EnemyCount() const {
     return count;
 }
 
+std::string MixOf(const PlatformRule& platform, bool planes) {
+    std::set<std::string> kinds;
+    for (const EnemyRule& e : platform.enemies) {
+        kinds.insert(EnemyTemplate(e.enemy));
+        if (NeedsHazard(e.enemy) || e.enemy == EnemyKind::Boss) kinds.insert(HazardTemplate(e.hazard));
+    }
+    if (platform.dangerousObstacle) kinds.insert("dangerous obstacle");
+    if (platform.shockField) kinds.insert("shock field");
+    if (platform.trashBins) kinds.insert(TrashBinTemplate);
+    if (planes) kinds.insert(PlanesTemplate);
+    std::string mix;
+    for (const std::string& k : kinds) mix += (mix.empty() ? "" : "+") + k;
+    return mix;
+}
+
 const std::vector<LevelRule>& DesignRules() {
     static const std::vector<LevelRule> rules = [] {
         std::vector<LevelRule> all = FirstLevels();
-        for (int level = static_cast<int>(all.size()) + 1; level <= LastLevel; ++level)
-            all.push_back(LadderRule(level));
+        std::set<std::string> seen;
+        auto fresh = [&](const LevelRule& rule) {
+            for (const PlatformRule& p : rule.platforms)
+                if (!p.enemies.empty() && !seen.count(MixOf(p, rule.planes))) return true;
+            return false;
+        };
+        auto remember = [&](const LevelRule& rule) {
+            for (const PlatformRule& p : rule.platforms)
+                if (!p.enemies.empty()) seen.insert(MixOf(p, rule.planes));
+        };
+        for (const LevelRule& rule : all) remember(rule);
+        for (int level = static_cast<int>(all.size()) + 1; level <= LastLevel; ++level) {
+            LevelRule rule = LadderRule(level);
+            for (int variant = 1; level >= NewMixFrom && !fresh(rule) && variant < NewMixTries; ++variant)
+                rule = LadderRule(level, variant);
+            remember(rule);
+            all.push_back(std::move(rule));
+        }
         return all;
     }();
     return rules;

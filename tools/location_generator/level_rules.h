@@ -76,6 +76,14 @@ const std::vector<LevelRule>& DesignRules();
 /// The rule of level `level` (10 to `LastLevel`) as the ladder lays it out from the level's group of
 /// ten and its place in it.
 LevelRule LadderRule(int level);
+/// The same laid out with other dice (`variant` 0 is `LadderRule(level)`).
+LevelRule LadderRule(int level, int variant);
+/// From this level on each level has a platform whose mix of kinds no earlier level has: the ladder
+/// throws its dice again (up to `NewMixTries` times) until one does.
+inline constexpr int NewMixFrom = 63;
+inline constexpr int NewMixTries = 32;
+/// A platform's mix: its enemy kinds, hazard kinds and the extras on it, as one sorted text.
+std::string MixOf(const PlatformRule& platform, bool planes);
 
 /// The template path ("Hazards/Spikes") of a hazard kind.
 std::string HazardTemplate(HazardKind kind);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/math/color.h"
 #include "engine/resources/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -23,8 +24,14 @@ void ShowImages(const std::vector<Engine::Ref<Engine::Image>>& images, bool visi
 }
 
 void FillImages(const std::vector<Engine::Ref<Engine::Image>>& images, float fill) {
+    constexpr Engine::Color kQuarterColours[] = {
+        {1.0f, 0.76f, 0.03f, 1}, {1.0f, 0.76f, 0.03f, 1}, {1.0f, 0.48f, 0.12f, 1}, {1.0f, 0.09f, 0.27f, 1}};
+    const Engine::Color colour = kQuarterColours[std::clamp(static_cast<int>(fill * 4.0f + 0.01f), 0, 3)];
     for (const auto& image : images)
-        if (image) image->SetFillAmount(fill);
+        if (image) {
+            image->SetFillAmount(fill);
+            image->SetColor(colour);
+        }
 }
 
 void WorldIndicator::Describe(Engine::TypeBuilder<WorldIndicator>& t) {

@@ -18,7 +18,8 @@ float QuarterFill(float elapsed, float total);
 
 /// Shows or hides every image of `images` (their objects).
 void ShowImages(const std::vector<Engine::Ref<Engine::Image>>& images, bool visible);
-/// Sets the fill of every image of `images`.
+/// Sets the fill of every image of `images`, and its colour: yellow at the first quarter, orange at
+/// the second, red at the third (the last before the blow), so the charge reads at a glance.
 void FillImages(const std::vector<Engine::Ref<Engine::Image>>& images, float fill);
 
 /// Keeps an interface element over a point of the world: each frame it moves its rectangle to

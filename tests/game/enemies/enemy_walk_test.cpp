@@ -57,6 +57,24 @@ TEST_F(EnemyWalkTest, WalksToThePlayerAtBaseSpeedThenStrikesAndFailsTheLevel) {
     EXPECT_EQ(AnimatorOf(enemy).GetCurrentStateName(0), "Idle");
 }
 
+TEST_F(EnemyWalkTest, AWarningShowsFromASecondBeforeTheArrivalUntilTheWalkerIsStopped) {
+    // 5.5 units from the goal: it arrives after 11 s; the warning from 10 s on.
+    EnemyController& enemy = SpawnHumanoid({0, 0, 0.5f});
+    enemy.ActivateEnemy(player->transform());
+    Run(9.8);
+    EXPECT_NEAR(Move(enemy).SecondsToArrival(), 1.2f, 0.05f);
+    EXPECT_FALSE(Move(enemy).IsWarning());
+    Run(0.4);
+    EXPECT_TRUE(Move(enemy).IsWarning()) << "a second before it arrives";
+    Run(1.2);
+    EXPECT_EQ(Move(enemy).SecondsToArrival(), 0);
+    EXPECT_TRUE(Move(enemy).IsWarning()) << "standing there, about to strike";
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Game) << "the warning changes no timing";
+    enemy.ActivatePhysic();
+    Run(0.1);
+    EXPECT_FALSE(Move(enemy).IsWarning()) << "knocked over, it strikes no one";
+}
+
 TEST_F(EnemyWalkTest, EnemyBehindAnotherWaitsUntilTheWayClears) {
     EnemyController& front = SpawnHumanoid({0, 0, 0});
     EnemyController& back = SpawnHumanoid({0, 0, 1.5f});
