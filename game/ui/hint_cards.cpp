@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/game_state_manager.h"
 #include "framework/core/save/save_manager.h"
-#include "game/enemies/enemy.h"
+#include "game/session/enemy.h"
 #include "game/session/game_manager.h"
 #include "game/session/location_manager.h"
 #include "game/session/platform_manager.h"

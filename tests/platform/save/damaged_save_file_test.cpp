@@ -270,10 +270,11 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
             return line.find(Moved().string()) != std::string::npos && line.find("kept") != std::string::npos;
         });
         ASSERT_NE(told, lines.end()) << (lines.empty() ? "no log line" : lines.back());
-        if (c.saysLost)
+        if (c.saysLost) {
             EXPECT_TRUE(told->find("refused") != std::string::npos ||
                         told->find("could not be read") != std::string::npos)
                 << "the log says what was not kept: " << *told;
+        }
         file.reset();
         for (const auto& [key, value] : saved) {
             const bool lost = std::find(c.lost.begin(), c.lost.end(), key) != c.lost.end();
