@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/content_locator.h"
-#include "engine/core/log.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/core/random.h"
-#include "engine/core/reset_registry.h"
 #include "engine/core/world.h"
 #include "engine/loop/engine_types.h"
 #include "engine/loop/game_loop.h"

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/resources/resources.h"
 #include "game/session/level_locations.h"
 #include "game/session/locations_after_end_game_data.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "base/reset_registry.h"
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Tolvar::Scripts::Systems::StoreReviewSystem {
 

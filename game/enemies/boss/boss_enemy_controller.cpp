@@ -1,8 +1,8 @@
 #include "game/enemies/boss/boss_enemy_controller.h"
 
 #include "engine/physics/rigidbody.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/texture.h"
-#include "engine/resources/type_builder.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"

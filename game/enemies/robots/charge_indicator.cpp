@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"

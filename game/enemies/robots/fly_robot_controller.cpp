@@ -1,6 +1,6 @@
 #include "game/enemies/robots/fly_robot_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
 #include "game/enemies/effects/ice_controller.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/robots/robot_base.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"

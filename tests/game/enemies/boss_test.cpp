@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
