@@ -59,11 +59,6 @@ void BossEnemyController::ActivateFire() {
     fireController->ActivateFireEffect();
 }
 
-void BossEnemyController::DeactivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->Deactivate();
-}
-
 void BossEnemyController::ActivateElectric() {
     SetElectricDamage();
 }
@@ -84,11 +79,6 @@ void BossEnemyController::ActivateShock(int hitCount) {
 void BossEnemyController::ActivateDeadlyShock() {
     if (IsDead() || !shockController) return;
     shockController->ActivateShockEffect();
-}
-
-void BossEnemyController::DeactivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->Deactivate();
 }
 
 void BossEnemyController::ActivateIce() {

@@ -29,36 +29,12 @@ void FlyRobotController::ActivateShock(int) {
     DieOf("ElectricShock");
 }
 
-void FlyRobotController::SetDamage() {
-    Die();
-}
-
-void FlyRobotController::SetElectricDamage() {
-    DieOf("Electricity");
-}
-
 void FlyRobotController::ConnectWithTrampoline(Engine::Vector3) {
     DieOf("Trampoline");
 }
 
-void FlyRobotController::ActivateFire() {
-    if (!IsDead() && fireController) fireController->ActivateFire();
-}
-
-void FlyRobotController::DeactivateFire() {
-    if (!IsDead() && fireController) fireController->Deactivate();
-}
-
 void FlyRobotController::ActivateElectric() {
     if (!IsDead() && electricController) electricController->ActivateElectric();
-}
-
-void FlyRobotController::ActivateDeadlyShock() {
-    if (!IsDead() && shockController) shockController->ActivateDeadlyShock();
-}
-
-void FlyRobotController::DeactivateDeadlyShock() {
-    if (!IsDead() && shockController) shockController->Deactivate();
 }
 
 void FlyRobotController::ActivateIce() {
