@@ -31,4 +31,13 @@ TEST_F(GameStateManagerTest, NotifiesOnlyRealChangesAndOverASnapshot) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+TEST(GameStateNames, EveryStateIsFoundByItsOwnNameAndNothingElseIs) {
+    for (GameState state : AllGameStates)
+        EXPECT_EQ(GameStateNamed(ToString(state)), state) << ToString(state);
+    EXPECT_EQ(GameStateNamed("levelcomplete"), std::nullopt);  // names match exactly
+    EXPECT_EQ(GameStateNamed(""), std::nullopt);
+    EXPECT_EQ(GameStateNamed("Unknown"), std::nullopt);
+    EXPECT_EQ(GameStateNameList(), "None, Menu, PreGame, Game, LevelComplete, LevelFailed");
+}
+
 }  // namespace
