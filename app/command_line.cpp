@@ -124,7 +124,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (*clockOption) {
-        o.clock = Engine::DateTime::Parse(clock);
+        o.clock = Base::DateTime::Parse(clock);
         if (!o.clock) {
             result.exitCode = 2;
             result.message = "vantle: --clock: '" + clock +

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 namespace {
 // Days from 0001-01-01 to the given civil date (Howard Hinnant's days_from_civil, shifted).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -120,4 +120,4 @@ std::string DateTime::ToIso8601() const {
     return buf;
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -52,7 +52,7 @@ private:
     static inline GameState currentState = GameState::None;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::GameStateSystem

@@ -147,7 +147,7 @@ bool Tap(Vector3 world) {
     Engine::Vector2 point;
     if (!ScreenPoint(world, point)) return false;
     if (Engine::CanvasInput::Tap(point)) return false;
-    Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    Base::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
     Engine::Pointer::Press(point, Engine::Time::FrameCount());
     return true;
 }

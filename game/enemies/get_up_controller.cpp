@@ -61,7 +61,7 @@ void GetUpController::ActivateGetUp(std::function<void()> callBack) {
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(mainRoot->Position(), Vector3::Down(), GroundRayLength, groundLayerMask,
                                   hit)) {
-        Engine::Log::Error("Not found ground");
+        Base::Log::Error("Not found ground");
         return;
     }
     StopSequence(getUp);

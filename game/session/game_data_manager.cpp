@@ -76,7 +76,7 @@ int GameDataManager::GetLevelLoop() {
 
 void GameDataManager::LevelSet(int level) {
     if (level <= 0) {
-        Engine::Log::Info("Pls set current location");
+        Base::Log::Info("Pls set current location");
         return;
     }
     progress.currentLevel = std::min(level, MaxLevel);

@@ -33,8 +33,8 @@ T& RequireData(const char* path) {
 /// A saved value that cannot be right: logged with the file and key; the stored value stays as it
 /// is until the game next changes it.
 void ReportDamagedValue(std::string_view key, const std::string& value, const std::string& usedInstead) {
-    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
-                       value + ", which the game data cannot use; using " + usedInstead + " instead");
+    Base::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
+                     value + ", which the game data cannot use; using " + usedInstead + " instead");
 }
 
 }  // namespace

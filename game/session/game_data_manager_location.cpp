@@ -61,13 +61,13 @@ void GameDataManager::LoadLocation() {
         if (LocationManager* location = TryLocation(path, ignored)) {
             assets.currentLocation = location;
             assets.currentLocationPath = path;
-            Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
-                               " cannot play its location (" + problem + "); it plays " + path + " instead");
+            Base::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
+                             " cannot play its location (" + problem + "); it plays " + path + " instead");
             return;
         }
     }
-    Engine::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
-                       " cannot play its location (" + problem + "), and no other location loads");
+    Base::Log::Error("GameDataManager: level " + std::to_string(progress.currentLevel) +
+                     " cannot play its location (" + problem + "), and no other location loads");
 }
 
 std::string GameDataManager::CheckLevelPlayable(int level) {

@@ -58,8 +58,8 @@ int GameDataManager::GetPriceForRareSkin() {
 
 void GameDataManager::UnlockSkin(int skinIndex) {
     if (!IsValidSkinIndex(skinIndex)) {
-        Engine::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
-                           " (there are " + std::to_string(shop.hands.size()) + ")");
+        Base::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
+                         " (there are " + std::to_string(shop.hands.size()) + ")");
         return;
     }
     HandsData& skin = *shop.hands[static_cast<std::size_t>(skinIndex)];
@@ -83,9 +83,9 @@ void GameDataManager::UnlockSkin(int skinIndex) {
 
 void GameDataManager::ChangeSkin(int skinIndex) {
     if (!IsValidSkinIndex(skinIndex) || !shop.hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
-        Engine::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
-                           " is not an owned skin; the selection stays at " +
-                           std::to_string(shop.currentSkinIndex));
+        Base::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
+                         " is not an owned skin; the selection stays at " +
+                         std::to_string(shop.currentSkinIndex));
         return;
     }
     shop.currentSkinIndex = skinIndex;
@@ -156,8 +156,8 @@ bool GameDataManager::CheckLevelForSpecialRopeSkin() {
 
 void GameDataManager::ActivateSpecialEnemySkin() {
     if (offers.specialEnemySkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special enemy skin in \"" +
-                           std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
+        Base::Log::Error("GameDataManager: no special enemy skin in \"" +
+                         std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
         return;
     }
     offers.currentSpecialEnemySkinIndex =
@@ -169,8 +169,8 @@ void GameDataManager::ActivateSpecialEnemySkin() {
 
 void GameDataManager::ActivateSpecialRopeSkin() {
     if (offers.specialRopeSkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special rope skin in \"" +
-                           std::string(SpecialRopeSkinsFolder) + "\"; the offer cannot be given");
+        Base::Log::Error("GameDataManager: no special rope skin in \"" + std::string(SpecialRopeSkinsFolder) +
+                         "\"; the offer cannot be given");
         return;
     }
     offers.currentSpecialRopeSkinIndex =

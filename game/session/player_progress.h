@@ -16,7 +16,7 @@ struct PlayerProgress {
     /// Revives used in the current level (not saved).
     int reviveCount = 0;
     /// When the current level was started (not saved).
-    Engine::DateTime startLevelTime{};
+    Base::DateTime startLevelTime{};
 
     /// Reads the saved values, a new player's for keys never saved. Repairs are the manager's: it
     /// knows the level limits and the locations.

@@ -31,7 +31,7 @@ protected:
 private:
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("LoadingScreenManager", &LoadingScreenManager::Reset);
+        Vantle::Base::ResetRegistry::Join("LoadingScreenManager", &LoadingScreenManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -15,7 +15,7 @@
 
 namespace Vantle::Platform {
 namespace fs = std::filesystem;
-using Engine::Log;
+using Base::Log;
 
 namespace {
 
@@ -68,7 +68,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
     const std::string name = path.string();
     const std::string memoryName = name + " (in memory)";
     auto keepInMemory = [&](std::string_view what, std::string_view why) {
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\" {} ({}); it is left as it is and values are kept in memory "
                         "for this run",
                         name, what, why));
@@ -87,11 +87,11 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
         finding = {opened.problem, opened.why};
     }
     if (finding.problem == SaveOpenProblem::Damaged) {
-        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Engine::LocalClock::Now());
+        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Base::LocalClock::Now());
         if (moved.movedTo.empty())
             return keepInMemory(fmt::format("is damaged ({}) and could not be moved aside", finding.why),
                                 moved.error);
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\" is damaged ({}); moved it to \"{}\" and starting from defaults",
                         name, finding.why, moved.movedTo.string()));
         opened = SaveDatabase::Open(name);

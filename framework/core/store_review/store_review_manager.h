@@ -43,7 +43,7 @@ private:
     static inline const StoreReviewSettings* settings = nullptr;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
+        Vantle::Base::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::StoreReviewSystem
