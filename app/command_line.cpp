@@ -7,6 +7,7 @@
 #include "app/build_info.h"
 #include "app/content_locator.h"
 #include "app/file_arguments.h"
+#include "framework/core/game_state_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -157,7 +158,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (*clockOption) {
-        o.clock = Engine::DateTime::Parse(clock);
+        o.clock = Base::DateTime::Parse(clock);
         if (!o.clock) {
             result.exitCode = 2;
             result.message = "vantle: --clock: '" + clock +
@@ -178,13 +179,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (!positive(levelOption, level, "--level", o.level) ||
         !positive(levelsOption, levels, "--levels", o.levels))
         return result;
-    static const char* const states[] = {"None", "Menu", "PreGame", "Game", "LevelComplete", "LevelFailed"};
-    if (!o.untilState.empty() &&
-        std::find(std::begin(states), std::end(states), o.untilState) == std::end(states)) {
+    namespace States = Tolvar::Scripts::Systems::GameStateSystem;
+    if (!o.untilState.empty() && !States::GameStateNamed(o.untilState)) {
         result.exitCode = 2;
-        result.message = "vantle: --until: '" + o.untilState +
-                         "' is not a game state (None, Menu, PreGame, Game, LevelComplete, LevelFailed)\n" +
-                         app.help();
+        result.message = "vantle: --until: '" + o.untilState + "' is not a game state (" +
+                         States::GameStateNameList() + ")\n" + app.help();
         return result;
     }
     if (o.headless && !o.screenshotFile.empty()) {

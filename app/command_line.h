@@ -15,7 +15,7 @@ struct CommandLine {
     /// The folder holding the content's "Resources/" (`--content`); empty: found at start.
     std::string contentDir;
     std::optional<std::uint64_t> seed;
-    std::optional<Engine::DateTime> clock;
+    std::optional<Base::DateTime> clock;
     std::optional<long long> frames;
     std::string traceFile;
     std::string screenshotFile;

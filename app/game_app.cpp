@@ -84,10 +84,10 @@ void GameApp::Start() {
     Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
     OpenDataFolder();
     if (!options.recordDir.empty()) std::filesystem::create_directories(options.recordDir);
-    Engine::Time::Loop::Reset(options.clock.value_or(Engine::DateTime::SystemNow()));
+    Engine::Time::Loop::Reset(options.clock.value_or(Base::DateTime::SystemNow()));
     Engine::Random::InitState(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
+    if (!options.traceFile.empty()) Base::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
     Platform::DataFolder::Set(options.dataDir);
     if (options.level && options.location.empty()) {
@@ -166,10 +166,10 @@ void GameApp::OpenDataFolder() {
     // says so on standard error (the save layer runs in memory and logs why).
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    Engine::Log::Initialize();
+    Base::Log::Initialize();
     const std::string logFile = (std::filesystem::path(options.dataDir) / "vantle.log").string();
     try {
-        Engine::Log::AddFile(logFile);
+        Base::Log::AddFile(logFile);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vantle: cannot write the log file '%s' (%s); logging to standard error only\n",
                      logFile.c_str(), e.what());
@@ -208,14 +208,14 @@ int GameApp::Run() {
             frameStart = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
         }
     }
-    Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
+    Base::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
     if (options.headless)
         std::printf("%s\n",
                     RunTrace::Summary(
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count())
                         .c_str());
     if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
-    if (!Engine::Trace::Failure().empty()) throw std::runtime_error(Engine::Trace::Failure());
+    if (!Base::Trace::Failure().empty()) throw std::runtime_error(Base::Trace::Failure());
     if (!options.screenshotFile.empty()) {
         std::string error;
         if (!display->SaveScreenshot(options.screenshotFile, error))
@@ -244,9 +244,9 @@ void GameApp::Shutdown() {
     RunTrace::Detach();
     display.reset();
     world.reset();
-    Engine::ResetRegistry::ResetAll();
+    Base::ResetRegistry::ResetAll();
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::Close();
-    Engine::Trace::Close();
+    Base::Trace::Close();
     Platform::DataFolder::Set({});
     started = false;
 }

@@ -32,47 +32,47 @@ struct Counts {
 Counts counts;
 
 void OnState(GameState state) {
-    Engine::Trace::Write("state", {{"state", std::string(ToString(state))}});
+    Base::Trace::Write("state", {{"state", std::string(ToString(state))}});
     if (state == GameState::LevelComplete) ++counts.won;
     if (state == GameState::LevelFailed) ++counts.lost;
     if (state == GameState::LevelComplete || state == GameState::LevelFailed)
-        Engine::Trace::Write("level_result",
-                             {{"level", GameDataManager::CurrentLevel()},
-                              {"result", state == GameState::LevelComplete ? "complete" : "failed"},
-                              {"enemies", GameManager::EnemiesCount()},
-                              {"killed", GameManager::EnemiesDead()},
-                              {"bosses_killed", GameManager::BossesDead()}});
+        Base::Trace::Write("level_result",
+                           {{"level", GameDataManager::CurrentLevel()},
+                            {"result", state == GameState::LevelComplete ? "complete" : "failed"},
+                            {"enemies", GameManager::EnemiesCount()},
+                            {"killed", GameManager::EnemiesDead()},
+                            {"bosses_killed", GameManager::BossesDead()}});
 }
 // Written just before each save transaction, with the state it leaves in the file: a run killed at
 // any moment leaves a save that matches the last "save" line or the one before it.
 void OnSave(const std::vector<std::string>& keys) {
-    Engine::Trace::Write("save", {{"keys", keys},
-                                  {"level", GameDataManager::CurrentLevel()},
-                                  {"location", GameDataManager::CurrentLocationIndex()},
-                                  {"money", GameCurrencyManager::CurrencyAmount()}});
+    Base::Trace::Write("save", {{"keys", keys},
+                                {"level", GameDataManager::CurrentLevel()},
+                                {"location", GameDataManager::CurrentLocationIndex()},
+                                {"money", GameCurrencyManager::CurrencyAmount()}});
 }
 void OnMoney(float amount, float delta) {
-    Engine::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
+    Base::Trace::Write("money", {{"amount", amount}, {"delta", delta}});
 }
 void OnKill(bool isBoss) {
     ++counts.kills;
-    Engine::Trace::Write("kill", {{"kind", PlayEvents::LastKill.kind},
-                                  {"cause", PlayEvents::LastKill.cause},
-                                  {"by", PlayEvents::LastKill.by},
-                                  {"boss", isBoss},
-                                  {"level", GameDataManager::CurrentLevel()}});
+    Base::Trace::Write("kill", {{"kind", PlayEvents::LastKill.kind},
+                                {"cause", PlayEvents::LastKill.cause},
+                                {"by", PlayEvents::LastKill.by},
+                                {"boss", isBoss},
+                                {"level", GameDataManager::CurrentLevel()}});
 }
 void OnRopeShot(int end) {
-    Engine::Trace::Write("rope_shot", {{"end", end}});
+    Base::Trace::Write("rope_shot", {{"end", end}});
 }
 void OnPlayerDefeated(const char* cause) {
-    Engine::Trace::Write("player_defeated", {{"cause", cause}});
+    Base::Trace::Write("player_defeated", {{"cause", cause}});
 }
 void OnRopeConnected() {
-    Engine::Trace::Write("rope_connected", {{"a", PlayEvents::LastRope.a}, {"b", PlayEvents::LastRope.b}});
+    Base::Trace::Write("rope_connected", {{"a", PlayEvents::LastRope.a}, {"b", PlayEvents::LastRope.b}});
 }
 void OnScene(Engine::Scene& scene) {
-    Engine::Trace::Write("scene", {{"scene", scene.Name()},
+    Base::Trace::Write("scene", {{"scene", scene.Name()},
                                    {"level", GameDataManager::CurrentLevel()},
                                    {"location", GameDataManager::Assets().CurrentLocationPath()}});
 }

@@ -228,7 +228,7 @@ bool ScriptRunner::Due(const Action& a) {
 }
 
 void ScriptRunner::Run(const Action& a) {
-    Engine::Trace::Write("script", {{"action", a.verb}, {"line", a.line}});
+    Base::Trace::Write("script", {{"action", a.verb}, {"line", a.line}});
     if (a.verb == "tap") {
         Engine::Pointer::Press({a.x, a.y}, Engine::Time::FrameCount());
     } else if (a.verb == "background") {
@@ -272,7 +272,7 @@ void ScriptRunner::Press(const Action& a) {
                         "' and did not take the tap";
     }
     if (s.failure.empty()) return;
-    Engine::Log::Error(s.failure);
+    Base::Log::Error(s.failure);
     Engine::Application::RequestQuit();
 }
 

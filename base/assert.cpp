@@ -6,7 +6,7 @@
 
 #include "base/log.h"
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 
 void AssertFailed(const char* condition, const char* file, int line) {
     const std::string message =
@@ -16,4 +16,4 @@ void AssertFailed(const char* condition, const char* file, int line) {
     std::abort();
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 namespace {
 namespace chrono = std::chrono;
 
@@ -109,4 +109,4 @@ std::string DateTime::ToIso8601() const {
     return buf;
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 
 /// A local date and time, counted in ticks of 100 ns from the start of the year 1 (the proleptic
 /// Gregorian calendar), so that ticks / 10,000,000 is the seconds count the offline tracking saves.
@@ -64,4 +64,4 @@ inline double operator-(DateTime a, DateTime b) {
     return static_cast<double>(a.ticks - b.ticks) / DateTime::TicksPerSecond;
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -3,7 +3,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 namespace {
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
@@ -74,4 +74,4 @@ const std::vector<std::string>& Log::Captured() {
     return State().captured;
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 
 class Log {
 public:
@@ -28,4 +28,4 @@ public:
     static const std::vector<std::string>& Captured();
 };
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

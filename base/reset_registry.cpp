@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 namespace {
 
 std::vector<std::pair<std::string, void (*)()>>& Entries() {
@@ -35,4 +35,4 @@ int ResetRegistry::Count() {
     return static_cast<int>(Entries().size());
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

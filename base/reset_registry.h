@@ -7,7 +7,7 @@
 //     static inline const bool resetJoined = ResetRegistry::Join("GameManager", &GameManager::Reset);
 #include <string_view>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 
 class ResetRegistry {
 public:
@@ -21,4 +21,4 @@ public:
     static int Count();
 };
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 namespace {
 std::ofstream& File() {
     static std::ofstream file;
@@ -62,4 +62,4 @@ const std::string& Trace::Failure() {
     return Status().failure;
 }
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

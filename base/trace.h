@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace Vantle::Engine {
+namespace Vantle::Base {
 
 class Trace {
 public:
@@ -30,4 +30,4 @@ private:
     static inline double (*timeSource)() = nullptr;
 };
 
-}  // namespace Vantle::Engine
+}  // namespace Vantle::Base

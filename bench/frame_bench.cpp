@@ -41,7 +41,7 @@ std::optional<World> world;
 void ResetAll() {
     world.reset();
     world.emplace();
-    Time::Loop::Reset(DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
+    Time::Loop::Reset(Vantle::Base::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
 }
 
 void BuildScene(int objects, int tweens) {

@@ -292,7 +292,7 @@ BENCHMARK(BM_LevelWithEnemyRagdolls)->Iterations(Steps)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
-    Log::SetEnabled(false);
+    Vantle::Base::Log::SetEnabled(false);
     // The enemy templates come from the content linked beside the benchmark.
     Resources::SetDefaultRoot(std::filesystem::path(argv[0]).parent_path() / "content" / "Resources");
     benchmark::Initialize(&argc, argv);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/content_locator.h"
-#include "engine/core/log.h"
+#include "base/log.h"
+#include "base/reset_registry.h"
 #include "engine/core/random.h"
-#include "engine/core/reset_registry.h"
 #include "engine/core/world.h"
 #include "engine/loop/engine_types.h"
 #include "engine/loop/game_loop.h"
@@ -50,9 +50,9 @@ void Fresh(std::uint64_t seed) {
     Engine::RegisterEngineTypes();
     Tolvar::Scripts::RegisterFrameworkTypes();
     Scripts::Game::RegisterTypes();
-    Engine::Time::Loop::Reset(Engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
+    Engine::Time::Loop::Reset(Base::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     Engine::Random::InitState(seed);
-    Engine::ResetRegistry::ResetAll();
+    Base::ResetRegistry::ResetAll();
     // A consistent level-3 save: the location index goes with the level, or every scene would log
     // the mismatch as a damaged save.
     SaveManager::Save<int>(SaveKeys::CurrentLevel, 3);
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     const int perKind = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
     const bool verbose = argc > 3 && std::string(argv[3]) == "--misses";
-    Engine::Log::Initialize();
-    Engine::Log::SetEnabled(false);  // thousands of scenes: the figures are what counts
+    Base::Log::Initialize();
+    Base::Log::SetEnabled(false);  // thousands of scenes: the figures are what counts
     Engine::Resources::SetDefaultRoot(App::LocateContent(App::DefaultContentSearch()) / "Resources");
     const auto dataDir = std::filesystem::temp_directory_path() / ("vantle-tie-lab-" + std::to_string(seed));
     std::filesystem::create_directories(dataDir);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         Fresh(seed);
         kinds = TieRig::HazardKinds();
     }
-    Engine::ResetRegistry::ResetAll();
+    Base::ResetRegistry::ResetAll();
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> distance(2, 12), angle(0, 360), gap(0.2f, 2);
     std::vector<double> times;
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                 TieRig rig(settings);
                 r = rig.Run(loop, TrialSeconds);
             }
-            Engine::ResetRegistry::ResetAll();
+            Base::ResetRegistry::ResetAll();
             fastest = std::max(fastest, r.fastest);
             finite = finite && r.finite;
             if (!r.tied) {

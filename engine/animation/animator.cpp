@@ -28,7 +28,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
 void Animator::WarnOnce(const std::string& key, const std::string& message) const {
     if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
     warned.push_back(key);
-    Log::Warning("Animator on '" + gameObject().Name() + "': " + message);
+    Base::Log::Warning("Animator on '" + gameObject().Name() + "': " + message);
 }
 
 int Animator::ParameterIndex(int id, AnimatorParameterType wanted, bool triggerServesAsBool) const {

@@ -74,7 +74,7 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, ToSdl(clip.Format()), static_cast<Uint8>(clip.Channels()), clip.SampleRate(),
                           MIX_DEFAULT_FORMAT, kChannels, kRate) < 0) {
-        Log::Warning("Sound '" + clip.Name() + "' cannot be converted for output: " + SDL_GetError());
+        Base::Log::Warning("Sound '" + clip.Name() + "' cannot be converted for output: " + SDL_GetError());
         return nullptr;
     }
     Converted c;
@@ -128,7 +128,7 @@ void AudioOutput::Open(bool headless) {
     }
     if (!opened) {
         if (why.empty()) why = SDL_GetError();
-        Log::Warning("No sound device, playing silently: " + why);
+        Base::Log::Warning("No sound device, playing silently: " + why);
         s.mixer = nullptr;
         return;
     }

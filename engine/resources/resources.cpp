@@ -122,10 +122,11 @@ const Resources::Entry* Resources::LoadEntry(std::string_view resourcePath, bool
         if (warnIfMissing) {
             std::string tried;
             for (const auto& ext : extensions) tried += (tried.empty() ? "" : ", ") + ext;
-            Log::Warning("Resources: no asset at \"" + std::string(resourcePath) + "\" (" +
-                         (s.root.empty() ? std::string("no content folder has been named")
-                                         : "no " + tried + " file of that name under " + s.root.string()) +
-                         ")");
+            Base::Log::Warning("Resources: no asset at \"" + std::string(resourcePath) + "\" (" +
+                               (s.root.empty()
+                                    ? std::string("no content folder has been named")
+                                    : "no " + tried + " file of that name under " + s.root.string()) +
+                               ")");
         }
         return nullptr;
     }
@@ -160,8 +161,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> paths;
     std::error_code error;
     if (!fs::is_directory(dir, error)) {
-        Log::Warning("Resources: no folder \"" + std::string(folder) + "\" under " +
-                     ResourcesS().root.string());
+        Base::Log::Warning("Resources: no folder \"" + std::string(folder) + "\" under " +
+                           ResourcesS().root.string());
         return paths;
     }
     for (auto it = fs::recursive_directory_iterator(dir, error); it != fs::recursive_directory_iterator();
@@ -198,7 +199,7 @@ void Resources::WarnNotA(std::string_view path, const Entry& entry, const std::s
     std::string is = entry.asset  ? "a " + std::string(entry.asset->TypeName())
                      : entry.root ? "a template without a " + wanted + " on its root"
                                   : "a scene file";
-    Log::Warning("Resources: \"" + std::string(path) + "\" is " + is + ", not a " + wanted);
+    Base::Log::Warning("Resources: \"" + std::string(path) + "\" is " + is + ", not a " + wanted);
 }
 
 namespace Detail {

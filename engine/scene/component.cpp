@@ -47,8 +47,9 @@ void Component::SetEnabled(bool value) {
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     if (!owner || !owner->ActiveInHierarchy() || !owner->GetScene() || destroying) {
-        Log::Warning("A sequence could not be started on '" + (owner ? owner->Name() : std::string("?")) +
-                     "': its object is not active. Activate the object before starting sequences on it.");
+        Base::Log::Warning(
+            "A sequence could not be started on '" + (owner ? owner->Name() : std::string("?")) +
+            "': its object is not active. Activate the object before starting sequences on it.");
         return {};
     }
     return Sequences::Start(std::move(sequence), Id());

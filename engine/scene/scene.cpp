@@ -103,7 +103,7 @@ void SceneManager::ProcessPendingLoad() {
     std::vector<GameObject*> roots;
     for (const auto& r : scene.roots) roots.push_back(r.get());
     for (GameObject* r : roots) SceneGraph::Reconcile(*r);
-    Log::Info("Scene '" + def.name + "' loaded");
+    Base::Log::Info("Scene '" + def.name + "' loaded");
     s.sceneLoaded(scene);
 }
 

@@ -131,7 +131,7 @@ void SceneGraph::QueueDestroy(GameObject& object) {
     if (object.destroying) return;
     if (!object.scene) {
         // Templates are owned by their holder (the resource cache); they are never destroyed here.
-        Log::Warning("Destroy ignored for template object '" + object.Name() + "'");
+        Base::Log::Warning("Destroy ignored for template object '" + object.Name() + "'");
         return;
     }
     // The whole subtree is marked now: none of it gets further frame hooks this frame.
@@ -142,7 +142,8 @@ void SceneGraph::QueueDestroy(GameObject& object) {
 void SceneGraph::QueueDestroy(Component& component) {
     if (component.destroying) return;
     if (dynamic_cast<Transform*>(&component)) {
-        Log::Error("A Transform cannot be destroyed; destroy the object '" + component.Name() + "' instead");
+        Base::Log::Error("A Transform cannot be destroyed; destroy the object '" + component.Name() +
+                         "' instead");
         return;
     }
     component.destroying = true;

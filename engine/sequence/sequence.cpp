@@ -13,9 +13,9 @@ void Sequence::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        Log::Error(std::string("A timed sequence failed: ") + e.what());
+        Base::Log::Error(std::string("A timed sequence failed: ") + e.what());
     } catch (...) {
-        Log::Error("A timed sequence failed with an unknown error");
+        Base::Log::Error("A timed sequence failed with an unknown error");
     }
 }
 

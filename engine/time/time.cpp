@@ -16,7 +16,7 @@ struct TimeState : WorldPartState {
     std::int64_t frameCount = 0;
     bool inFixed = false;
     float frameDeltaScaled = 0;
-    DateTime dateAtStart = DateTime::SystemNow();
+    Base::DateTime dateAtStart = Base::DateTime::SystemNow();
     Time::Loop::Clock loopClock;
 };
 
@@ -56,10 +56,10 @@ bool Time::InFixedTimeStep() {
     return TimeS().inFixed;
 }
 
-DateTime Time::Now() {
+Base::DateTime Time::Now() {
     return TimeS().dateAtStart.AddSeconds(TimeS().realtime);
 }
-void Time::SetNow(DateTime now) {
+void Time::SetNow(Base::DateTime now) {
     TimeS().dateAtStart = now.AddSeconds(-TimeS().realtime);
 }
 
@@ -67,7 +67,8 @@ namespace {
 // The layers below the engine read the local time through the base library's clock; wherever the
 // engine is linked, that clock is the game's.
 [[maybe_unused]] const bool localClockJoined =
-    (LocalClock::SetSource(&Time::Now), Trace::SetClock(&Time::FrameCount, &Time::UnscaledTime), true);
+    (Base::LocalClock::SetSource(&Time::Now), Base::Trace::SetClock(&Time::FrameCount, &Time::UnscaledTime),
+     true);
 }  // namespace
 
 void Time::Loop::BeginFrame(double realNow, float frameDelta) {
@@ -91,7 +92,7 @@ void Time::Loop::EndFixedSteps() {
     TimeS().inFixed = false;
 }
 
-void Time::Loop::Reset(DateTime startDate) {
+void Time::Loop::Reset(Base::DateTime startDate) {
     TimeState& s = TimeS();
     s.deltaTime = s.unscaledDeltaTime = 0;
     s.timeScale = 1;

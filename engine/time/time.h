@@ -32,9 +32,9 @@ public:
     static bool InFixedTimeStep();
 
     /// The local date-time now: the start date-time plus the real time since start.
-    static DateTime Now();
+    static Base::DateTime Now();
     /// Sets the local date-time that corresponds to the current real time (tests, `--clock`).
-    static void SetNow(DateTime now);
+    static void SetNow(Base::DateTime now);
 
     /// Used by the game loop only.
     struct Loop {
@@ -54,7 +54,7 @@ public:
         static void BeginFrame(double realNow, float frameDelta);
         static void BeginFixedStep();
         static void EndFixedSteps();
-        static void Reset(DateTime startDate);
+        static void Reset(Base::DateTime startDate);
     };
 };
 

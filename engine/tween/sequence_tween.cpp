@@ -47,7 +47,7 @@ void SequenceTween::InsertCallback(double at, std::function<void()> callback) {
 void SequenceTween::Place(double at, std::unique_ptr<Tween> child) {
     if (!child) return;
     if (child->loops < 0) {
-        Log::Warning(
+        Base::Log::Warning(
             "A tween that loops for ever was put in a sequence; it plays one loop there. Loop the "
             "sequence instead.");
         child->loops = 1;

@@ -142,7 +142,7 @@ std::unique_ptr<Tween> TweenManager::Adopt(TweenId id) {
     for (const auto& list : {&TweensS().running, &TweensS().fresh})
         for (auto& t : *list)
             if (t && t->Id() == id && !t->Dead()) return std::move(t);  // leaves a hole, swept at the update
-    Log::Error(
+    Base::Log::Error(
         "A tween put into a sequence was not running on its own (ended, killed or already in a "
         "sequence); make a new tween for each place in a sequence.");
     return nullptr;

@@ -12,7 +12,7 @@ SequenceTween* TweenSequenceHandle::Building() const {
     auto* s = dynamic_cast<SequenceTween*>(Get());
     if (!s || s->Dead()) return nullptr;
     if (s->Started()) {
-        Log::Error("A tween sequence was changed after it started; build it before its first update.");
+        Base::Log::Error("A tween sequence was changed after it started; build it before its first update.");
         return nullptr;
     }
     return s;

@@ -36,7 +36,7 @@ void Button::Click() {
         if (Component* target = call.target.Get())
             ButtonActions::Invoke(*target, call.method, call.argument);
         else
-            Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
+            Base::Log::Warning("Button '" + name + "' calls " + call.method + " on a target that is gone.");
         if (!self) return;  // a call took the button away (a scene load): nothing of it may be touched
     }
     auto listeners = onClick;  // the listeners as they were, in case one of them destroys the button

@@ -44,9 +44,10 @@ bool ButtonActions::Has(std::string_view typeName, std::string_view name) {
 bool ButtonActions::Invoke(Component& target, std::string_view name, int argument) {
     auto it = Table().find(Key{std::string(target.TypeName()), std::string(name)});
     if (it == Table().end()) {
-        Log::Error("Button on '" + target.Name() + "' calls " + std::string(target.TypeName()) + "." +
-                   std::string(name) + ", which is not registered: add it with ButtonActions::Add<" +
-                   std::string(target.TypeName()) + ">(\"" + std::string(name) + "\", ...) at start-up.");
+        Base::Log::Error("Button on '" + target.Name() + "' calls " + std::string(target.TypeName()) + "." +
+                         std::string(name) + ", which is not registered: add it with ButtonActions::Add<" +
+                         std::string(target.TypeName()) + ">(\"" + std::string(name) +
+                         "\", ...) at start-up.");
         return false;
     }
     it->second.call(target, argument);

@@ -17,8 +17,8 @@ void ButtonPressAnimation::Awake() {
     defaultScale = transform().LocalScale();
     button = GetComponent<Button>();
     if (!button) {
-        Log::Warning("ButtonPressAnimation on '" + Name() +
-                     "' has no Button on its object; add one beside it.");
+        Base::Log::Warning("ButtonPressAnimation on '" + Name() +
+                           "' has no Button on its object; add one beside it.");
         return;
     }
     button->onPointerDown += Handler<void>::Method(this, &ButtonPressAnimation::Press);

@@ -36,8 +36,8 @@ const Font& Fonts::Get(std::string_view name) {
     if (auto it = fonts.find(name); it != fonts.end()) return *it->second;
     std::filesystem::path file = Folder() / (std::string(name) + ".ttf");
     if (name != Default && !std::filesystem::exists(file)) {
-        Log::Warning("Font '" + std::string(name) + "' not found in " + Folder().string() + "; using " +
-                     std::string(Default) + ". Name a file of that folder without '.ttf'.");
+        Base::Log::Warning("Font '" + std::string(name) + "' not found in " + Folder().string() + "; using " +
+                           std::string(Default) + ". Name a file of that folder without '.ttf'.");
         const Font& fallback = Get(Default);
         return fallback;
     }

@@ -22,6 +22,21 @@ std::string_view ToString(GameState state) {
     return "Unknown";
 }
 
+std::optional<GameState> GameStateNamed(std::string_view name) {
+    for (GameState state : AllGameStates)
+        if (ToString(state) == name) return state;
+    return std::nullopt;
+}
+
+std::string GameStateNameList() {
+    std::string list;
+    for (GameState state : AllGameStates) {
+        if (!list.empty()) list += ", ";
+        list += ToString(state);
+    }
+    return list;
+}
+
 void GameStateManager::SetCurrentState(GameState state) {
     // A state read from a number (a script, a cast) must be one of the game's.
     VANTLE_ASSERT(state >= GameState::None && state <= GameState::LevelFailed);

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/reset_registry.h"
@@ -17,8 +20,18 @@ enum class GameState : std::int32_t {
     LevelFailed = 5
 };
 
-/// The state's name as written in logs and traces ("LevelComplete").
+/// Every state, in the order of their values.
+inline constexpr std::array<GameState, 6> AllGameStates{GameState::None,          GameState::Menu,
+                                                        GameState::PreGame,       GameState::Game,
+                                                        GameState::LevelComplete, GameState::LevelFailed};
+
+/// The state's name as written in logs, traces, content and on the command line ("LevelComplete").
+/// The one place the names are written.
 std::string_view ToString(GameState state);
+/// The state named `name` exactly (as `ToString` writes it), or nothing.
+std::optional<GameState> GameStateNamed(std::string_view name);
+/// Every state's name, in the order of `AllGameStates`, joined by ", " (for messages).
+std::string GameStateNameList();
 
 using GameStateChangeDelegate = Vantle::Engine::Delegate<void(GameState)>;
 
@@ -39,7 +52,7 @@ private:
     static inline GameState currentState = GameState::None;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameStateManager", &GameStateManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::GameStateSystem

@@ -12,10 +12,10 @@ void ScreenSwitcher::Collect(const Vantle::Engine::GameObject& root) {
     for (UIScreen* screen : root.GetComponentsInChildren<UIScreen>(true)) {
         auto [it, added] = screens.emplace(screen->State(), screen);
         if (!added)
-            Vantle::Engine::Log::Warning("UIManager: the screens \"" + it->second->Name() + "\" and \"" +
-                                         screen->Name() + "\" both declare the state " +
-                                         std::string(Systems::GameStateSystem::ToString(screen->State())) +
-                                         "; give each state one screen");
+            Vantle::Base::Log::Warning("UIManager: the screens \"" + it->second->Name() + "\" and \"" +
+                                       screen->Name() + "\" both declare the state " +
+                                       std::string(Systems::GameStateSystem::ToString(screen->State())) +
+                                       "; give each state one screen");
     }
 }
 

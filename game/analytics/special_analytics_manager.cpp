@@ -30,8 +30,8 @@ struct PlaytimeMilestone {
 }  // namespace
 
 void SpecialAnalyticsManager::Initialize() {
-    const Engine::DateTime now = Engine::Time::Now();
-    firstTimeLaunchGame = SaveManager::Load<Engine::DateTime>(SaveKeys::FirstTimeLaunchGame, now);
+    const Base::DateTime now = Engine::Time::Now();
+    firstTimeLaunchGame = SaveManager::Load<Base::DateTime>(SaveKeys::FirstTimeLaunchGame, now);
     SaveManager::Save(SaveKeys::FirstTimeLaunchGame, firstTimeLaunchGame);
     totalPlayGameTime = SaveManager::Load<int>(SaveKeys::TotalPlayGameTime, 0);
     playtime500EventActivated = SaveManager::Load<bool>(SaveKeys::Playtime500EventActivated, false);

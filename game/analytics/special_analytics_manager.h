@@ -54,7 +54,7 @@ public:
     static CurrentGamePlayProgress CurrentProgress();
 
     /// When the game was first launched on this installation.
-    static Engine::DateTime FirstTimeLaunchGame() { return firstTimeLaunchGame; }
+    static Base::DateTime FirstTimeLaunchGame() { return firstTimeLaunchGame; }
     static int TotalPlayGameTime() { return totalPlayGameTime; }
 
     static void Reset();
@@ -67,10 +67,10 @@ private:
     static inline bool playtime800EventActivated = false;
     static inline bool playtime1100EventActivated = false;
     static inline int counter = 0;
-    static inline Engine::DateTime firstTimeLaunchGame{};
+    static inline Base::DateTime firstTimeLaunchGame{};
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("SpecialAnalyticsManager", &SpecialAnalyticsManager::Reset);
+        Vantle::Base::ResetRegistry::Join("SpecialAnalyticsManager", &SpecialAnalyticsManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Analytics

@@ -187,7 +187,7 @@ bool Tap(Vector3 world) {
     if (!ScreenPoint(world, point)) return false;
     point = Scatter(point);
     if (Engine::CanvasInput::Tap(point)) return false;
-    Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    Base::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
     BotState& s = S();
     const long long now = Engine::Time::FrameCount();
     if (s.spotSince >= 0) s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
@@ -688,7 +688,7 @@ void TraceSpot() {
     std::sort(widths.begin(), widths.end());
     const std::size_t n = widths.size();
     const float median = n % 2 ? widths[n / 2] : (widths[n / 2 - 1] + widths[n / 2]) / 2;
-    Engine::Trace::Write("spot", {{"enemy_px", median}, {"enemies", n}});
+    Base::Trace::Write("spot", {{"enemy_px", median}, {"enemies", n}});
 }
 
 /// Follows the fighting spots for the trace: arriving, the camera's framing settled, leaving.
@@ -705,7 +705,7 @@ void FollowSpot(bool atSpot) {
         TraceSpot();
     } else if (!atSpot && s.spotSince >= 0) {
         s.longestWait = std::max(s.longestWait, now - s.lastTapFrame);
-        Engine::Trace::Write("spot_end", {{"longest_wait", static_cast<double>(s.longestWait) / 60.0}});
+        Base::Trace::Write("spot_end", {{"longest_wait", static_cast<double>(s.longestWait) / 60.0}});
         s.spotSince = -1;
     }
 }

@@ -52,7 +52,7 @@ void TapSomewhere() {
     // Anywhere a thumb reaches in portrait play: the whole width, all but the top and bottom strips.
     const float w = static_cast<float>(camera->PixelWidth()), h = static_cast<float>(camera->PixelHeight());
     const Engine::Vector2 point{Uniform(0, w), Uniform(0.1f * h, 0.9f * h)};
-    Engine::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
+    Base::Trace::Write("tap", {{"x", point.x}, {"y", point.y}});
     if (!Engine::CanvasInput::Tap(point)) Engine::Pointer::Press(point, Engine::Time::FrameCount());
 }
 

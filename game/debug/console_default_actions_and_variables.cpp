@@ -49,7 +49,7 @@ void ConsoleDefaultActionsAndVariables::ActivateSpecialRope(int rope) {
 void ConsoleDefaultActionsAndVariables::ResetGame() {
     // The run goes on to the end of this frame: a button pressed in it must not save again.
     Tolvar::Scripts::Systems::SaveSystem::SaveManager::DeleteAllUntilRestart();
-    Engine::Log::Info("Save data deleted from the developer console; quitting");
+    Base::Log::Info("Save data deleted from the developer console; quitting");
     Engine::Application::RequestQuit();
 }
 

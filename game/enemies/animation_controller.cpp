@@ -44,7 +44,7 @@ void AnimationController::ChangeSpeed(float multiplier) {
 void AnimationController::SetRandomTrigger(const std::vector<int>& triggers) {
     if (triggers.empty()) {
         // An authoring fault: say which enemy lacks its triggers instead of indexing past the end.
-        Engine::Log::Error("AnimationController on '" + Name() + "' has no walk or attack triggers");
+        Base::Log::Error("AnimationController on '" + Name() + "' has no walk or attack triggers");
         return;
     }
     if (animator)

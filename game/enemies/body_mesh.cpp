@@ -1,7 +1,7 @@
 #include "game/enemies/body_mesh.h"
 
+#include "engine/reflection/type_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/resources/type_builder.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 

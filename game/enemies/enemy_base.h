@@ -24,8 +24,9 @@ class IceController;
 class ConnectWithTrampolineController;
 
 /// What every enemy kind shares: the settings of its ragdoll and status effects, its two events,
-/// the body parts it dresses before the first frame, its textures and its death. Kinds derive from
-/// it and answer the operations of the contract.
+/// the body parts it dresses before the first frame, its textures and its death, and the humanoid's
+/// answers to the operations of the contract. Kinds derive from it and override the answers that
+/// differ.
 class EnemyBase : public Engine::Component, public IEnemy {
 public:
     /// Accumulated hits that kill (tested as more than `MaxHitCount - 1`).
@@ -66,6 +67,22 @@ public:
 
     void Blame(const std::string& cause, const std::string& by) override;
 
+    /// The operations of the contract, answered as the humanoid answers them; each kind overrides
+    /// only what it does differently.
+    void ActivateEnemy(Engine::Transform& playerNode) override;
+    void Activate(int hits) override;
+    void ActivatePhysic() override;
+    void ActivateFire() override;
+    void DeactivateFire() override;
+    void ActivateElectric() override;
+    void ActivateShock(int hits) override;
+    void ActivateDeadlyShock() override;
+    void DeactivateDeadlyShock() override;
+    void ActivateIce() override;
+    void SetDamage() override;
+    void SetElectricDamage() override;
+    void ConnectWithTrampoline(Engine::Vector3 direction) override;
+
     /// Hits accumulated so far.
     int HitCount() const { return hitCount; }
     /// The node of the player this enemy goes for, or null before `ActivateEnemy`.
@@ -104,6 +121,10 @@ protected:
     /// Whether the body flies apart at death and lies 2 to 5 s before it is hidden; a kind that
     /// answers false is hidden at once (the flying robot).
     virtual bool BlastsOnDeath() const { return true; }
+    /// Stops the walk, for a kind that walks; called as the enemy is knocked over.
+    virtual void StopMove() {}
+    /// A shock too weak to kill; the default shows the shock's look only.
+    virtual void OnWeakShock();
     /// The player revived after failing.
     virtual void OnRevive() {}
     /// The game state changed; kinds that care override it.
@@ -127,6 +148,8 @@ protected:
 
 private:
     void Subscribe(bool on);
+    /// Stops the walk and makes the body a ragdoll.
+    void KnockOver();
     /// Thrown too far, off the platform, out of sight or past the tutorial's time: the death of what
     /// threw it there when something was blamed, else the death check's own reason.
     void DieOfFall();

@@ -28,84 +28,6 @@ void EnemyController::ActivateEnemy(Engine::Transform& player) {
     moveController->ActivateMove(ArrivalAction());
 }
 
-void EnemyController::Activate(int hitCount) {
-    if (IsDead()) return;
-    StopMove();
-    if (physicController) physicController->ActivatePhysic();
-    if (AddHits(hitCount)) {
-        Blame("Rope", "");
-        DieOf("Rope");
-    }
-}
-
-void EnemyController::ActivatePhysic() {
-    if (IsDead()) return;
-    StopMove();
-    if (physicController) physicController->ActivatePhysic();
-}
-
-void EnemyController::ActivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->ActivateFire();
-}
-
-void EnemyController::DeactivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->Deactivate();
-}
-
-void EnemyController::ActivateElectric() {
-    if (IsDead()) return;
-    if (electricController) electricController->ActivateElectric();
-    RaiseRemoveRopes();
-}
-
-void EnemyController::ActivateShock(int hitCount) {
-    if (IsDead()) return;
-    // The count grows, but only the shock's own strength kills at once.
-    AddHits(hitCount);
-    if (hitCount > MaxHitCount - 1) {
-        DieOf("ElectricShock");
-        return;
-    }
-    StopMove();
-    if (shockController)
-        shockController->ActivateShock([this](float multiplier) { OnShockCallback(multiplier); });
-}
-
-void EnemyController::ActivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->ActivateDeadlyShock();
-}
-
-void EnemyController::DeactivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->Deactivate();
-}
-
-void EnemyController::ActivateIce() {
-    if (IsDead()) return;
-    StopMove();
-    if (physicController) physicController->ActivatePhysic();
-    if (iceController) iceController->ActivateStun();
-}
-
-void EnemyController::SetDamage() {
-    if (IsDead()) return;
-    Die();
-}
-
-void EnemyController::SetElectricDamage() {
-    if (IsDead()) return;
-    DieOf("Electricity");
-}
-
-void EnemyController::ConnectWithTrampoline(Engine::Vector3 direction) {
-    if (IsDead()) return;
-    if (connectWithTrampolineController) connectWithTrampolineController->ConnectWithTrampoline(direction);
-    RaiseRemoveRopes();
-}
-
 void EnemyController::OnDie() {
     StopMove();
 }
@@ -119,6 +41,12 @@ void EnemyController::OnRevive() {
 void EnemyController::OnGameStateChanged(GameState state) {
     if (state != GameState::LevelFailed || IsDead() || PhysicIsActive()) return;
     StopMove();
+}
+
+void EnemyController::OnWeakShock() {
+    StopMove();
+    if (shockController)
+        shockController->ActivateShock([this](float multiplier) { OnShockCallback(multiplier); });
 }
 
 void EnemyController::StopMove() {

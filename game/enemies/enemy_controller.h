@@ -20,27 +20,18 @@ public:
     Engine::Ref<AnimationController> animationController;
     Engine::Ref<MoveController> moveController;
 
-    void Activate(int hitCount) override;
     void ActivateEnemy(Engine::Transform& player) override;
-    void ActivatePhysic() override;
-    void ActivateFire() override;
-    void DeactivateFire() override;
-    void ActivateElectric() override;
-    void ActivateShock(int hitCount) override;
-    void ActivateDeadlyShock() override;
-    void DeactivateDeadlyShock() override;
-    void ActivateIce() override;
-    void SetDamage() override;
-    void SetElectricDamage() override;
-    void ConnectWithTrampoline(Engine::Vector3 direction) override;
 
 protected:
     void OnDie() override;
     void OnRevive() override;
     void OnGameStateChanged(Tolvar::Scripts::Systems::GameStateSystem::GameState state) override;
+    /// Stops the walk.
+    void StopMove() override;
+    /// Stops the walk and shows the shock, which slows the walk down once it is taken up again.
+    void OnWeakShock() override;
 
 private:
-    void StopMove();
     std::function<void()> ArrivalAction();
     void MoveCallback();
     void OnShockCallback(float multiplier);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/time/time.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -61,7 +61,7 @@ void GetUpController::ActivateGetUp(std::function<void()> callBack) {
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(mainRoot->Position(), Vector3::Down(), GroundRayLength, groundLayerMask,
                                   hit)) {
-        Engine::Log::Error("Not found ground");
+        Base::Log::Error("Not found ground");
         return;
     }
     StopSequence(getUp);

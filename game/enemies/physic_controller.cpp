@@ -40,7 +40,7 @@ void PhysicController::CollectBodies() {
         RigidBodies.emplace_back(body);
     for (auto* proxy : rootObject.GetComponentsInChildren<Engine::RopeRigidbody>(true))
         RopeRigidBodies.emplace_back(proxy);
-    if (RigidBodies.size() != RopeRigidBodies.size()) Engine::Log::Error("Rigidbodied count fail");
+    if (RigidBodies.size() != RopeRigidBodies.size()) Base::Log::Error("Rigidbodied count fail");
     for (auto* joint : rootObject.GetComponentsInChildren<Engine::CharacterJoint>(true))
         CharacterJoints.emplace_back(joint);
 }

@@ -1,6 +1,6 @@
 #include "game/enemies/register_enemy_types.h"
 
-#include "engine/resources/type_registry.h"
+#include "engine/reflection/type_registry.h"
 #include "game/enemies/armor/armor.h"
 #include "game/enemies/body_mesh.h"
 #include "game/enemies/bombs/flying_bomb_controller.h"

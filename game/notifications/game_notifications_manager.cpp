@@ -85,15 +85,15 @@ void GameNotificationsManager::ClearNotifications() {
 }
 
 TimeSpan GameNotificationsManager::CalculateExtraTime() {
-    const Engine::DateTime now = Engine::Time::Now();
-    const Engine::DateTime first = now.Date().AddSeconds(TimesForNotifications[0].Span());
+    const Base::DateTime now = Engine::Time::Now();
+    const Base::DateTime first = now.Date().AddSeconds(TimesForNotifications[0].Span());
     return first - now < LocalNotificationsManager::MinAcceptedFirstNotificationDelayInSeconds ? OneDay : 0;
 }
 
 void GameNotificationsManager::PushNotification(const std::string& tittle, const std::string& body,
                                                 TimeSpan timeTarget, TimeSpan extraTime) {
-    const Engine::DateTime now = Engine::Time::Now();
-    const Engine::DateTime target = now.Date().AddSeconds(timeTarget);
+    const Base::DateTime now = Engine::Time::Now();
+    const Base::DateTime target = now.Date().AddSeconds(timeTarget);
     Notification n;
     n.title = tittle;
     n.body = body;

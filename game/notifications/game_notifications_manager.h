@@ -52,7 +52,7 @@ private:
     static inline std::vector<Notification> notifications;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameNotificationsManager", &GameNotificationsManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameNotificationsManager", &GameNotificationsManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Notifications

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collision.h"
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"

@@ -1,7 +1,7 @@
 #include "game/obstacles/mini_gun_controller.h"
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/core/audio/audio_manager.h"

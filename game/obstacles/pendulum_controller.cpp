@@ -1,7 +1,7 @@
 #include "game/obstacles/pendulum_controller.h"
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 

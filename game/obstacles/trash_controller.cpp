@@ -1,7 +1,7 @@
 #include "game/obstacles/trash_controller.h"
 
-#include "engine/resources/field_codec.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/field_codec.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
 #include "game/obstacles/physics_rest.h"

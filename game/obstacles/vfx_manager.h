@@ -108,7 +108,7 @@ private:
     static inline Effect miniExplosionVfx;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
+        Vantle::Base::ResetRegistry::Join("VfxManager", &VfxManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -51,7 +51,7 @@ private:
     int currentSkinIndexForPreview = -1;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("PreviewSkinForShop", &PreviewSkinForShop::Reset);
+        Vantle::Base::ResetRegistry::Join("PreviewSkinForShop", &PreviewSkinForShop::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

@@ -78,8 +78,8 @@ void PreviewSpecialSkinReward::InitializePreviewSpecialSkins(SpecialSkinType typ
                                                    Engine::Vector3{0, RopeHubRaise, 0});
             break;
         default:
-            Engine::Log::Error("PreviewSpecialSkinReward: Error? unknown special skin type " +
-                               std::to_string(static_cast<int>(type)));
+            Base::Log::Error("PreviewSpecialSkinReward: Error? unknown special skin type " +
+                             std::to_string(static_cast<int>(type)));
             return;
     }
     if (count == 0 || !itemTemplate || !root) return;

@@ -80,7 +80,7 @@ private:
     std::vector<Engine::Ref<SpecialSkinPreview>> specialSkinPreviews;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("PreviewSpecialSkinReward", &PreviewSpecialSkinReward::Reset);
+        Vantle::Base::ResetRegistry::Join("PreviewSpecialSkinReward", &PreviewSpecialSkinReward::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

@@ -51,7 +51,7 @@ private:
     bool hasOldPosition = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("SpecialSkinPreview", &SpecialSkinPreview::Reset);
+        Vantle::Base::ResetRegistry::Join("SpecialSkinPreview", &SpecialSkinPreview::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Preview

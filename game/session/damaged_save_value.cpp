@@ -8,7 +8,7 @@ namespace Vantle::Scripts::Game::Managers {
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 void ReportDamagedSaveValue(std::string_view key, const std::string& value, const std::string& usedInstead) {
-    Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
+    Base::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
                        value + ", which the game data cannot use; using " + usedInstead + " instead");
 }
 

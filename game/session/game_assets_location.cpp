@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/core/log.h"
+#include "base/log.h"
 #include "engine/resources/resources.h"
 #include "game/session/level_locations.h"
 #include "game/session/locations_after_end_game_data.h"
@@ -59,12 +59,12 @@ void GameAssets::LoadLocation(int locationIndex, int level) {
         if (LocationManager* location = TryLocation(path, ignored)) {
             currentLocation = location;
             currentLocationPath = path;
-            Engine::Log::Error("GameDataManager: level " + std::to_string(level) +
+            Base::Log::Error("GameDataManager: level " + std::to_string(level) +
                                " cannot play its location (" + problem + "); it plays " + path + " instead");
             return;
         }
     }
-    Engine::Log::Error("GameDataManager: level " + std::to_string(level) + " cannot play its location (" +
+    Base::Log::Error("GameDataManager: level " + std::to_string(level) + " cannot play its location (" +
                        problem + "), and no other location loads");
 }
 

@@ -49,7 +49,7 @@ struct GameDataHooks {
 private:
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameDataHooks", &GameDataHooks::Reset);
+        Vantle::Base::ResetRegistry::Join("GameDataHooks", &GameDataHooks::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

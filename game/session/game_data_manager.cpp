@@ -74,7 +74,7 @@ void GameDataManager::LevelFailed() {
 
 void GameDataManager::LevelSet(int level) {
     if (level <= 0) {
-        Engine::Log::Info("Pls set current location");
+        Base::Log::Info("Pls set current location");
         return;
     }
     {

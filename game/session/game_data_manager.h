@@ -134,7 +134,7 @@ public:
     /// The no-ads purchase is owned.
     static bool IsNoAdsActivated() { return prompts.isNoAdsActivated; }
     /// When the rate-us popup was last closed without a rating.
-    static Engine::DateTime LastTimeRateUsFiveStarsDate() { return rateUs.lastTimeFiveStarsDate; }
+    static Base::DateTime LastTimeRateUsFiveStarsDate() { return rateUs.lastTimeFiveStarsDate; }
     /// The rate-us popup may still be offered.
     static bool CanShowRateUs() { return rateUs.canShow; }
     /// The rate-us popup was answered at least once.
@@ -156,7 +156,7 @@ public:
     /// Revives used in the current level; 0 at level start.
     static int ReviveCount() { return progress.reviveCount; }
     /// When the current level was started.
-    static Engine::DateTime StartLevelTime() { return progress.startLevelTime; }
+    static Base::DateTime StartLevelTime() { return progress.startLevelTime; }
     /// The template of the current location, or null when it could not be loaded.
     static LocationManager* CurrentLocation() { return assets.currentLocation.Get(); }
     /// 1-based location numbers replayed after the last authored level.
@@ -267,7 +267,7 @@ private:
     static inline GameAssets assets;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameDataManager", &GameDataManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -101,7 +101,7 @@ LocationManager& GameManager::InstantiateLocation() {
 void GameManager::ApplyLocationLook(const LocationManager& instance) {
     locationData = const_cast<Data::LocationData*>(instance.LocationData());
     if (!locationData) {
-        Engine::Log::Warning(
+        Base::Log::Warning(
             "GameManager: the location names no LocationData; keeping the default sky and fog");
         locationType = Data::LocationType::Port;
         return;

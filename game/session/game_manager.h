@@ -84,7 +84,7 @@ private:
     static inline bool isFinish = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameManager", &GameManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameManager", &GameManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::Game::Managers

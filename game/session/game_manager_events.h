@@ -34,6 +34,6 @@ struct GameManagerEvents {
 
 /// Joins the reset registry wherever these fields are used.
 [[maybe_unused]] inline const bool gameManagerEventsResetJoined =
-    Engine::ResetRegistry::Join("GameManagerEvents", &GameManagerEvents::Reset);
+    Base::ResetRegistry::Join("GameManagerEvents", &GameManagerEvents::Reset);
 
 }  // namespace Vantle::Scripts::Game::Managers

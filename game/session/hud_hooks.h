@@ -25,6 +25,6 @@ struct HudHooks {
 
 /// Joins the reset registry wherever these hooks are used.
 [[maybe_unused]] inline const bool hudHooksResetJoined =
-    Engine::ResetRegistry::Join("HudScreen", &HudHooks::Reset);
+    Base::ResetRegistry::Join("HudScreen", &HudHooks::Reset);
 
 }  // namespace Vantle::Scripts::UI

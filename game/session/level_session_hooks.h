@@ -39,6 +39,6 @@ struct LevelSessionHooks {
 
 /// Joins the reset registry wherever these hooks are used.
 [[maybe_unused]] inline const bool levelSessionHooksResetJoined =
-    Engine::ResetRegistry::Join("LevelSessionHooks", &LevelSessionHooks::Reset);
+    Base::ResetRegistry::Join("LevelSessionHooks", &LevelSessionHooks::Reset);
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -20,15 +20,15 @@ void PlatformTextureChanger::OnEnable() {
     const Data::MaterialsPlatformsData* data = Managers::GameDataManager::MaterialsPlatformsData();
     if (!data) {
         // Without the data the mesh keeps the material it was authored with rather than none.
-        Engine::Log::Error("Error?");
-        Engine::Log::Warning("PlatformTextureChanger on \"" + gameObject().Name() +
-                             "\": no \"Materials Data\" loaded; the platform keeps its own material");
+        Base::Log::Error("Error?");
+        Base::Log::Warning("PlatformTextureChanger on \"" + gameObject().Name() +
+                           "\": no \"Materials Data\" loaded; the platform keeps its own material");
         return;
     }
     auto* renderer = GetComponent<Engine::MeshRenderer>();
     if (!renderer) {
-        Engine::Log::Warning("PlatformTextureChanger on \"" + gameObject().Name() +
-                             "\": no MeshRenderer to dress");
+        Base::Log::Warning("PlatformTextureChanger on \"" + gameObject().Name() +
+                           "\": no MeshRenderer to dress");
         return;
     }
     renderer->SetSharedMaterial(data->Shared(platformType, Managers::GameManager::LocationType()));

@@ -54,6 +54,6 @@ struct PlayEvents {
 
 /// Joins the reset registry wherever these hooks are used.
 [[maybe_unused]] inline const bool playEventsResetJoined =
-    Engine::ResetRegistry::Join("PlayEvents", &PlayEvents::Reset);
+    Base::ResetRegistry::Join("PlayEvents", &PlayEvents::Reset);
 
 }  // namespace Vantle::Scripts::Game

@@ -23,7 +23,7 @@ public:
     /// Revives used in the current level (not saved).
     int reviveCount = 0;
     /// When the current level was started (not saved).
-    Engine::DateTime startLevelTime{};
+    Base::DateTime startLevelTime{};
 
     /// Reads the saved values, a new player's for keys never saved; a level outside 1 to `MaxLevel`
     /// or a negative count is logged with the save file and key and repaired in memory.

@@ -10,8 +10,8 @@ namespace Vantle::Scripts::Game::Managers {
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 void RateUsProgress::LoadSaved() {
-    lastTimeFiveStarsDate = SaveManager::Load<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate,
-                                                                Engine::DateTime::MinValue());
+    lastTimeFiveStarsDate =
+        SaveManager::Load<Base::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, Base::DateTime::MinValue());
     canShow = SaveManager::Load<bool>(SaveKeys::CanShowRateUs, true);
     showed = SaveManager::Load<bool>(SaveKeys::RateUsShowed, false);
 }
@@ -25,7 +25,7 @@ void RateUsProgress::Activate(int starsCount) {
     } else {
         // Closed without rating: offered again a day later.
         lastTimeFiveStarsDate = Engine::Time::Now();
-        SaveManager::Save<Engine::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, lastTimeFiveStarsDate);
+        SaveManager::Save<Base::DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, lastTimeFiveStarsDate);
     }
     if (!showed) {
         showed = true;

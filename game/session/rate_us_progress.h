@@ -8,7 +8,7 @@ namespace Vantle::Scripts::Game::Managers {
 /// is saved.
 struct RateUsProgress {
     /// When the popup was last closed without a rating.
-    Engine::DateTime lastTimeFiveStarsDate = Engine::DateTime::MinValue();
+    Base::DateTime lastTimeFiveStarsDate = Base::DateTime::MinValue();
     /// The popup may still be offered.
     bool canShow = true;
     /// The popup was answered at least once.

@@ -91,7 +91,7 @@ bool SkinShop::CanAffordLockedSkin(float money) const {
 
 void SkinShop::UnlockSkin(int skinIndex) {
     if (!IsValidIndex(skinIndex)) {
-        Engine::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
+        Base::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
                            " (there are " + std::to_string(hands.size()) + ")");
         return;
     }
@@ -116,7 +116,7 @@ void SkinShop::UnlockSkin(int skinIndex) {
 
 void SkinShop::ChangeSkin(int skinIndex) {
     if (!IsValidIndex(skinIndex) || !hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
-        Engine::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
+        Base::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
                            " is not an owned skin; the selection stays at " +
                            std::to_string(currentSkinIndex));
         return;

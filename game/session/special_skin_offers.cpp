@@ -98,7 +98,7 @@ bool SpecialSkinOffers::CheckLevelForSpecialRopeSkin(int currentLevel) {
 
 void SpecialSkinOffers::ActivateSpecialEnemySkin() {
     if (specialEnemySkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special enemy skin in \"" +
+        Base::Log::Error("GameDataManager: no special enemy skin in \"" +
                            std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
         return;
     }
@@ -110,7 +110,7 @@ void SpecialSkinOffers::ActivateSpecialEnemySkin() {
 
 void SpecialSkinOffers::ActivateSpecialRopeSkin() {
     if (specialRopeSkins.empty()) {
-        Engine::Log::Error("GameDataManager: no special rope skin in \"" +
+        Base::Log::Error("GameDataManager: no special rope skin in \"" +
                            std::string(SpecialRopeSkinsFolder) + "\"; the offer cannot be given");
         return;
     }

@@ -12,7 +12,7 @@ void DeactivateTouchManager::Describe(Engine::TypeBuilder<DeactivateTouchManager
 void DeactivateTouchManager::Awake() {
     auto* image = GetComponentInChildren<Engine::Image>(true);
     if (!image) {
-        Engine::Log::Warning(
+        Base::Log::Warning(
             "DeactivateTouchManager on \"" + Name() +
             "\": no Image on the object or below it; add a full-screen Image to block touches");
         return;

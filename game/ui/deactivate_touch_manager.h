@@ -41,7 +41,7 @@ protected:
 private:
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("DeactivateTouchManager", &DeactivateTouchManager::Reset);
+        Vantle::Base::ResetRegistry::Join("DeactivateTouchManager", &DeactivateTouchManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -45,7 +45,7 @@ private:
     int framesToHold = 0;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("LoadingScreenManager", &LoadingScreenManager::Reset);
+        Vantle::Base::ResetRegistry::Join("LoadingScreenManager", &LoadingScreenManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -153,8 +153,8 @@ void MainMenuScreen::WriteLevelProgress() {
             current = &airportIcon, target = &portIcon;
             break;
         default:
-            Engine::Log::Error("MainMenuScreen: Error? unknown location type " +
-                               std::to_string(static_cast<int>(GameManager::LocationType())));
+            Base::Log::Error("MainMenuScreen: Error? unknown location type " +
+                             std::to_string(static_cast<int>(GameManager::LocationType())));
     }
     if (current && currentLocationImage) currentLocationImage->SetText(*current);
     if (target && targetLocationImage) targetLocationImage->SetText(*target);

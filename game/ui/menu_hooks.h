@@ -32,6 +32,6 @@ struct MenuHooks {
 
 /// Joins the reset registry wherever these hooks are used.
 [[maybe_unused]] inline const bool menuHooksResetJoined =
-    Engine::ResetRegistry::Join("MenuHooks", &MenuHooks::Reset);
+    Base::ResetRegistry::Join("MenuHooks", &MenuHooks::Reset);
 
 }  // namespace Vantle::Scripts::UI

@@ -73,7 +73,7 @@ private:
     static inline std::vector<Engine::Ref<Engine::GameObject>> coins;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
+        Vantle::Base::ResetRegistry::Join("MoneyAnimation", &MoneyAnimation::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

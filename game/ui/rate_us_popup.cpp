@@ -1,6 +1,6 @@
 #include "game/ui/rate_us_popup.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"

@@ -19,6 +19,6 @@ struct ResultScreenHooks {
 
 /// Joins the reset registry wherever these hooks are used.
 [[maybe_unused]] inline const bool resultScreenHooksResetJoined =
-    Engine::ResetRegistry::Join("ResultScreenHooks", &ResultScreenHooks::Reset);
+    Base::ResetRegistry::Join("ResultScreenHooks", &ResultScreenHooks::Reset);
 
 }  // namespace Vantle::Scripts::UI

@@ -135,7 +135,7 @@ private:
     static inline int currentSelectedOpenedEpicSkinIndex = -1;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
+        Vantle::Base::ResetRegistry::Join("ShopManager", &ShopManager::Reset);
 };
 
 }  // namespace Vantle::Scripts::UI

@@ -93,8 +93,8 @@ void SpecialSkinPanel::GetSkin() {
             GameDataManager::ActivateSpecialEnemySkin();
             break;
         default:
-            Engine::Log::Error("SpecialSkinPanel: Error? unknown special skin type " +
-                               std::to_string(static_cast<int>(specialSkinType)));
+            Base::Log::Error("SpecialSkinPanel: Error? unknown special skin type " +
+                             std::to_string(static_cast<int>(specialSkinType)));
             return;
     }
     Game::Preview::PreviewSpecialSkinReward::ShowUnlockSkinAnimationAction(SpinSeconds);

@@ -14,7 +14,7 @@ namespace {
 
 bool OpenWithSdl(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) == 0) return true;
-    Engine::Log::Warning("The system could not open '" + address + "': " + SDL_GetError());
+    Base::Log::Warning("The system could not open '" + address + "': " + SDL_GetError());
     return false;
 }
 
@@ -36,7 +36,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-[[maybe_unused]] const bool resetJoined = Engine::ResetRegistry::Join("WebBrowser", &WebBrowser::Reset);
+[[maybe_unused]] const bool resetJoined = Base::ResetRegistry::Join("WebBrowser", &WebBrowser::Reset);
 
 }  // namespace
 
@@ -58,7 +58,7 @@ bool WebBrowser::IsWebAddress(std::string_view address) {
 
 bool WebBrowser::Open(const std::string& address) {
     if (!IsWebAddress(address)) {
-        Engine::Log::Warning("Refused to open '" + address + "': only http and https addresses are opened.");
+        Base::Log::Warning("Refused to open '" + address + "': only http and https addresses are opened.");
         return false;
     }
     S().lastOpened = address;
@@ -71,8 +71,8 @@ void WebBrowser::SetOpener(Opener opener) {
 
 WebBrowser::Opener WebBrowser::Recording() {
     return [](const std::string& address) {
-        Engine::Log::Info("Web address opened (no browser in this run): " + address);
-        if (Engine::Trace::IsOpen()) Engine::Trace::Write("web_address_opened", {{"address", address}});
+        Base::Log::Info("Web address opened (no browser in this run): " + address);
+        if (Base::Trace::IsOpen()) Base::Trace::Write("web_address_opened", {{"address", address}});
         return true;
     };
 }

@@ -68,7 +68,7 @@ private:
     static inline bool visible = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
+        Vantle::Base::ResetRegistry::Join("DeveloperConsole", &DeveloperConsole::Reset);
 };
 
 }  // namespace Vantle::Platform

@@ -51,7 +51,7 @@ private:
     static inline std::size_t count = 0;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
+        Vantle::Base::ResetRegistry::Join("FrameRateCounter", &FrameRateCounter::Reset);
 };
 
 }  // namespace Vantle::Platform

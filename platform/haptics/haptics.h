@@ -21,7 +21,7 @@ public:
 
 private:
     /// Joins the reset registry wherever this header is used.
-    static inline const bool resetJoined = Vantle::Engine::ResetRegistry::Join("Haptics", &Haptics::Reset);
+    static inline const bool resetJoined = Vantle::Base::ResetRegistry::Join("Haptics", &Haptics::Reset);
 };
 
 }  // namespace Vantle::Platform

@@ -33,7 +33,7 @@ bool HasChannel(const std::string& id) {
 
 }  // namespace
 
-std::string DeviceNotifications::FormatTime(Engine::DateTime time) {
+std::string DeviceNotifications::FormatTime(Base::DateTime time) {
     return time.ToIso8601().substr(0, 19);
 }
 
@@ -45,7 +45,7 @@ void DeviceNotifications::Open(std::filesystem::path file) {
     try {
         std::ifstream in(s.file);
         for (const auto& n : nlohmann::json::parse(in)) {
-            const auto time = Engine::DateTime::Parse(n.at("fire_at").get<std::string>());
+            const auto time = Base::DateTime::Parse(n.at("fire_at").get<std::string>());
             if (!time)
                 throw std::runtime_error("fire_at \"" + n.at("fire_at").get<std::string>() +
                                          "\" is not a time");
@@ -59,8 +59,8 @@ void DeviceNotifications::Open(std::filesystem::path file) {
         aside += ".damaged";
         std::error_code ignored;
         std::filesystem::rename(s.file, aside, ignored);
-        Engine::Log::Warning(s.file.string() + ": unreadable pending notifications (" + e.what() +
-                             "), moved to " + aside.string());
+        Base::Log::Warning(s.file.string() + ": unreadable pending notifications (" + e.what() +
+                           "), moved to " + aside.string());
     }
 }
 
@@ -72,29 +72,29 @@ void DeviceNotifications::RegisterChannel(const NotificationChannel& channel) {
             return;
         }
     s.channels.push_back(channel);
-    Engine::Log::Info("Notification channel \"" + channel.id + "\" registered: " + channel.name +
-                      ", importance " + std::to_string(channel.importance));
+    Base::Log::Info("Notification channel \"" + channel.id + "\" registered: " + channel.name +
+                    ", importance " + std::to_string(channel.importance));
 }
 
 void DeviceNotifications::Send(const DeviceNotification& notification) {
     if (!HasChannel(notification.channel)) {
-        Engine::Log::Warning("Notification \"" + notification.title + "\" refused: no channel \"" +
-                             notification.channel + "\" is registered");
+        Base::Log::Warning("Notification \"" + notification.title + "\" refused: no channel \"" +
+                           notification.channel + "\" is registered");
         return;
     }
     NotificationsS().pending.push_back(notification);
     Save();
-    Engine::Trace::Write("notification_scheduled",
-                         {{"title", notification.title}, {"fire_at", FormatTime(notification.fireTime)}});
+    Base::Trace::Write("notification_scheduled",
+                       {{"title", notification.title}, {"fire_at", FormatTime(notification.fireTime)}});
 }
 
 void DeviceNotifications::CancelAll() {
     NotificationsS().pending.clear();
     Save();
-    Engine::Trace::Write("notifications_cancelled");
+    Base::Trace::Write("notifications_cancelled");
 }
 
-void DeviceNotifications::Update(Engine::DateTime now) {
+void DeviceNotifications::Update(Base::DateTime now) {
     NotificationsState& s = NotificationsS();
     bool changed = false;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
@@ -102,9 +102,9 @@ void DeviceNotifications::Update(Engine::DateTime now) {
             ++it;
             continue;
         }
-        Engine::Log::Info("Notification shown at " + FormatTime(now) + ": " + it->title + " - " + it->body);
-        Engine::Trace::Write("notification_shown",
-                             {{"title", it->title}, {"fire_at", FormatTime(it->fireTime)}});
+        Base::Log::Info("Notification shown at " + FormatTime(now) + ": " + it->title + " - " + it->body);
+        Base::Trace::Write("notification_shown",
+                           {{"title", it->title}, {"fire_at", FormatTime(it->fireTime)}});
         it = s.pending.erase(it);
         changed = true;
     }
@@ -132,7 +132,7 @@ void DeviceNotifications::Save() {
                         {"large_icon", n.largeIcon}});
     std::string error;
     if (!WriteFileAtomically(s.file, list.dump(2) + "\n", error))
-        Engine::Log::Warning(error + "; the pending list stays in memory");
+        Base::Log::Warning(error + "; the pending list stays in memory");
 }
 
 void DeviceNotifications::Reset() {
@@ -141,7 +141,7 @@ void DeviceNotifications::Reset() {
 
 namespace {
 [[maybe_unused]] const bool notificationsResetJoined =
-    Engine::ResetRegistry::Join("DeviceNotifications", &DeviceNotifications::Reset);
+    Base::ResetRegistry::Join("DeviceNotifications", &DeviceNotifications::Reset);
 }  // namespace
 
 }  // namespace Vantle::Platform

@@ -27,7 +27,7 @@ struct DeviceNotification {
     std::string body;
     std::string smallIcon;
     std::string largeIcon;
-    Engine::DateTime fireTime;
+    Base::DateTime fireTime;
     std::string channel;
 };
 
@@ -41,12 +41,12 @@ public:
     /// Cancels every scheduled and shown notification.
     static void CancelAll();
     /// Shows (logs and drops) the pending notifications whose time is at or before `now`.
-    static void Update(Engine::DateTime now);
+    static void Update(Base::DateTime now);
 
     static const std::vector<DeviceNotification>& Pending();
     static const std::vector<NotificationChannel>& Channels();
     /// The text form of a fire time: local time, YYYY-MM-DDTHH:MM:SS.
-    static std::string FormatTime(Engine::DateTime time);
+    static std::string FormatTime(Base::DateTime time);
 
     static void Reset();
 

@@ -31,12 +31,12 @@ bool NameIsFree(const fs::path& candidate) {
 }
 }  // namespace
 
-fs::path DamagedFileMover::StampedName(const fs::path& file, Engine::DateTime now) {
+fs::path DamagedFileMover::StampedName(const fs::path& file, Base::DateTime now) {
     return WithSuffix(file, fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(),
                                         now.Day(), now.Hour(), now.Minute(), now.Second()));
 }
 
-MoveAsideResult DamagedFileMover::MoveAside(const fs::path& file, Engine::DateTime now) {
+MoveAsideResult DamagedFileMover::MoveAside(const fs::path& file, Base::DateTime now) {
     const fs::path stamped = StampedName(file, now);
     fs::path target = stamped;
     for (int n = 2; !NameIsFree(target); ++n) {

@@ -23,9 +23,9 @@ public:
     /// Renames `file` to "<file>.damaged-YYYYMMDD-HHMMSS" (with "-2", "-3" ... added when that name is
     /// taken), together with its SQLite side files ("-wal", "-journal"), which hold part of its data.
     /// The shared-memory index ("-shm") holds no data and is removed.
-    static MoveAsideResult MoveAside(const std::filesystem::path& file, Engine::DateTime now);
+    static MoveAsideResult MoveAside(const std::filesystem::path& file, Base::DateTime now);
     /// The name `MoveAside` tries first for `file` at `now`.
-    static std::filesystem::path StampedName(const std::filesystem::path& file, Engine::DateTime now);
+    static std::filesystem::path StampedName(const std::filesystem::path& file, Base::DateTime now);
 };
 
 }  // namespace Vantle::Platform

@@ -5,7 +5,7 @@
 #include "base/log.h"
 
 namespace Vantle::Platform {
-using Engine::Log;
+using Base::Log;
 
 SaveFile::SaveFile(std::unique_ptr<SaveDatabase> d, std::string n, bool memory)
     : database(std::move(d)), name(std::move(n)), inMemory(memory) {}
@@ -14,7 +14,7 @@ SaveFile::~SaveFile() {
     batchDepth = 0;
     Flush();
     if (!waiting.empty() || clearAll)
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\": {} change(s) could not be written before closing and are lost",
                         name, waiting.size() + (clearAll ? 1 : 0)));
 }
@@ -41,7 +41,7 @@ bool SaveFile::Save(std::string_view key, const T& value) {
     std::string problem;
     std::optional<StoredValue> stored = StoredValue::Encode(value, problem);
     if (!stored) {
-        Log::Error(fmt::format("Save file \"{}\": key \"{}\" not saved: {}", name, key, problem));
+        Base::Log::Error(fmt::format("Save file \"{}\": key \"{}\" not saved: {}", name, key, problem));
         return false;
     }
     return Stage(key, std::move(stored));
@@ -52,7 +52,7 @@ T SaveFile::Load(std::string_view key, const T& defaultValue) {
     StoredValue stored;
     if (!Read(key, stored)) return defaultValue;
     if (stored.type != StoredValue::TypeName<T>()) {
-        Log::Warning(
+        Base::Log::Warning(
             fmt::format("Save file \"{}\": key \"{}\" holds a value of type {}, not {}; using the "
                         "default and keeping the stored value",
                         name, key, stored.type, StoredValue::TypeName<T>()));
@@ -61,7 +61,7 @@ T SaveFile::Load(std::string_view key, const T& defaultValue) {
     std::string problem;
     std::optional<T> value = stored.Decode<T>(problem);
     if (!value) {
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\": key \"{}\" has a malformed {} value ({}); using the default "
                         "and keeping the stored value",
                         name, key, stored.type, problem));
@@ -137,14 +137,14 @@ bool SaveFile::Flush() {
     if (auto error = database->Write(clearAll, waiting)) {
         // The file keeps its last good state; the changes stay here and go with the next write.
         ++failedWrites;
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\": could not write {} change(s) ({}); the last good save is "
                         "kept and they are written again with the next save",
                         name, WaitingChanges(), *error));
         return false;
     }
     if (failedWrites > 0)
-        Log::Info(
+        Base::Log::Info(
             fmt::format("Save file \"{}\": the {} change(s) held back after {} failed write(s) are "
                         "written now",
                         name, WaitingChanges(), failedWrites));
@@ -183,8 +183,8 @@ bool SaveFile::Read(std::string_view key, StoredValue& value) {
         case SaveDatabase::Read::Failed:
             break;
     }
-    Log::Error(fmt::format("Save file \"{}\": could not read key \"{}\" ({}); using the default", name, key,
-                           database->Error()));
+    Base::Log::Error(fmt::format("Save file \"{}\": could not read key \"{}\" ({}); using the default", name,
+                                 key, database->Error()));
     return false;
 }
 
@@ -195,7 +195,7 @@ VANTLE_SAVE_FILE_TYPE(bool)
 VANTLE_SAVE_FILE_TYPE(std::int32_t)
 VANTLE_SAVE_FILE_TYPE(float)
 VANTLE_SAVE_FILE_TYPE(double)
-VANTLE_SAVE_FILE_TYPE(Engine::DateTime)
+VANTLE_SAVE_FILE_TYPE(Base::DateTime)
 VANTLE_SAVE_FILE_TYPE(std::string)
 VANTLE_SAVE_FILE_TYPE(nlohmann::json)
 #undef VANTLE_SAVE_FILE_TYPE

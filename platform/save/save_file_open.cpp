@@ -17,7 +17,7 @@
 
 namespace Vantle::Platform {
 namespace fs = std::filesystem;
-using Engine::Log;
+using Base::Log;
 
 namespace {
 
@@ -90,7 +90,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
     const std::string name = path.string();
     const std::string memoryName = name + " (in memory)";
     auto keepInMemory = [&](std::string_view what, std::string_view why) {
-        Log::Error(
+        Base::Log::Error(
             fmt::format("Save file \"{}\" {} ({}); it is left as it is and values are kept in memory "
                         "for this run",
                         name, what, why));
@@ -116,7 +116,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
         // Read before the move: what still reads goes into the fresh file.
         const std::string damage = finding.why;
         const SavedRows rows = ReadSavedRows(path);
-        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Engine::LocalClock::Now());
+        MoveAsideResult moved = DamagedFileMover::MoveAside(path, Base::LocalClock::Now());
         if (moved.movedTo.empty()) {
             auto file = keepInMemory(fmt::format("is damaged ({}) and could not be moved aside", damage),
                                      moved.error);

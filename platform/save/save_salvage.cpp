@@ -23,13 +23,13 @@ std::optional<std::string> CheckValue(const StoredValue& value) {
     const bool known =
         value.type == StoredValue::TypeName<bool>() || value.type == StoredValue::TypeName<std::int32_t>() ||
         value.type == StoredValue::TypeName<float>() || value.type == StoredValue::TypeName<double>() ||
-        value.type == StoredValue::TypeName<Engine::DateTime>() ||
+        value.type == StoredValue::TypeName<Base::DateTime>() ||
         value.type == StoredValue::TypeName<std::string>() ||
         value.type == StoredValue::TypeName<nlohmann::json>();
     if (!known) return fmt::format("unknown type \"{}\"", value.type);
     if (DecodesAs<bool>(value, problem) || DecodesAs<std::int32_t>(value, problem) ||
         DecodesAs<float>(value, problem) || DecodesAs<double>(value, problem) ||
-        DecodesAs<Engine::DateTime>(value, problem) || DecodesAs<std::string>(value, problem) ||
+        DecodesAs<Base::DateTime>(value, problem) || DecodesAs<std::string>(value, problem) ||
         DecodesAs<nlohmann::json>(value, problem))
         return std::nullopt;
     return fmt::format("malformed {}: {}", value.type, problem);

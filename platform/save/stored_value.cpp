@@ -17,7 +17,7 @@ constexpr SaveValueType TypeOf() {
     if constexpr (std::same_as<T, std::int32_t>) return SaveValueType::Int;
     if constexpr (std::same_as<T, float>) return SaveValueType::Float;
     if constexpr (std::same_as<T, double>) return SaveValueType::Double;
-    if constexpr (std::same_as<T, Engine::DateTime>) return SaveValueType::DateTime;
+    if constexpr (std::same_as<T, Base::DateTime>) return SaveValueType::DateTime;
     if constexpr (std::same_as<T, std::string>) return SaveValueType::String;
     if constexpr (std::same_as<T, nlohmann::json>) return SaveValueType::Record;
 }
@@ -53,7 +53,7 @@ std::optional<StoredValue> StoredValue::Encode(const T& value, std::string& prob
         // SQLite has no NaN: it would store one as NULL anyway. Storing NULL ourselves makes that
         // explicit, and the reader turns a NULL real back into NaN.
         if (!std::isnan(value)) stored.content = static_cast<double>(value);
-    } else if constexpr (std::same_as<T, Engine::DateTime>) {
+    } else if constexpr (std::same_as<T, Base::DateTime>) {
         stored.content = value.ticks;
     } else if constexpr (std::same_as<T, std::string>) {
         stored.content = value;
@@ -100,9 +100,9 @@ std::optional<T> StoredValue::Decode(std::string& problem) const {
         const auto* real = std::get_if<double>(&content);
         if (!real) return found("a real");
         return static_cast<T>(*real);
-    } else if constexpr (std::same_as<T, Engine::DateTime>) {
+    } else if constexpr (std::same_as<T, Base::DateTime>) {
         if (!integer) return found("an integer tick count");
-        return Engine::DateTime{*integer};
+        return Base::DateTime{*integer};
     } else if constexpr (std::same_as<T, std::string>) {
         if (!text) return found("a text");
         return *text;
@@ -124,7 +124,7 @@ VANTLE_STORED_VALUE_TYPE(bool)
 VANTLE_STORED_VALUE_TYPE(std::int32_t)
 VANTLE_STORED_VALUE_TYPE(float)
 VANTLE_STORED_VALUE_TYPE(double)
-VANTLE_STORED_VALUE_TYPE(Engine::DateTime)
+VANTLE_STORED_VALUE_TYPE(Base::DateTime)
 VANTLE_STORED_VALUE_TYPE(std::string)
 VANTLE_STORED_VALUE_TYPE(nlohmann::json)
 #undef VANTLE_STORED_VALUE_TYPE

@@ -20,7 +20,7 @@ namespace Vantle::Platform {
 /// as a JSON object of named fields (JSON null is the "none" record).
 template <class T>
 concept SaveFileValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
-    std::same_as<T, double> || std::same_as<T, Engine::DateTime> || std::same_as<T, std::string> ||
+    std::same_as<T, double> || std::same_as<T, Base::DateTime> || std::same_as<T, std::string> ||
     std::same_as<T, nlohmann::json>;
 
 /// A value in the file's own terms.

@@ -28,7 +28,7 @@ const fs::path& Root() {
         fs::create_directories(r);
         fs::copy(VANTLE_CONTENT_RESOURCES, r / "Resources", fs::copy_options::recursive);
         fs::create_directories(r / "Resources" / "Fuzz");
-        Vantle::Engine::Log::SetEnabled(false);
+        Vantle::Base::Log::SetEnabled(false);
         Vantle::Scripts::Game::RegisterTypes();
         return r / "Resources";
     }();

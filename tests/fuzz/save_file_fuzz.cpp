@@ -17,7 +17,7 @@ const fs::path& Folder() {
     static const fs::path folder = [] {
         fs::path f = fs::temp_directory_path() / ("vantle-fuzz-save-" + std::to_string(getpid()));
         fs::create_directories(f);
-        Vantle::Engine::Log::SetEnabled(false);
+        Vantle::Base::Log::SetEnabled(false);
         return f;
     }();
     return folder;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAll<std::int32_t>(*file, 0);
     LoadAll<float>(*file, 0.0f);
     LoadAll<double>(*file, 0.0);
-    LoadAll<Vantle::Engine::DateTime>(*file, {});
+    LoadAll<Vantle::Base::DateTime>(*file, {});
     LoadAll<nlohmann::json>(*file, nullptr);
     file->Save("CurrentLevel", std::int32_t{2});
     (void)file->Exists("CurrentLevel");

@@ -19,7 +19,7 @@ std::unique_ptr<Engine::World>& TestWorld() {
 void ResetEngine() {
     TestWorld().reset();
     TestWorld() = std::make_unique<Engine::World>();
-    Engine::Time::Loop::Reset(Engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
+    Engine::Time::Loop::Reset(Base::DateTime::FromCivil(2026, 1, 1, 12, 0, 0));
     Engine::Random::InitState(1);
 }
 

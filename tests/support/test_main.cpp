@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    Vantle::Engine::Log::Initialize();
+    Vantle::Base::Log::Initialize();
     // Tests read the authored content of this checkout; a game run inside a test finds it the same way.
     Vantle::Engine::Resources::SetDefaultRoot(std::filesystem::path(VANTLE_CONTENT_DIR) / "Resources");
     setenv("VANTLE_CONTENT", VANTLE_CONTENT_DIR, 0);

@@ -29,7 +29,7 @@ private:
     static inline Vantle::Engine::Ref<AudioManagerBehaviour> audioManagerBehaviour;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("AudioManager", &AudioManager::Reset);
+        Vantle::Base::ResetRegistry::Join("AudioManager", &AudioManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AudioSystem

@@ -21,8 +21,8 @@ std::vector<LaunchMethod> OrderLaunchMethods(std::vector<LaunchMethod> m) {
         while (j > i) {
             if (m[i].DependsOn(m[j].className)) {
                 if (m[j].DependsOn(m[i].className)) {
-                    Vantle::Engine::Log::Error("Reciprocal Interdependence between " + m[i].className +
-                                               " and " + m[j].className);
+                    Vantle::Base::Log::Error("Reciprocal Interdependence between " + m[i].className +
+                                             " and " + m[j].className);
                     --j;
                 } else {
                     std::swap(m[i], m[j]);

@@ -40,7 +40,7 @@ void TolvarCore::InitializeManagers(std::vector<LaunchMethod> declared) {
         launchOrder.push_back(m.className);
         line += (launchOrder.size() == 1 ? " " : ", ") + m.className;
     }
-    Vantle::Engine::Log::Info(line);
+    Vantle::Base::Log::Info(line);
     for (const LaunchMethod& m : ordered) m.invoke();
 }
 

@@ -61,7 +61,7 @@ private:
     static inline bool initialized = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("TolvarCore", &TolvarCore::Reset);
+        Vantle::Base::ResetRegistry::Join("TolvarCore", &TolvarCore::Reset);
 };
 
 }  // namespace Tolvar::Scripts

@@ -28,7 +28,7 @@ float GameCurrencyManager::CheckedAmount(float saved) {
     // NaN compares false both ways, so it is caught by the first test.
     const float repaired = !(saved >= 0.0f) ? 0.0f : std::min(saved, MaxCurrencyAmount);
     if (repaired != saved || std::isnan(saved))
-        Vantle::Engine::Log::Error(
+        Vantle::Base::Log::Error(
             fmt::format("Save file {}: \"{}\" holds {}, which is not an amount of money "
                         "(0 to {}); using {} instead",
                         SaveManager::FileName(), SaveSystem::TolvarSaveKeys::CurrencyAmount, saved,

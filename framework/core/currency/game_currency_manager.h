@@ -43,7 +43,7 @@ private:
     static inline float currencyMultiplier = 1;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("GameCurrencyManager", &GameCurrencyManager::Reset);
+        Vantle::Base::ResetRegistry::Join("GameCurrencyManager", &GameCurrencyManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::GameCurrencySystem

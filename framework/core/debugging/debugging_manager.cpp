@@ -28,7 +28,7 @@ void DebuggingManager::InitializeDebuggers() {
     if (isInitialized) return;
     const auto& settings = RequireAsset<DebuggingSettings>(SettingsPath);
     logsEnabled = settings.logsEnabled && toolsAllowed;
-    Vantle::Engine::Log::SetEnabled(logsEnabled);
+    Vantle::Base::Log::SetEnabled(logsEnabled);
     if (logsEnabled) {
         behaviour = TolvarCore::InitializeManagerBehaviour<DebuggingManagerBehaviour>();
         // Headless runs have no window; the console still takes its entries and can be driven.
@@ -38,7 +38,7 @@ void DebuggingManager::InitializeDebuggers() {
                 [] { Vantle::Platform::DrawDeveloperPanels(Vantle::Engine::Time::UnscaledDeltaTime()); },
                 &Vantle::Platform::DeveloperPanelsCover};
             overlay = Vantle::Engine::DeveloperOverlay::Attach(*window, std::move(tools), error);
-            if (!overlay) Vantle::Engine::Log::Warning("The developer overlay is off: " + error);
+            if (!overlay) Vantle::Base::Log::Warning("The developer overlay is off: " + error);
         }
     }
     isInitialized = true;

@@ -36,7 +36,7 @@ private:
     static inline bool toolsAllowed = true;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("DebuggingManager", &DebuggingManager::Reset);
+        Vantle::Base::ResetRegistry::Join("DebuggingManager", &DebuggingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::DebuggingSystem

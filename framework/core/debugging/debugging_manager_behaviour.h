@@ -52,7 +52,7 @@ private:
     Corner lastTapCorner = Corner::None;
     Vantle::Engine::Vector2 dynamicOffset{Offset, Offset};
     /// Joins the reset registry wherever this header is used.
-    static inline const bool resetJoined = Vantle::Engine::ResetRegistry::Join(
+    static inline const bool resetJoined = Vantle::Base::ResetRegistry::Join(
         "DebuggingManagerBehaviour", &DebuggingManagerBehaviour::ResetHooks);
 };
 

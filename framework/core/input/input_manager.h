@@ -21,7 +21,7 @@ private:
     static inline bool multiTouchEnabled = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("InputManager", &InputManager::Reset);
+        Vantle::Base::ResetRegistry::Join("InputManager", &InputManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::InputSystem

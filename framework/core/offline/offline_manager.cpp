@@ -15,7 +15,7 @@ using SaveSystem::SaveManager;
 using SaveSystem::TolvarSaveKeys;
 
 double OfflineManager::NowSeconds() {
-    return static_cast<double>(Vantle::Engine::Time::Now().ticks / Vantle::Engine::DateTime::TicksPerSecond);
+    return static_cast<double>(Vantle::Engine::Time::Now().ticks / Vantle::Base::DateTime::TicksPerSecond);
 }
 
 void OfflineManager::Initialize() {

@@ -47,7 +47,7 @@ private:
     // Joined here rather than in the source file: code that only includes this header (a handler
     // added to a public delegate) changes the state, and a binary may then link none of the source.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("OfflineManager", &OfflineManager::Reset);
+        Vantle::Base::ResetRegistry::Join("OfflineManager", &OfflineManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::OfflineSystem

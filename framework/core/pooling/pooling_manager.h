@@ -82,7 +82,7 @@ private:
     static inline Vantle::Engine::Ref<Transform> poolsParent;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("PoolingManager", &PoolingManager::Reset);
+        Vantle::Base::ResetRegistry::Join("PoolingManager", &PoolingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::PoolingSystem

@@ -106,7 +106,7 @@ private:
     // Joined here rather than in the source file: code that only includes this header (an inline
     // listener registration) changes the state, and a binary may then link none of the source.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("PubSubManager", &PubSubManager::Reset);
+        Vantle::Base::ResetRegistry::Join("PubSubManager", &PubSubManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::PubSubSystem

@@ -5,7 +5,7 @@
 #include "base/log.h"
 
 namespace Tolvar::Scripts::Systems::SaveSystem {
-using Vantle::Engine::Log;
+using Vantle::Base::Log;
 using Vantle::Platform::SaveFile;
 
 namespace {

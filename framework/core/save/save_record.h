@@ -25,7 +25,7 @@ inline constexpr bool IsOptional<std::optional<U>> = true;
 template <class R>
 concept SaveRecord =
     std::is_class_v<R> && std::default_initializable<R> && !IsOptional<R> && !std::same_as<R, std::string> &&
-    !std::same_as<R, Vantle::Engine::DateTime> && !std::same_as<R, nlohmann::json> &&
+    !std::same_as<R, Vantle::Base::DateTime> && !std::same_as<R, nlohmann::json> &&
     requires(const R& record, const nlohmann::json& fields) {
     nlohmann::json(record);
     { fields.get<R>() } -> std::same_as<R>;

@@ -20,7 +20,7 @@ private:
     static inline int highscore = 0;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("ScoreManager", &ScoreManager::Reset);
+        Vantle::Base::ResetRegistry::Join("ScoreManager", &ScoreManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::ScoreSystem

@@ -1,7 +1,7 @@
 #include "framework/core/store_review/store_review_manager.h"
 
-#include "engine/core/reset_registry.h"
-#include "engine/resources/type_builder.h"
+#include "base/reset_registry.h"
+#include "engine/reflection/type_builder.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "platform/browser/web_browser.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "base/reset_registry.h"
-#include "engine/resources/asset.h"
+#include "engine/reflection/asset.h"
 
 namespace Tolvar::Scripts::Systems::StoreReviewSystem {
 
@@ -43,7 +43,7 @@ private:
     static inline const StoreReviewSettings* settings = nullptr;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
+        Vantle::Base::ResetRegistry::Join("StoreReviewManager", &StoreReviewManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::StoreReviewSystem

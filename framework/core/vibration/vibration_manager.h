@@ -28,7 +28,7 @@ private:
     static inline bool canVibrate = true;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("VibrationManager", &VibrationManager::Reset);
+        Vantle::Base::ResetRegistry::Join("VibrationManager", &VibrationManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::VibrationSystem

@@ -24,7 +24,7 @@ namespace Tolvar::Scripts::Systems::AdvertisingSystem {
 using AnalyticsSystem::AnalyticsManager;
 using SaveSystem::SaveManager;
 using SaveSystem::SharedSaveKeys;
-using Vantle::Engine::Log;
+using Vantle::Base::Log;
 using Vantle::Platform::AdFormat;
 using Vantle::Platform::AdInfo;
 
@@ -303,8 +303,8 @@ void AdvertisingManager::IncrementAdsWatchCounter() {
 }
 
 void AdvertisingManager::CheckAdsWatchEvent(int count) {
-    const Vantle::Engine::DateTime now = Vantle::Engine::Time::Now();
-    const auto first = SaveManager::Load<Vantle::Engine::DateTime>(SharedSaveKeys::FirstTimeLaunchGame, now);
+    const Vantle::Base::DateTime now = Vantle::Engine::Time::Now();
+    const auto first = SaveManager::Load<Vantle::Base::DateTime>(SharedSaveKeys::FirstTimeLaunchGame, now);
     const double days = (now - first) / (24.0 * 60 * 60);
     if (days <= 1) {
         if (count == 20) AnalyticsManager::SendEvent(AdsWatchedD0C20{});

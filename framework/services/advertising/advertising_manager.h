@@ -174,7 +174,7 @@ private:
     // Joined here rather than in the source file: code that only includes this header (a handler
     // added to a public delegate) changes the state, and a binary may then link none of the source.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("AdvertisingManager", &AdvertisingManager::Reset);
+        Vantle::Base::ResetRegistry::Join("AdvertisingManager", &AdvertisingManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AdvertisingSystem

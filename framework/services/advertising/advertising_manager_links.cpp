@@ -22,7 +22,7 @@ void AdvertisingManager::ConnectPurchases() {
 void AdvertisingManager::RegisterConsoleActions() {
     using Vantle::Platform::DeveloperConsole;
     DeveloperConsole::RegisterAction("Show Mediation Debugger", [] {
-        if (network) Vantle::Engine::Log::Info(network->DebuggerReport());
+        if (network) Vantle::Base::Log::Info(network->DebuggerReport());
     });
     DeveloperConsole::RegisterAction("Disable Ads", &AdvertisingManager::DisableAds);
 }

@@ -61,7 +61,7 @@ void AnalyticsManager::SendEvent(const IAnalyticsEvent& data) {
         const std::vector<Subscriber> list = it->second;
         for (const Subscriber& s : list) s(data);
     }
-    if (settings && settings->debugMode && Vantle::Engine::Log::Enabled()) DebugEvent(data);
+    if (settings && settings->debugMode && Vantle::Base::Log::Enabled()) DebugEvent(data);
 }
 
 std::string AnalyticsManager::DebugText(const IAnalyticsEvent& data) {
@@ -77,7 +77,7 @@ std::string AnalyticsManager::DebugText(const IAnalyticsEvent& data) {
 }
 
 void AnalyticsManager::DebugEvent(const IAnalyticsEvent& data) {
-    Vantle::Engine::Log::Info(DebugText(data));
+    Vantle::Base::Log::Info(DebugText(data));
 }
 
 void AnalyticsManager::Reset() {

@@ -49,7 +49,7 @@ private:
     static inline const AnalyticsSettings* settings = nullptr;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("AnalyticsManager", &AnalyticsManager::Reset);
+        Vantle::Base::ResetRegistry::Join("AnalyticsManager", &AnalyticsManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

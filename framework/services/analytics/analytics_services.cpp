@@ -16,7 +16,7 @@ Vantle::Platform::LocalAnalyticsService& AnalyticsServices::Get(Service& slot, c
 void AnalyticsServices::Deliver(Vantle::Platform::LocalAnalyticsService& service, const std::string& event,
                                 const nlohmann::ordered_json& params) {
     service.Send(event, params);
-    Vantle::Engine::Trace::Write(
+    Vantle::Base::Trace::Write(
         "analytics", {{"service", service.Name()}, {"name", event}, {"params", nlohmann::json(params)}});
 }
 

@@ -32,7 +32,7 @@ private:
     static inline Service appMetrica, appsFlyer, firebase, facebook;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
+        Vantle::Base::ResetRegistry::Join("AnalyticsServices", &AnalyticsServices::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

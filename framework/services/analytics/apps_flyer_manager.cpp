@@ -35,12 +35,12 @@ void AppsFlyerManager::StartSdk() {
             throw std::runtime_error(
                 "the developer key (\"appsFlyerDevKey\" in Analytics System/Settings) "
                 "must be 22 characters");
-        Vantle::Engine::Log::Info(std::string("AppsFlyer Version - ") + PluginVersion);
+        Vantle::Base::Log::Info(std::string("AppsFlyer Version - ") + PluginVersion);
         started = true;
         AnalyticsManager::Subscribe<IAppsFlyerEvent>([](const IAppsFlyerEvent& e) { SendEvent(e); });
     } catch (const std::exception& e) {
         // As an unhandled failure of the start: attribution receives nothing in this run.
-        Vantle::Engine::Log::Error(std::string("Unhandled exception while starting AppsFlyer: ") + e.what());
+        Vantle::Base::Log::Error(std::string("Unhandled exception while starting AppsFlyer: ") + e.what());
     }
 }
 

@@ -29,7 +29,7 @@ private:
     static inline bool starting = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("AppsFlyerManager", &AppsFlyerManager::Reset);
+        Vantle::Base::ResetRegistry::Join("AppsFlyerManager", &AppsFlyerManager::Reset);
 };
 
 /// Waits the start delay on the main thread, under the framework's holder.

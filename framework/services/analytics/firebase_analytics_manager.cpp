@@ -10,7 +10,7 @@ void FirebaseAnalyticsManager::Initialize() {
     // The local service has every dependency it needs: the check passes (status 0).
     const int status = 0;
     if (status != 0) {
-        Vantle::Engine::Log::Error("Could not resolve all Firebase dependencies: " + std::to_string(status));
+        Vantle::Base::Log::Error("Could not resolve all Firebase dependencies: " + std::to_string(status));
         return;
     }
     available = true;
@@ -43,13 +43,13 @@ void FirebaseAnalyticsManager::SendRevenue(const IRevenueEvent& r) {
                                      {"transaction_id", r.RevenueTransactionId()},
                                      {"location", r.RevenueLocation()}};
     AnalyticsServices::Deliver(AnalyticsServices::Firebase(), PurchaseEventName, params);
-    if (!Vantle::Engine::Log::Enabled()) return;
+    if (!Vantle::Base::Log::Enabled()) return;
     std::string text =
         std::string("Analytics Event Name: ") + PurchaseEventName + "\nType: Firebase Only\nParameters:\n";
     // '[' is a char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on "[" + a temporary
     // string (GCC bug 105651).
     for (const auto& [key, value] : texts) text += '[' + std::string(key) + "]: " + value + "\n";
-    Vantle::Engine::Log::Info(text);
+    Vantle::Base::Log::Info(text);
 }
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

@@ -25,7 +25,7 @@ private:
     static inline bool available = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("FirebaseAnalyticsManager", &FirebaseAnalyticsManager::Reset);
+        Vantle::Base::ResetRegistry::Join("FirebaseAnalyticsManager", &FirebaseAnalyticsManager::Reset);
 };
 
 }  // namespace Tolvar::Scripts::Systems::AnalyticsSystem

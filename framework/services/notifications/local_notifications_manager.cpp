@@ -9,7 +9,7 @@
 
 namespace Tolvar::Scripts::Systems::LocalNotificationsSystem {
 
-using Vantle::Engine::DateTime;
+using Vantle::Base::DateTime;
 using Vantle::Platform::DeviceNotifications;
 
 void LocalNotificationsManager::SetUp() {
@@ -46,7 +46,7 @@ void LocalNotificationsManager::ScheduleNotification(const ILocalNotification& n
 }
 
 void LocalNotificationsManager::CancelAllNotifications() {
-    Vantle::Engine::Log::Info("Cancel all notifications");
+    Vantle::Base::Log::Info("Cancel all notifications");
     DeviceNotifications::CancelAll();
 }
 
@@ -64,8 +64,8 @@ DateTime LocalNotificationsManager::ClampNotificationDisplayTime(DateTime time) 
 }
 
 void LocalNotificationsManager::LogNotification(const ILocalNotification& notification, DateTime time) {
-    Vantle::Engine::Log::Info("Schedule Notification:\nTitle: " + notification.Title() +
-                              "\nNotification Display Time: " + DeviceNotifications::FormatTime(time));
+    Vantle::Base::Log::Info("Schedule Notification:\nTitle: " + notification.Title() +
+                            "\nNotification Display Time: " + DeviceNotifications::FormatTime(time));
 }
 
 void LocalNotificationsManager::ScheduleAndroidNotification(const std::string& title, const std::string& body,

@@ -36,12 +36,12 @@ public:
     /// Registers "default_channel".
     static void SetupChannel();
     /// `time` moved into 09:00 to 21:59: an early hour to 09 the same day, a late one to 09 the next.
-    static Vantle::Engine::DateTime ClampNotificationDisplayTime(Vantle::Engine::DateTime time);
+    static Vantle::Base::DateTime ClampNotificationDisplayTime(Vantle::Base::DateTime time);
     /// Logs the schedule of one display.
-    static void LogNotification(const ILocalNotification& notification, Vantle::Engine::DateTime time);
+    static void LogNotification(const ILocalNotification& notification, Vantle::Base::DateTime time);
     /// Hands one display to the device.
     static void ScheduleAndroidNotification(const std::string& title, const std::string& body,
-                                            Vantle::Engine::DateTime time);
+                                            Vantle::Base::DateTime time);
 
     static void Reset();
 
@@ -49,7 +49,7 @@ private:
     static inline bool isSetUp = false;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("LocalNotificationsManager", &LocalNotificationsManager::Reset);
+        Vantle::Base::ResetRegistry::Join("LocalNotificationsManager", &LocalNotificationsManager::Reset);
 };
 
 /// Shows the device's notifications whose time passes while the game runs.

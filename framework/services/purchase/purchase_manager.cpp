@@ -126,8 +126,8 @@ void PurchaseManagerBehaviour::OnInitialized() {
 
 void PurchaseManagerBehaviour::OnInitializeFailed(const std::string& reason) {
     // The store stays closed for the run; the menu keeps its purchase buttons hidden.
-    Vantle::Engine::Log::Warning("The store could not start (" + reason +
-                                 "); nothing can be bought in this run");
+    Vantle::Base::Log::Warning("The store could not start (" + reason +
+                               "); nothing can be bought in this run");
 }
 
 void PurchaseManagerBehaviour::ProcessPurchase(const StoreProduct& purchase) {

@@ -80,7 +80,7 @@ private:
     static inline int restoreRequests = 0;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("PurchaseManager", &PurchaseManager::Reset);
+        Vantle::Base::ResetRegistry::Join("PurchaseManager", &PurchaseManager::Reset);
 };
 
 /// The listener the store answers: readiness, completed transactions, failures.

@@ -51,7 +51,7 @@ private:
     static inline Vantle::Engine::Ref<FadeGameManagerBehaviour> fadeGameManagerBehaviour;
     /// Joins the reset registry wherever this header is used.
     static inline const bool resetJoined =
-        Vantle::Engine::ResetRegistry::Join("FadeGameManager", &FadeGameManager::Reset);
+        Vantle::Base::ResetRegistry::Join("FadeGameManager", &FadeGameManager::Reset);
 };
 
 /// The component on the transition canvas: spawns the style's template under it and shows or hides it.

@@ -1,7 +1,7 @@
 #include "game/enemies/bombs/shoot_bomb_controller.h"
 
 #include "engine/math/quaternion.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"

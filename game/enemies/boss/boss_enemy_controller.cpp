@@ -1,8 +1,8 @@
 #include "game/enemies/boss/boss_enemy_controller.h"
 
 #include "engine/physics/rigidbody.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/render/texture.h"
-#include "engine/resources/type_builder.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
@@ -59,11 +59,6 @@ void BossEnemyController::ActivateFire() {
     fireController->ActivateFireEffect();
 }
 
-void BossEnemyController::DeactivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->Deactivate();
-}
-
 void BossEnemyController::ActivateElectric() {
     SetElectricDamage();
 }
@@ -84,11 +79,6 @@ void BossEnemyController::ActivateShock(int hitCount) {
 void BossEnemyController::ActivateDeadlyShock() {
     if (IsDead() || !shockController) return;
     shockController->ActivateShockEffect();
-}
-
-void BossEnemyController::DeactivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->Deactivate();
 }
 
 void BossEnemyController::ActivateIce() {

@@ -44,11 +44,9 @@ public:
     void ActivateEnemy(Engine::Transform& player) override;
     void ActivatePhysic() override {}
     void ActivateFire() override;
-    void DeactivateFire() override;
     void ActivateElectric() override;
     void ActivateShock(int hitCount) override;
     void ActivateDeadlyShock() override;
-    void DeactivateDeadlyShock() override;
     void ActivateIce() override;
     void SetDamage() override;
     void SetElectricDamage() override;
@@ -67,7 +65,7 @@ private:
     /// Loses a point and refreshes the bar; true when that was the last point (then it has died).
     bool LosePoint(const char* cause);
     void Fall();
-    void StopMove();
+    void StopMove() override;
     Engine::Sequence GetUpCheck();
     void OnGetUpCallback();
     std::function<void()> ArrivalAction();

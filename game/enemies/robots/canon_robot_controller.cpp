@@ -1,6 +1,6 @@
 #include "game/enemies/robots/canon_robot_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"

@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/math/color.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/robots/fly_robot_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
 #include "game/enemies/effects/ice_controller.h"
@@ -29,36 +29,12 @@ void FlyRobotController::ActivateShock(int) {
     DieOf("ElectricShock");
 }
 
-void FlyRobotController::SetDamage() {
-    Die();
-}
-
-void FlyRobotController::SetElectricDamage() {
-    DieOf("Electricity");
-}
-
 void FlyRobotController::ConnectWithTrampoline(Engine::Vector3) {
     DieOf("Trampoline");
 }
 
-void FlyRobotController::ActivateFire() {
-    if (!IsDead() && fireController) fireController->ActivateFire();
-}
-
-void FlyRobotController::DeactivateFire() {
-    if (!IsDead() && fireController) fireController->Deactivate();
-}
-
 void FlyRobotController::ActivateElectric() {
     if (!IsDead() && electricController) electricController->ActivateElectric();
-}
-
-void FlyRobotController::ActivateDeadlyShock() {
-    if (!IsDead() && shockController) shockController->ActivateDeadlyShock();
-}
-
-void FlyRobotController::DeactivateDeadlyShock() {
-    if (!IsDead() && shockController) shockController->Deactivate();
 }
 
 void FlyRobotController::ActivateIce() {

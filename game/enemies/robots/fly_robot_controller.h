@@ -25,15 +25,9 @@ public:
     void ActivateEnemy(Engine::Transform& player) override;
     void Activate(int hitCount) override;
     void ActivatePhysic() override {}
-    void ActivateFire() override;
-    void DeactivateFire() override;
     void ActivateElectric() override;
     void ActivateShock(int hitCount) override;
-    void ActivateDeadlyShock() override;
-    void DeactivateDeadlyShock() override;
     void ActivateIce() override;
-    void SetDamage() override;
-    void SetElectricDamage() override;
     void ConnectWithTrampoline(Engine::Vector3 direction) override;
 
 protected:

@@ -1,6 +1,6 @@
 #include "game/enemies/robots/fly_robot_move_controller.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"

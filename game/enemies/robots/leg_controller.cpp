@@ -1,7 +1,7 @@
 #include "game/enemies/robots/leg_controller.h"
 
 #include "engine/physics/hinge_joint.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/body_controller.h"
 #include "game/enemies/robots/spider_robot_controller.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/enemies/animation_controller.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/robots/robot_base.h"
 
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
@@ -19,59 +19,13 @@ void RobotBase::Activate(int hitCount) {
     if (AddHits(hitCount)) DieOf("Rope");
 }
 
-void RobotBase::ActivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->ActivateFire();
-}
-
-void RobotBase::DeactivateFire() {
-    if (IsDead() || !fireController) return;
-    fireController->Deactivate();
-}
-
-void RobotBase::ActivateElectric() {
-    if (IsDead()) return;
-    if (electricController) electricController->ActivateElectric();
-    RaiseRemoveRopes();
-}
-
-void RobotBase::ActivateShock(int hitCount) {
-    if (IsDead()) return;
-    AddHits(hitCount);
-    if (hitCount > MaxHitCount - 1) {
-        DieOf("ElectricShock");
-        return;
-    }
-    OnWeakShock();
-}
-
 void RobotBase::OnWeakShock() {
     if (shockController) shockController->ActivateShockEffect();
-}
-
-void RobotBase::ActivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->ActivateDeadlyShock();
-}
-
-void RobotBase::DeactivateDeadlyShock() {
-    if (IsDead() || !shockController) return;
-    shockController->Deactivate();
 }
 
 void RobotBase::ActivateIce() {
     if (IsDead() || !iceController) return;
     iceController->ActivateIceEffect();
-}
-
-void RobotBase::SetDamage() {
-    if (IsDead()) return;
-    Die();
-}
-
-void RobotBase::SetElectricDamage() {
-    if (IsDead()) return;
-    DieOf("Electricity");
 }
 
 void RobotBase::ConnectWithTrampoline(Engine::Vector3) {

@@ -18,23 +18,15 @@ public:
 
     void Activate(int hitCount) override;
     void ActivatePhysic() override {}
-    void ActivateFire() override;
-    void DeactivateFire() override;
-    void ActivateElectric() override;
-    void ActivateShock(int hitCount) override;
-    void ActivateDeadlyShock() override;
-    void DeactivateDeadlyShock() override;
     void ActivateIce() override;
-    void SetDamage() override;
-    void SetElectricDamage() override;
     void ConnectWithTrampoline(Engine::Vector3 direction) override;
 
 protected:
     RobotBase() = default;
     RobotBase(const RobotBase&) = default;
 
-    /// A shock too weak to kill; the default shows the shock's look only.
-    virtual void OnWeakShock();
+    /// A shock too weak to kill: its look only.
+    void OnWeakShock() override;
 };
 
 /// A ground robot that walks up to the player like a humanoid (the spider and the mech): the
@@ -56,7 +48,7 @@ protected:
     /// The walk has brought the robot in front of the player.
     virtual void MoveCallback() = 0;
     /// Stops the walk (and shows idle).
-    void StopMove();
+    void StopMove() override;
     /// Walks (again) at the player, arriving with `MoveCallback`.
     void StartMove();
     void OnWeakShock() override;

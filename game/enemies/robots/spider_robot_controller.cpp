@@ -1,7 +1,7 @@
 #include "game/enemies/robots/spider_robot_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/resources/type_builder.h"
+#include "engine/reflection/type_builder.h"
 #include "engine/scene/transform.h"
 #include "game/enemies/animation_controller.h"
 #include "game/enemies/enemy_attack.h"

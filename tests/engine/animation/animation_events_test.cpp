@@ -86,9 +86,9 @@ TEST_F(AnimationEventsTest, EventWithoutReceiverIsLoggedOnce) {
     clip->SetLooping(true);
     clip->AddEvent(0.1f, "Nobody");
     animator->SetController(OneState(clip));
-    Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     animator->Update(2);
-    auto lines = Log::StopCapture();
+    auto lines = Vantle::Base::Log::StopCapture();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Nobody"), std::string::npos);
     EXPECT_NE(lines[0].find("Fly"), std::string::npos);

@@ -128,11 +128,11 @@ TEST_F(AnimatorTest, NamesIdsAndLayers) {
     EXPECT_EQ(animator->GetCurrentStateName(1), "") << "there is only layer 0";
     EXPECT_FALSE(animator->IsInState(1, "Crawl"));
 
-    Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     animator->SetFloat("Missing", 1);
     animator->SetFloat("Missing", 2);
     animator->SetFloat("Run", 1);  // a bool, not a float
-    auto lines = Log::StopCapture();
+    auto lines = Vantle::Base::Log::StopCapture();
     ASSERT_EQ(lines.size(), 2u) << "each problem is logged once";
     EXPECT_NE(lines[0].find("Enemy"), std::string::npos);
     EXPECT_TRUE(animator->GetBool("Run")) << "a mistyped call changes nothing";
@@ -198,9 +198,9 @@ TEST_F(AnimatorTest, BoneRotationIsSlerpedBetweenKeys) {
     c->AddState({.name = "Turn", .clip = clip});
     animator->SetController(c);
 
-    Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     animator->Update(0.7f);  // half way from the 0.4 key to the 1.0 key
-    EXPECT_EQ(Log::StopCapture().size(), 1u) << "the missing bone is reported";
+    EXPECT_EQ(Vantle::Base::Log::StopCapture().size(), 1u) << "the missing bone is reported";
     EXPECT_LT(Quaternion::Angle(spine->transform().LocalRotation(), Quaternion::Euler(0, 50, 0)), 0.05f);
     EXPECT_EQ(hips->transform().LocalRotation(), Quaternion::Identity()) << "only the tracked bone moves";
 

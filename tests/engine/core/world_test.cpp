@@ -56,14 +56,14 @@ int resets = 0;
 
 TEST(ResetRegistryTest, EveryJoinedResetRunsOnceAndAJoinUnderTheSameNameReplaces) {
     // Joined here rather than at start-up, so that a repeated run starts from its own join.
-    ResetRegistry::Join("WorldTest counter", [] { ++resets; });
-    const int count = ResetRegistry::Count();
+    Base::ResetRegistry::Join("WorldTest counter", [] { ++resets; });
+    const int count = Base::ResetRegistry::Count();
     resets = 0;
-    ResetRegistry::ResetAll();
+    Base::ResetRegistry::ResetAll();
     EXPECT_EQ(resets, 1);
-    ResetRegistry::Join("WorldTest counter", [] { resets += 10; });
-    EXPECT_EQ(ResetRegistry::Count(), count);
-    ResetRegistry::ResetAll();
+    Base::ResetRegistry::Join("WorldTest counter", [] { resets += 10; });
+    EXPECT_EQ(Base::ResetRegistry::Count(), count);
+    Base::ResetRegistry::ResetAll();
     EXPECT_EQ(resets, 11);
 }
 

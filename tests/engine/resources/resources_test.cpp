@@ -103,11 +103,11 @@ TEST_F(ResourcesTest, LoadAllOrdersByResourcePathAndSkipsOtherTypes) {
 }
 
 TEST_F(ResourcesTest, MissingOrMistypedAssetGivesNullAndAWarningNamingThePath) {
-    Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     EXPECT_EQ(Resources::Load<OtherSettings>("Settings/Nothing Here"), nullptr);
     EXPECT_EQ(Resources::Load<KindsSettings>("Settings/Other"), nullptr);
     EXPECT_TRUE(Resources::LoadAll<OtherSettings>("No Such Folder").empty());
-    auto lines = Log::StopCapture();
+    auto lines = Vantle::Base::Log::StopCapture();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("\"Settings/Nothing Here\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("\"Settings/Other\" is a OtherSettings, not a KindsSettings"), std::string::npos)

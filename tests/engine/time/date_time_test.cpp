@@ -2,7 +2,7 @@
 
 #include "base/date_time.h"
 
-using Vantle::Engine::DateTime;
+using Vantle::Base::DateTime;
 
 namespace {
 

@@ -106,11 +106,11 @@ TEST_F(TweenSequenceTest, MisuseIsRefusedWithAMessage) {
     auto move = MoveX(a, 1, 0.5f);
     auto first = TweenManager::CreateSequence();
     first.Append(move);
-    Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     TweenManager::CreateSequence().Append(move);  // already in a sequence
     loop.Frame();
     first.Append(MoveX(b, 1, 0.5f));  // already running
-    const auto lines = Log::StopCapture();
+    const auto lines = Vantle::Base::Log::StopCapture();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("make a new tween for each place"), std::string::npos);
     EXPECT_NE(lines[1].find("build it before its first update"), std::string::npos);

@@ -26,9 +26,9 @@ TEST_F(BootstrapTest, OrderingMovesDependenciesFirstAndIgnoresUnknownClasses) {
 
 TEST_F(BootstrapTest, ReciprocalDependencyIsReportedAndBothRunInTheirOrder) {
     auto noop = [] {};
-    Vantle::Engine::Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     auto ordered = OrderLaunchMethods({{"X", {"Y"}, noop}, {"Y", {"X"}, noop}, {"Z", {}, noop}});
-    auto lines = Vantle::Engine::Log::StopCapture();
+    auto lines = Vantle::Base::Log::StopCapture();
     EXPECT_EQ(Names(ordered), (std::vector<std::string>{"X", "Y", "Z"}));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Reciprocal Interdependence between X and Y");

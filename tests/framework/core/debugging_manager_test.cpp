@@ -20,7 +20,7 @@
 #include "tests/framework/core/framework_fixture.h"
 
 using namespace Tolvar::Scripts::Systems::DebuggingSystem;
-using Vantle::Engine::DateTime;
+using Vantle::Base::DateTime;
 using Vantle::Engine::Time;
 using Vantle::Engine::Vector2;
 using Vantle::Platform::FrameRateCounter;
@@ -30,7 +30,7 @@ namespace {
 
 class DebuggingManagerTest : public Vantle::Testing::FrameworkTest {
 protected:
-    ~DebuggingManagerTest() override { Vantle::Engine::Log::SetEnabled(true); }
+    ~DebuggingManagerTest() override { Vantle::Base::Log::SetEnabled(true); }
 
     void Launch(bool logsEnabled) {
         Vantle::Engine::Resources::Load<DebuggingSettings>(DebuggingManager::SettingsPath)->logsEnabled =
@@ -52,18 +52,18 @@ TEST_F(DebuggingManagerTest, WithLogsDisabledNoGestureExistsAndTheLogIsSilent) {
     EXPECT_TRUE(DebuggingManager::IsInitialized());
     EXPECT_EQ(DebuggingManager::Behaviour(), nullptr);
     EXPECT_EQ(Tolvar::Scripts::TolvarCore::BehavioursHolder()->ChildCount(), 0);
-    EXPECT_FALSE(Vantle::Engine::Log::Enabled());
+    EXPECT_FALSE(Vantle::Base::Log::Enabled());
     EXPECT_FALSE(DebuggingManager::OverlayAttached());
     // A double tap in a corner reaches nobody.
     ReleaseAt(0.98f, 0.99f, 0);
     ReleaseAt(0.98f, 0.99f, 100);
     EXPECT_FALSE(Vantle::Platform::DeveloperConsole::IsVisible());
     // What a bug report needs still gets through.
-    Vantle::Engine::Log::StartCapture();
-    Vantle::Engine::Log::Info("frame 12 drawn");
-    Vantle::Engine::Log::Warning("save damaged");
-    Vantle::Engine::Log::Error("location missing");
-    EXPECT_EQ(Vantle::Engine::Log::StopCapture(),
+    Vantle::Base::Log::StartCapture();
+    Vantle::Base::Log::Info("frame 12 drawn");
+    Vantle::Base::Log::Warning("save damaged");
+    Vantle::Base::Log::Error("location missing");
+    EXPECT_EQ(Vantle::Base::Log::StopCapture(),
               (std::vector<std::string>{"save damaged", "location missing"}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DebuggingManagerTest, APlayersBuildKeepsTheToolsOffWhateverTheSettingsSay
     Launch(true);
     EXPECT_FALSE(DebuggingManager::LogsEnabled());
     EXPECT_EQ(DebuggingManager::Behaviour(), nullptr);
-    EXPECT_FALSE(Vantle::Engine::Log::Enabled());
+    EXPECT_FALSE(Vantle::Base::Log::Enabled());
 }
 
 TEST_F(DebuggingManagerTest, WithLogsEnabledTheGestureLivesUnderTheHolderWithSquareCorners) {
@@ -82,7 +82,7 @@ TEST_F(DebuggingManagerTest, WithLogsEnabledTheGestureLivesUnderTheHolderWithSqu
     EXPECT_EQ(behaviour->gameObject().Name(), "Debugging Manager Behaviour");
     EXPECT_EQ(&behaviour->transform().Parent()->gameObject(),
               &Tolvar::Scripts::TolvarCore::BehavioursHolder()->gameObject());
-    EXPECT_TRUE(Vantle::Engine::Log::Enabled());
+    EXPECT_TRUE(Vantle::Base::Log::Enabled());
     // Headless: no window, so no overlay, and the run goes on.
     EXPECT_FALSE(DebuggingManager::OverlayAttached());
     // 0.07 of the width is 37.8 px; the height fraction that gives the same pixels.
@@ -116,7 +116,7 @@ TEST_F(DebuggingManagerTest, ADoubleTapFiresItsCornersActionOnlyWithinFourHundre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Vantle::Engine::ResetRegistry::ResetAll();
+        Vantle::Base::ResetRegistry::ResetAll();
         Vantle::Testing::ResetEngine();
         Launch(true);
         interfaceToggles = 0;

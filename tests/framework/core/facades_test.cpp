@@ -38,7 +38,7 @@ protected:
     /// A restart of the process: the managers forget everything, the save file stays.
     void Relaunch() {
         ResetEngineKeepingTime();
-        Vantle::Engine::ResetRegistry::ResetAll();
+        Vantle::Base::ResetRegistry::ResetAll();
         Restart();
         Launch();
     }
@@ -84,9 +84,9 @@ TEST_F(FacadesTest, ASavedAmountThatIsNoMoneyIsRepairedAtLoadWithTheKeyNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         SaveManager::Save<float>("TV_CA", c.saved);
-        Vantle::Engine::Log::StartCapture();
+        Vantle::Base::Log::StartCapture();
         Relaunch();
-        const auto lines = Vantle::Engine::Log::StopCapture();
+        const auto lines = Vantle::Base::Log::StopCapture();
         EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), c.loaded);
         const bool named = !lines.empty() && lines.back().find("\"TV_CA\"") != std::string::npos;
         EXPECT_EQ(named, c.saved != c.loaded);

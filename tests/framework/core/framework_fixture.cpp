@@ -19,7 +19,7 @@ FrameworkTest::FrameworkTest() {
     std::filesystem::create_directories(dataDir);
     Engine::RegisterEngineTypes();
     Tolvar::Scripts::RegisterFrameworkTypes();
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
     // No test ever starts the system's browser.
     Platform::WebBrowser::Reset();
@@ -29,7 +29,7 @@ FrameworkTest::FrameworkTest() {
 
 FrameworkTest::~FrameworkTest() {
     ResetEngine();  // components unregister before the managers forget their state
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Platform::Haptics::Reset();
     Platform::WebBrowser::Reset();
     Platform::WebBrowser::SetOpener(Platform::WebBrowser::Recording());

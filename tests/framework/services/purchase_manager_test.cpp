@@ -76,7 +76,7 @@ TEST_F(PurchaseManagerTest, EachCompletedPurchaseIsReportedWithTheRunningQuantit
     // The next run: the owned product comes back at start, with no analytics; a purchase goes on
     // counting from the saved quantity.
     ResetEngine();
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Platform::DataFolder::Set(dataDir);
     completed.clear();
     Launch();

@@ -27,7 +27,7 @@ using Tolvar::Scripts::Systems::AnalyticsSystem::AnalyticsServices;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 using Vantle::Scripts::Game::Managers::SaveKeys;
 
-const Engine::DateTime FirstLaunch = Engine::DateTime::FromCivil(2026, 12, 1, 10, 0, 0);
+const Base::DateTime FirstLaunch = Base::DateTime::FromCivil(2026, 12, 1, 10, 0, 0);
 
 class SpecialAnalyticsTest : public SessionTest {
 protected:

@@ -12,9 +12,9 @@ class LaunchOrderTest : public Vantle::Testing::FrameworkTest {};
 
 TEST_F(LaunchOrderTest, TheLogWritesTheProgramsLaunchOrderOnOneLine) {
     Vantle::Scripts::Game::RegisterTypes();
-    Vantle::Engine::Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     Tolvar::Scripts::TolvarCore::Initialize(Vantle::Scripts::Game::LaunchMethods());
-    auto lines = Vantle::Engine::Log::StopCapture();
+    auto lines = Vantle::Base::Log::StopCapture();
     const std::string expected =
         "Launch order: OfflineManager, GameDataManager, SpecialAnalyticsManager, PubSubManager, "
         "UpgradesManager, StoreReviewManager, ScoreManager, AppsFlyerManager, VibrationManager, "

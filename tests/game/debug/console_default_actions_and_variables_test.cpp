@@ -66,7 +66,7 @@ TEST_F(ConsoleDefaultsTest, WithLogsDisabledTheFullLaunchStillRegistersEveryEntr
                                                  "Activate/Deactivate UI"}));
     for (const char* name : {"Money Amount", "Level", "SpecialRope"})
         EXPECT_EQ(DeveloperConsole::VariableValue(name), 0) << name;
-    Vantle::Engine::Log::SetEnabled(true);
+    Vantle::Base::Log::SetEnabled(true);
 }
 
 TEST_F(ConsoleDefaultsTest, TheVariablesAddMoneyAndPublishTheLevelAndRopeEvents) {
@@ -130,7 +130,7 @@ TEST_F(ConsoleDefaultsTest,
     LaunchConsoleOnly();
     int toggles = 0;
     PubSubManager::RegisterListener<Events::ActivateDeactivateUIEvent>([&] { ++toggles; });
-    const auto start = Vantle::Engine::DateTime::FromCivil(2026, 5, 1, 18);
+    const auto start = Vantle::Base::DateTime::FromCivil(2026, 5, 1, 18);
     auto tap = [&](double ms) {
         Vantle::Engine::Time::SetNow(start.AddSeconds(ms / 1000.0));
         Vantle::Engine::Pointer::Release(Vantle::Engine::Vector2{10, 10});

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
@@ -223,10 +223,10 @@ TEST_F(GetUpTest, NoGroundBelowLogsAndLeavesTheBodyLying) {
     BossEnemyController& boss = SpawnKind<BossEnemyController>("Enemies/Boss", {0, 0, 0});
     Lay(boss, {0, 0.3f, 1}, {90, 0, 0});
     floor->SetActive(false);
-    Engine::Log::StartCapture();
+    Base::Log::StartCapture();
     bool stood = false;
     boss.getUpController->ActivateGetUp([&] { stood = true; });
-    const auto lines = Engine::Log::StopCapture();
+    const auto lines = Base::Log::StopCapture();
     Run(3);
     EXPECT_FALSE(stood);
     EXPECT_FALSE(boss.getUpController->IsGettingUp());

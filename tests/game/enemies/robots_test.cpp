@@ -262,10 +262,10 @@ TEST_F(RobotsTest, ASpiderOnAHiddenPlatformDiesOfAReviveWithoutAWord) {
     SpiderRobotController& hidden = SpawnKind<SpiderRobotController>("Enemies/Spider Robot", {-4, 0, 4});
     Run(0.1);
     hidden.gameObject().SetActive(false);  // its platform is not shown yet
-    Engine::Log::StartCapture();
+    Base::Log::StartCapture();
     Scripts::Game::Managers::GameManager::ReviveAction();
     Run(0.1);
-    const std::vector<std::string> lines = Engine::Log::StopCapture();
+    const std::vector<std::string> lines = Base::Log::StopCapture();
     EXPECT_TRUE(hidden.IsDead());
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("could not be started"), std::string::npos) << line;

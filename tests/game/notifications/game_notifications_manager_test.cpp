@@ -22,7 +22,7 @@
 namespace Vantle::Testing {
 namespace {
 
-using Engine::DateTime;
+using Base::DateTime;
 using Platform::DeviceNotifications;
 using Scripts::Game::Managers::GameDataManager;
 using Scripts::Game::Notifications::GameNotificationsManager;
@@ -31,8 +31,8 @@ using Tolvar::Scripts::Systems::OfflineSystem::OfflineManager;
 using V = std::vector<std::string>;
 
 /// A Tuesday.
-DateTime At(int hour, int minute = 0) {
-    return DateTime::FromCivil(2026, 12, 22, hour, minute, 0);
+Base::DateTime At(int hour, int minute = 0) {
+    return Base::DateTime::FromCivil(2026, 12, 22, hour, minute, 0);
 }
 
 class GameNotificationsTest : public SessionTest {
@@ -41,7 +41,7 @@ protected:
     ~GameNotificationsTest() override { Platform::DataFolder::Set({}); }
 
     /// Launches the player data at `level` and the notifications, then leaves the game at `now`.
-    void LeaveAt(DateTime now, int level, float money = 0) {
+    void LeaveAt(Base::DateTime now, int level, float money = 0) {
         Engine::Time::SetNow(now);
         Tolvar::Scripts::Systems::SaveSystem::SaveManager::Save(
             Vantle::Scripts::Game::Managers::SaveKeys::CurrentLevel, level);
@@ -108,12 +108,12 @@ TEST_F(GameNotificationsTest, TheDayBeforeASpecialSkinTheOfferLeadsThePlan) {
 
 TEST_F(GameNotificationsTest, DisplayTimesAreMovedIntoTheAllowedHours) {
     struct Case {
-        DateTime in, out;
+        Base::DateTime in, out;
     } cases[] = {
-        {At(23, 30), DateTime::FromCivil(2026, 12, 23, 9, 30, 0)},
+        {At(23, 30), Base::DateTime::FromCivil(2026, 12, 23, 9, 30, 0)},
         {At(7, 15), At(9, 15)},
         {At(21, 59), At(21, 59)},
-        {At(22, 0), DateTime::FromCivil(2026, 12, 23, 9, 0, 0)},
+        {At(22, 0), Base::DateTime::FromCivil(2026, 12, 23, 9, 0, 0)},
         {At(0, 5), At(9, 5)},
     };
     for (const Case& c : cases)
@@ -148,7 +148,7 @@ TEST_F(GameNotificationsTest, TheMultiplierStretchesDelaysWithoutTheTwoHourFloor
 
 TEST_F(GameNotificationsTest, ANotificationWhoseTimeComesWhileTheGameRunsIsShownAndDropped) {
     LeaveAt(At(19, 19), 3);
-    Engine::Time::SetNow(DateTime::FromCivil(2026, 12, 23, 19, 20, 0));
+    Engine::Time::SetNow(Base::DateTime::FromCivil(2026, 12, 23, 19, 20, 0));
     loop.Frame();
     const V plan = Plan();
     ASSERT_EQ(plan.size(), 6u);

@@ -17,8 +17,8 @@ namespace {
 
 using Tolvar::Scripts::Systems::PubSubSystem::PubSubManager;
 using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
-using Vantle::Engine::DateTime;
-using Vantle::Engine::Log;
+using Vantle::Base::DateTime;
+using Vantle::Base::Log;
 using Vantle::Engine::Time;
 using Vantle::Scripts::Game::Managers::SaveKeys;
 using namespace Vantle::Scripts::Game;

@@ -80,9 +80,9 @@ TEST_F(LevelProgressionTest, LoadLocationLoadsTheTemplateOfTheCurrentLocationAnd
 
     // A template that holds no location: the level plays a stand-in that loads (the after-game list
     // first), keeps its own location in the save, and the log and the failure name the file.
-    Vantle::Engine::Log::StartCapture();
+    Vantle::Base::Log::StartCapture();
     GameDataManager::LevelSet(10);
-    auto log = Vantle::Engine::Log::StopCapture();
+    auto log = Vantle::Base::Log::StopCapture();
     ASSERT_NE(GameDataManager::CurrentLocation(), nullptr);
     EXPECT_EQ(GameDataManager::Assets().CurrentLocationPath(), "Locations/Location 12");
     EXPECT_EQ(GameDataManager::CurrentLocationIndex(), 9);

@@ -110,9 +110,9 @@ TEST_F(PlatformTextureChangerTest, WithoutMaterialsDataAPlatformKeepsItsOwnMater
     auto own = std::make_shared<Engine::Material>("Own");
     renderer->SetSharedMaterial(own);
     object->AddComponent<PlatformTextureChanger>();
-    Engine::Log::StartCapture();
+    Base::Log::StartCapture();
     object->SetActive(true);
-    const std::vector<std::string> lines = Engine::Log::StopCapture();
+    const std::vector<std::string> lines = Base::Log::StopCapture();
     EXPECT_EQ(renderer->SharedMaterial(), own);
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find("Error?") != std::string::npos; }),

@@ -30,7 +30,7 @@ void SessionTest::Launch() {
 
 void SessionTest::Relaunch() {
     GameDataManager::Reset();
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Engine::Resources::Clear();
     Restart();
     Launch();

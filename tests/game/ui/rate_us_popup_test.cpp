@@ -93,7 +93,7 @@ TEST_F(RateUsPopupTest, RateBeforeAnyStarOnlyShowsTheHint) {
 TEST_F(RateUsPopupTest, ClosingAsksAgainAFullDayLaterAndTheReasonBecomesARetry) {
     std::vector<std::string> reasons;
     GameDataHooks::RateUsEvent += [&](int, const std::string& reason) { reasons.push_back(reason); };
-    Engine::Time::SetNow(*Engine::DateTime::Parse("2026-12-01T10:00"));
+    Engine::Time::SetNow(*Base::DateTime::Parse("2026-12-01T10:00"));
     Win(2);
     ASSERT_TRUE(Shown(Popup));
     Press(P("Close Button"));

@@ -61,7 +61,7 @@ std::string LocationJson(int enemies, bool boss) {
 
 ScreensTest::ScreensTest() {
     Engine::Application::SetResolution(540, 960, false);
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Scripts::Game::RegisterTypes();
     Engine::TypeRegistry::Add<TestEnemy>();
     const fs::path root = dataDir / "Resources";
@@ -89,7 +89,7 @@ ScreensTest::ScreensTest() {
 
 ScreensTest::~ScreensTest() {
     ResetEngine();
-    Vantle::Engine::ResetRegistry::ResetAll();
+    Vantle::Base::ResetRegistry::ResetAll();
     Engine::Resources::Clear();
     Engine::Resources::SetRoot(fs::path(VANTLE_CONTENT_DIR) / "Resources");
 }

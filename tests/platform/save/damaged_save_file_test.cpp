@@ -16,7 +16,7 @@
 #include "tests/platform/save/temp_dir.h"
 #include "tests/support/engine_fixture.h"
 
-using Vantle::Engine::Log;
+using Vantle::Base::Log;
 using Vantle::Platform::SaveFile;
 using Vantle::Testing::TempDir;
 namespace fs = std::filesystem;

@@ -17,8 +17,8 @@
 #include "tests/platform/save/temp_dir.h"
 #include "tests/support/engine_fixture.h"
 
-using Vantle::Engine::DateTime;
-using Vantle::Engine::Log;
+using Vantle::Base::DateTime;
+using Vantle::Base::Log;
 using Vantle::Platform::SaveFile;
 using Vantle::Testing::TempDir;
 using json = nlohmann::json;

@@ -12,8 +12,8 @@
 #include "tests/support/engine_fixture.h"
 
 using namespace Tolvar::Scripts::Systems::SaveSystem;
-using Vantle::Engine::DateTime;
-using Vantle::Engine::Log;
+using Vantle::Base::DateTime;
+using Vantle::Base::Log;
 using Vantle::Platform::SaveFile;
 using Vantle::Scripts::Game::Managers::SaveKeys;
 using json = nlohmann::json;

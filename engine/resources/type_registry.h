@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the reflection module below the loaders; new code includes "engine/reflection/type_registry.h".
-#include "engine/reflection/type_registry.h"
