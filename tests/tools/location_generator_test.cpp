@@ -63,7 +63,9 @@ TEST(LadderRules, EveryLateLevelBringsAPlatformMixNoEarlierLevelHas) {
             if (platform.enemies.empty()) continue;
             fresh = seen.insert(Tools::LocationGenerator::MixOf(platform, rule.planes)).second || fresh;
         }
-        if (rule.level >= Tools::LocationGenerator::NewMixFrom) EXPECT_TRUE(fresh) << "level " << rule.level;
+        if (rule.level >= Tools::LocationGenerator::NewMixFrom) {
+            EXPECT_TRUE(fresh) << "level " << rule.level;
+        }
     }
 }
 

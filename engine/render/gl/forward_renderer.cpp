@@ -79,9 +79,9 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     if (settings.shadows.enabled && settings.shadows.mapSize > 0)
         shadowMap = std::make_unique<GlShadowMap>(settings.shadows.mapSize);
     if (const std::string problem = programCache->Save(); !problem.empty())
-        Log::Warning("Compiled programs are not kept for the next start: " + problem);
+        Base::Log::Warning("Compiled programs are not kept for the next start: " + problem);
     if (programCache->Usable())
-        Log::Info("Renderer: " + std::to_string(programCache->Restored()) +
+        Base::Log::Info("Renderer: " + std::to_string(programCache->Restored()) +
                   " program(s) from the kept binaries, " + std::to_string(programCache->Kept()) +
                   " compiled and kept");
 }
