@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -42,6 +44,7 @@
 #include "platform/ads/local_ad_network_settings.h"
 #include "platform/browser/web_browser.h"
 #include "platform/files/data_folder.h"
+#include "platform/save/save_file.h"
 
 namespace Vantle::App {
 namespace {
@@ -52,6 +55,24 @@ constexpr bool DeveloperBuild = false;
 constexpr bool DeveloperBuild = true;
 #endif
 std::atomic<bool> stopRequested{false};
+
+// Why `folder` cannot hold the game's files, or empty. A folder that cannot be written but holds a
+// save is played from that save (the save layer keeps the changes in memory and says so).
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "cannot be created as a folder";
+    const std::filesystem::path probe = folder / ".vantle-write-test";
+    std::FILE* file = std::fopen(probe.c_str(), "wx");
+    if (file) {
+        std::fclose(file);
+        std::filesystem::remove(probe, ec);
+        return {};
+    }
+    if (errno == EEXIST) return {};  // a probe left by a run that was killed: the folder was writable
+    const std::string why = std::strerror(errno);
+    if (std::filesystem::exists(folder / Platform::SaveFile::FileName, ec)) return {};
+    return "cannot be written (" + why + ")";
+}
 
 bool OffscreenVideo() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -90,6 +111,15 @@ void GameApp::Start() {
     if (!options.traceFile.empty()) Engine::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
     Platform::DataFolder::Set(options.dataDir);
+    if (!options.location.empty()) {
+        // Checked before the save is opened, like a level: a run of a location that cannot be played
+        // would play a stand-in and change the player's progress for nothing.
+        const std::string problem =
+            Scripts::Game::Managers::GameDataManager::CheckLocationPlayable(options.location);
+        if (!problem.empty())
+            throw UsageError("--location \"" + options.location + "\": that location cannot be played (" +
+                             problem + ")");
+    }
     if (options.level && options.location.empty()) {
         // Checked before the save is opened: a jump to a level that cannot be played changes nothing.
         const std::string problem =
@@ -159,10 +189,15 @@ void GameApp::Start() {
 }
 
 void GameApp::OpenDataFolder() {
-    // A data folder that cannot be written is no reason to stop: the game plays, saves nothing, and
-    // says so on standard error (the save layer runs in memory and logs why).
+    // The default data folder that cannot be written is no reason to stop: the game plays, saves
+    // nothing, and says so on standard error (the save layer runs in memory and logs why). A folder
+    // named on the command line is the caller's choice, so one that cannot be used stops the run.
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
+    if (options.dataDirGiven) {
+        if (const std::string problem = DataFolderProblem(options.dataDir); !problem.empty())
+            throw UsageError("--data-dir '" + options.dataDir + "': " + problem);
+    }
     Engine::Log::Initialize();
     const std::string logFile = (std::filesystem::path(options.dataDir) / "vantle.log").string();
     try {

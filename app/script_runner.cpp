@@ -60,8 +60,21 @@ float Number(const std::string& text, const std::string& file, int line, const c
     return value;
 }
 
-// A time in seconds: finite and not negative.
+// The latest time a line may name: a year of play, far past any run, and exact in a float's steps
+// of a frame or so.
+constexpr double LatestTime = 365.0 * 24 * 3600;
+
+// A time in seconds: not negative and not past `LatestTime`.
 float Seconds(const std::string& text, const std::string& file, int line) {
+    const auto tooLate = [&] {
+        Fail(file, line,
+             "time: '" + text + "' is past the latest time a script can name (" +
+                 std::to_string(static_cast<long long>(LatestTime)) + " seconds)");
+    };
+    // Read as a double first, so that 1e308 and 99999999999999999999 both get the same clear reason.
+    char* end = nullptr;
+    const double wide = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && wide > LatestTime) tooLate();
     const float value = Number(text, file, line, "time");
     if (value < 0) Fail(file, line, "time: '" + text + "' is before the start; give 0 or more seconds");
     return value;

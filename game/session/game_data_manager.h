@@ -93,6 +93,9 @@ public:
     /// only the content (the after-game list and the location), not the player data: a jump to a level
     /// is checked with it before anything is saved.
     static std::string CheckLevelPlayable(int level);
+    /// Empty when `path` is a location template that loads (for `SetLocationOverride`); otherwise why
+    /// not, naming the file. Like `CheckLevelPlayable`, it needs only the content.
+    static std::string CheckLocationPlayable(const std::string& path);
     /// The player starts a level (the main menu's play action).
     static void StartLevel();
     /// The level-complete screen opened: ends special skins and moves to the next level.

@@ -2,7 +2,9 @@
 // another one that loads, so that a save is never locked out by the content.
 #include "game/session/game_data_manager.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -89,6 +91,18 @@ std::string GameDataManager::CheckLevelPlayable(int level) {
     std::string problem;
     if (!TryLocation(LocationPath(LocationIndexForLevel(level, after, TotalLocationsCount)), problem))
         return problem;
+    return {};
+}
+
+std::string GameDataManager::CheckLocationPlayable(const std::string& path) {
+    // A resource path stays under the content's root: no absolute path, no step up out of it.
+    const std::filesystem::path asPath(path);
+    if (path.empty() || asPath.is_absolute() ||
+        std::any_of(asPath.begin(), asPath.end(), [](const auto& part) { return part == ".."; }))
+        return "'" + path +
+               "' is not a resource path under the content's Resources/ (such as \"Locations/Location 12\")";
+    std::string problem;
+    if (!TryLocation(path, problem)) return problem;
     return {};
 }
 

@@ -54,6 +54,12 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--safe-area", "300,300"}, "--safe-area"},
         {{"--headless", "--record", "/tmp/r"}, "--record"},
         {{"--seed", "abc"}, "--seed"},
+        // An empty value named nothing and was taken as "not given".
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--trace", ""}, "--trace"},
+        {{"--until", ""}, "--until"},
+        {{"--location", ""}, "--location"},
+        {{"--level", "99999999999"}, "--level"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -77,6 +83,22 @@ TEST(CommandLineTest, WindowSizeAndRecordingInFixedSteps) {
     ASSERT_FALSE(safe.exitCode) << safe.message;
     EXPECT_EQ(safe.options.safeAreaTop, 60);
     EXPECT_EQ(safe.options.safeAreaBottom, 40);
+}
+
+TEST(CommandLineTest, OnlyANamedDataFolderIsTheCallersChoice) {
+    EXPECT_FALSE(Parse({}).options.dataDirGiven);
+    EXPECT_TRUE(Parse({"--data-dir", "/tmp/d"}).options.dataDirGiven);
+}
+
+TEST(CommandLineTest, HelpNamesValueTypesAndEveryScriptVerb) {
+    auto help = Parse({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text :
+         {"--seed INT", "--frames INT", "--level INT", "--levels INT", "--data-dir DIR", "--trace FILE",
+          "--script FILE", "--clock TIME", "--until STATE", "--location PATH", "--window-size WxH", "tap X Y",
+          "press ", "background", "foreground", "ad watch", "store complete"})
+        EXPECT_NE(help.message.find(text), std::string::npos) << text;
+    EXPECT_EQ(help.message.find(" TEXT "), std::string::npos) << help.message;
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

@@ -61,4 +61,53 @@ TEST_F(RunOutputsTest, AReadOnlyDataFolderPlaysSavesNothingAndEndsNormally) {
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
+TEST_F(RunOutputsTest, ATraceTheDiskRefusesStopsTheRunBeforeItPlays) {
+    options.traceFile = "/dev/full";
+    options.frames = 100000;
+    Vantle::App::GameApp app(options);
+    EXPECT_THROW(app.Run(), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "nothing was played or saved";
+}
+
+TEST_F(RunOutputsTest, ANamedDataFolderThatCannotBeMadeIsAUsageError) {
+    options.dataDirGiven = true;
+    options.dataDir = "/dev/null/vantle";
+    Vantle::App::GameApp app(options);
+    EXPECT_THROW(app.Run(), Vantle::App::UsageError);
+}
+
+TEST_F(RunOutputsTest, ANamedReadOnlyDataFolderWithoutASaveIsAUsageError) {
+    options.dataDirGiven = true;
+    chmod(dir.c_str(), 0555);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            Vantle::App::GameApp app(options);
+            try {
+                _exit(app.Run());
+            } catch (const Vantle::App::UsageError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                _exit(2);
+            } catch (const std::exception&) {
+                _exit(4);
+            }
+        },
+        ::testing::ExitedWithCode(2), "cannot be written");
+    chmod(dir.c_str(), 0755);
+}
+
+TEST_F(RunOutputsTest, ALocationThatIsNotOneIsRefusedBeforeTheSaveOpens) {
+    for (const char* path : {"Nope", "../../../../etc/passwd", "Sounds/KQ_button", "/etc/passwd"}) {
+        options.location = path;
+        Vantle::App::GameApp app(options);
+        try {
+            app.Run();
+            ADD_FAILURE() << path << " was played";
+        } catch (const Vantle::App::UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find("--location"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << path;
+    }
+}
+
 }  // namespace
