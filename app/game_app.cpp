@@ -44,7 +44,6 @@
 #include "platform/ads/local_ad_network_settings.h"
 #include "platform/browser/web_browser.h"
 #include "platform/files/data_folder.h"
-#include "platform/save/save_file.h"
 
 namespace Vantle::App {
 namespace {
@@ -70,7 +69,7 @@ std::string DataFolderProblem(const std::filesystem::path& folder) {
     }
     if (errno == EEXIST) return {};  // a probe left by a run that was killed: the folder was writable
     const std::string why = std::strerror(errno);
-    if (std::filesystem::exists(folder / Platform::SaveFile::FileName, ec)) return {};
+    if (std::filesystem::exists(folder / Platform::DataFolder::SaveFileName, ec)) return {};
     return "cannot be written (" + why + ")";
 }
 
@@ -199,7 +198,8 @@ void GameApp::OpenDataFolder() {
             throw UsageError("--data-dir '" + options.dataDir + "': " + problem);
     }
     Engine::Log::Initialize();
-    const std::string logFile = (std::filesystem::path(options.dataDir) / "vantle.log").string();
+    const std::string logFile =
+        (std::filesystem::path(options.dataDir) / Platform::DataFolder::LogFileName).string();
     try {
         Engine::Log::AddFile(logFile);
     } catch (const std::exception& e) {

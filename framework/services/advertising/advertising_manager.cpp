@@ -68,7 +68,7 @@ void AdvertisingManager::CreateNetwork() {
         s = asset->Settings();
     if (fillOverride) s.fill = *fillOverride;
     network = std::make_unique<Vantle::Platform::LocalAdNetwork>(
-        s, Vantle::Platform::DataFolder::File("ads.jsonl"));
+        s, Vantle::Platform::DataFolder::File(Vantle::Platform::DataFolder::AdsFileName));
 }
 
 void AdvertisingManager::CreateOverlay() {
