@@ -93,19 +93,21 @@ CLI::Validator Clock() {
 
 CLI::Validator GameStateName() {
     return Check([](const std::string& value) {
-        static const char* const states[] = {"None",          "Menu",       "PreGame", "Game",
-                                             "LevelComplete", "LevelFailed"};
+        static const char* const states[] = {"None", "Menu",          "PreGame",
+                                             "Game", "LevelComplete", "LevelFailed"};
         return std::find(std::begin(states), std::end(states), value) != std::end(states)
                    ? std::string()
-                   : Quoted(value) + " is not a game state (None, Menu, PreGame, Game, LevelComplete, "
-                                     "LevelFailed)";
+                   : Quoted(value) +
+                         " is not a game state (None, Menu, PreGame, Game, LevelComplete, "
+                         "LevelFailed)";
     });
 }
 
 CLI::Validator Size() {
     return Check([](const std::string& value) {
-        return WindowSize(value) ? std::string()
-                                 : Quoted(value) + " is not a size such as 540x960 (64 to 8192 pixels a side)";
+        return WindowSize(value)
+                   ? std::string()
+                   : Quoted(value) + " is not a size such as 540x960 (64 to 8192 pixels a side)";
     });
 }
 
@@ -115,8 +117,9 @@ CLI::Validator Insets(const CLI::Option* windowSize) {
         if (windowSize->count())
             if (auto size = WindowSize(windowSize->results().front())) height = size->second;
         return SafeArea(value, height) ? std::string()
-                                       : Quoted(value) + " is not TOP,BOTTOM in pixels (such as 60,40; "
-                                                         "together under half the window's height)";
+                                       : Quoted(value) +
+                                             " is not TOP,BOTTOM in pixels (such as 60,40; "
+                                             "together under half the window's height)";
     });
 }
 

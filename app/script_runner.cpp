@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "base/bounded_read.h"
 #include "base/log.h"
 #include "base/trace.h"
 #include "engine/core/application.h"
@@ -181,12 +181,10 @@ void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw std::runtime_error("script " + file + ": is a folder, not a file");
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("script " + file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    Engine::BoundedText text = Engine::ReadBounded(file, ScriptLimits);
+    if (!text.text) throw std::runtime_error("script " + file + ": " + text.problem);
     RunnerState& s = S();
-    s.actions = Parse(text.str(), file);
+    s.actions = Parse(*text.text, file);
     s.next = 0;
     s.file = file;
     s.failure.clear();
