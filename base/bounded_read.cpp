@@ -36,7 +36,8 @@ BoundedText ReadBounded(const std::filesystem::path& path, const ReadLimits& lim
             return {std::nullopt, "is larger than " + Size(limits.maxBytes) + " (is it the right file?)"};
         text.append(chunk, got);
     }
-    if (std::ferror(file.get())) return {std::nullopt, std::string("cannot be read (") + std::strerror(errno) + ")"};
+    if (std::ferror(file.get()))
+        return {std::nullopt, std::string("cannot be read (") + std::strerror(errno) + ")"};
     return {std::move(text), {}};
 }
 

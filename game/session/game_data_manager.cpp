@@ -35,6 +35,7 @@ void GameDataManager::Initialize() {
     LoadGameData();
     BuildSkinInventory();
     CheckSavedIndices();
+    CheckSpecialSkinTargets();
     // The no-ads product asset ("Purchase System/Product No Ads") is loaded here once the purchase
     // service's product type exists; until then the main menu has no product to offer.
     LoadLocation();

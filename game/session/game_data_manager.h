@@ -279,6 +279,7 @@ private:
     static void LoadGameData();
     static void BuildSkinInventory();
     static void CheckSavedIndices();
+    static void CheckSpecialSkinTargets();
     static void UpdateLocationIndex();
     static bool CheckSpecialOffer(int& target, int activeIndex, std::string_view targetKey, int offset);
     static void OnLevelSetEvent(const LevelSetEvent& event);

@@ -2,12 +2,14 @@
 // and rope skins offered at target levels.
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "base/log.h"
 #include "engine/core/random.h"
 #include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/saved_value_repair.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/saturating_counter.h"
@@ -29,6 +31,25 @@ int FirstOfferLevel(int level, int offset) {
 }
 
 }  // namespace
+
+void GameDataManager::CheckSpecialSkinTargets() {
+    // A target is never further ahead than one step of ten past the level (an offer just made moves
+    // it there): one beyond would never come round.
+    const std::tuple<std::string_view, int*, int> targets[] = {
+        {SaveKeys::TargetLevelForSpecialEnemySkin, &offers.targetLevelForSpecialEnemySkin,
+         SpecialEnemySkinLevelOffset},
+        {SaveKeys::TargetLevelForSpecialRopeSkin, &offers.targetLevelForSpecialRopeSkin,
+         SpecialRopeSkinLevelOffset}};
+    for (auto [key, target, offset] : targets) {
+        if (*target <= SaturatingAdd(progress.currentLevel, 10)) continue;
+        const int repaired = FirstOfferLevel(progress.currentLevel, offset);
+        Tolvar::Scripts::Systems::SaveSystem::ReportRepairedValue(
+            key, std::to_string(*target),
+            "is further ahead than an offer can be from level " + std::to_string(progress.currentLevel),
+            "level " + std::to_string(repaired));
+        *target = repaired;
+    }
+}
 
 void GameDataManager::BuildSkinInventory() {
     std::vector<HandsData*> loaded = Engine::Resources::LoadAll<HandsData>(HandsFolder);
