@@ -7,9 +7,12 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
 #include "game/session/level_locations.h"
+#include "game/session/location_manager.h"
 #include "game/session/locations_after_end_game_data.h"
+#include "game/session/platform_manager.h"
 
 namespace Vantle::Scripts::Game::Managers {
 namespace {
@@ -18,12 +21,41 @@ std::string LocationPath(int index) {
     return GameDataManager::LocationPathPrefix + std::to_string(index + 1);
 }
 
+// What makes a location unplayable though every field reads: a platform without a walk path, or
+// whose enemies have no point to be fought from (the player walked past them, and the level could
+// not be finished the way it was made). Throws a content error naming the platform. Only a location
+// made to be played, one with its look (`locationData`), is held to it: bare arrangements of
+// platforms and enemies, as tests build them, have no walk.
+void CheckPlatforms(const LocationManager& location, const std::string& file) {
+    if (!location.LocationData()) return;
+    const Engine::GameObject& root = location.gameObject();
+    const auto platforms = root.GetComponentsInChildren<PlatformManager>();
+    if (platforms.empty())
+        throw Engine::ContentError(file, root.Name(), "",
+                                   "no platform (no PlatformManager); a location needs one");
+    for (const PlatformManager* platform : platforms) {
+        const Engine::GameObject& object = platform->gameObject();
+        const std::string where = root.Name() + "/" + object.Name();
+        const auto points = object.GetComponentsInChildren<PathPoint>();
+        if (points.empty())
+            throw Engine::ContentError(file, where, "", "the platform has no walk path (no PathPoint)");
+        const bool fightPoint = std::any_of(points.begin(), points.end(), [](const PathPoint* p) {
+            return p->PathPointType() == Game::PathPointType::Enemies;
+        });
+        if (!fightPoint && !object.GetComponentsInChildren<Controllers::Enemy::IEnemy>().empty())
+            throw Engine::ContentError(
+                file, where, "pathPointType",
+                "the platform has enemies but no PathPoint of type Enemies to fight them from");
+    }
+}
+
 // The template at `path`, or null with the reason (naming the file) in `problem`.
 LocationManager* TryLocation(const std::string& path, std::string& problem) {
     const std::string file = "content/Resources/" + path + ".json";
     LocationManager* location = nullptr;
     try {
         location = Engine::Resources::Load<LocationManager>(path);
+        if (location) CheckPlatforms(*location, path + ".json");
     } catch (const std::exception& e) {
         problem = path + ": " + e.what();
         return nullptr;

@@ -7,8 +7,8 @@ namespace Tolvar::Scripts::Systems::SaveSystem {
 
 void ReportRepairedValue(std::string_view key, const std::string& value, const std::string& why,
                          const std::string& instead) {
-    Vantle::Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
-                               value + ", which " + why + "; using " + instead + " instead");
+    Vantle::Engine::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) +
+                               "\" holds " + value + ", which " + why + "; using " + instead + " instead");
 }
 
 int RepairedInt(std::string_view key, int value, int min, int max, int repaired) {
