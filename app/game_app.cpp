@@ -241,11 +241,16 @@ int GameApp::Run() {
         }
     }
     Engine::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
-    if (options.headless)
-        std::printf("%s\n",
-                    RunTrace::Summary(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count())
-                        .c_str());
+    const std::size_t unsaved = UnsavedChangesAtEnd();
+    if (options.headless) {
+        std::string summary = RunTrace::Summary(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count());
+        if (unsaved > 0) summary += "; " + std::to_string(unsaved) + " change(s) lost, not saved";
+        std::printf("%s\n", summary.c_str());
+    }
+    if (unsaved > 0)
+        throw std::runtime_error("the disk refused the save: " + std::to_string(unsaved) +
+                                 " change(s) of this run were lost; the save keeps its last good state");
     if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
     if (!Engine::Trace::Failure().empty()) throw std::runtime_error(Engine::Trace::Failure());
     if (!options.screenshotFile.empty()) {
@@ -257,6 +262,15 @@ int GameApp::Run() {
     if (options.headless && !missing.empty())
         throw std::runtime_error("a location could not be played, another was played instead: " + missing);
     return 0;
+}
+
+std::size_t GameApp::UnsavedChangesAtEnd() {
+    using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+    if (SaveManager::UnsavedChanges() == 0) return 0;
+    // One last try: space may have come back since the last save.
+    SaveManager::BeginBatch();
+    SaveManager::EndBatch();
+    return SaveManager::UnsavedChanges();
 }
 
 void GameApp::RecordFrame(long long frame) const {

@@ -1,10 +1,14 @@
 // Headless runs whose outputs fail: a trace the disk refuses, a data folder that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "app/game_app.h"
@@ -108,6 +112,42 @@ TEST_F(RunOutputsTest, ALocationThatIsNotOneIsRefusedBeforeTheSaveOpens) {
         }
         EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << path;
     }
+}
+
+TEST_F(RunOutputsTest, ADiskThatStaysFullEndsTheRunWithAnErrorCountingTheLostChanges) {
+    options.bot = true;
+    options.levels = 1;
+    options.frames = 60 * 60;
+    {
+        Vantle::App::GameApp app(options);
+        ASSERT_EQ(app.Run(), 0);
+    }
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string notifications = read(dir / "notifications.json");
+    // A file may not grow at all from here on: every write to the data folder fails as on a full disk.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        int code = 0;
+        try {
+            Vantle::App::GameApp app(options);
+            code = app.Run();
+        } catch (const std::runtime_error& e) {
+            code = std::string(e.what()).find("change(s) of this run were lost") != std::string::npos ? 1 : 5;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the level it won reached no save: an error, not a success";
+    EXPECT_EQ(read(dir / "notifications.json"), notifications) << "the pending list survives a full disk";
 }
 
 }  // namespace
