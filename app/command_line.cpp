@@ -115,6 +115,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--ads", o.ads,
                    "How the local ad network answers: fill (default), nofill, fail (shows fail), skip "
                    "(closed early, no reward)")
+        ->type_name("ANSWER")
         ->check(CLI::IsMember({"fill", "nofill", "fail", "skip"}));
     app.add_option("--levels", raw.levels, "Stop after N completed levels")
         ->type_name("INT")

@@ -159,7 +159,7 @@ TEST(CommandLineTest, HelpNamesValueTypesAndEveryScriptVerb) {
           "--script FILE", "--clock TIME", "--until STATE", "--location PATH", "--window-size WxH", "tap X Y",
           "press ", "background", "foreground", "ad watch", "store complete"})
         EXPECT_NE(help.message.find(text), std::string::npos) << text;
-    EXPECT_EQ(help.message.find(" TEXT "), std::string::npos) << help.message;
+    EXPECT_EQ(help.message.find(" TEXT"), std::string::npos) << help.message;
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {
