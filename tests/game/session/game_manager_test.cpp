@@ -50,8 +50,9 @@ protected:
 
     /// Starts a level session on the fixture location `name`.
     GameManager* StartSession(const char* name) {
-        Engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "fixtures/level_session" /
-                                   name);
+        // By the absolute path CMake gives: __FILE__ is relative to the build folder, not to where
+        // ctest runs the test.
+        Engine::Resources::SetRoot(std::filesystem::path(VANTLE_SESSION_FIXTURES) / name);
         Engine::Resources::Clear();  // both fixtures live at the same resource path
         GameDataManager::LoadLocation();
         return Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
