@@ -12,6 +12,9 @@ namespace Vantle::App {
 struct CommandLine {
     bool headless = false;
     std::string dataDir;
+    /// The data folder was named (`--data-dir`): one that cannot be used stops the run, where the
+    /// default folder falls back to a run that saves nothing.
+    bool dataDirGiven = false;
     /// The folder holding the content's "Resources/" (`--content`); empty: found at start.
     std::string contentDir;
     std::optional<std::uint64_t> seed;

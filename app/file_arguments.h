@@ -1,7 +1,8 @@
 #pragma once
-// Checks of the files named on the command line against the data folder: a trace, a screenshot or a
-// script must never be the save file (a trace opened on it truncates the player's progress before
-// the save is even read), its journal, the log, or a folder.
+// Checks of the files named on the command line: an output (a trace, a screenshot, the recorded
+// frames) must never be a file the game keeps in its data folder (the save and its journal, the log,
+// the receipts, the ad and analytics records ...), an input of the same run (the script, the
+// content), or a folder; a script must not be one of the game's files either.
 #include <optional>
 #include <string>
 
@@ -9,8 +10,8 @@
 
 namespace Vantle::App {
 
-/// Why the files of `options` (--trace, --screenshot, --script) cannot be used, as a usage message
-/// naming the option; none when they can. `options.dataDir` must be set.
+/// Why the files of `options` (--trace, --screenshot, --record, --script) cannot be used, as a usage
+/// message naming the option; none when they can. `options.dataDir` must be set.
 std::optional<std::string> CheckFileArguments(const CommandLine& options);
 
 }  // namespace Vantle::App

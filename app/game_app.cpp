@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -53,6 +55,24 @@ constexpr bool DeveloperBuild = true;
 #endif
 std::atomic<bool> stopRequested{false};
 
+// Why `folder` cannot hold the game's files, or empty. A folder that cannot be written but holds a
+// save is played from that save (the save layer keeps the changes in memory and says so).
+std::string DataFolderProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "cannot be created as a folder";
+    const std::filesystem::path probe = folder / ".vantle-write-test";
+    std::FILE* file = std::fopen(probe.c_str(), "wx");
+    if (file) {
+        std::fclose(file);
+        std::filesystem::remove(probe, ec);
+        return {};
+    }
+    if (errno == EEXIST) return {};  // a probe left by a run that was killed: the folder was writable
+    const std::string why = std::strerror(errno);
+    if (std::filesystem::exists(folder / Platform::DataFolder::SaveFileName, ec)) return {};
+    return "cannot be written (" + why + ")";
+}
+
 bool OffscreenVideo() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
@@ -90,6 +110,15 @@ void GameApp::Start() {
     if (!options.traceFile.empty()) Base::Trace::Open(options.traceFile);
     Scripts::Game::RegisterTypes();
     Platform::DataFolder::Set(options.dataDir);
+    if (!options.location.empty()) {
+        // Checked before the save is opened, like a level: a run of a location that cannot be played
+        // would play a stand-in and change the player's progress for nothing.
+        const std::string problem =
+            Scripts::Game::Managers::GameAssets::CheckLocationPlayable(options.location);
+        if (!problem.empty())
+            throw UsageError("--location \"" + options.location + "\": that location cannot be played (" +
+                             problem + ")");
+    }
     if (options.level && options.location.empty()) {
         // Checked before the save is opened: a jump to a level that cannot be played changes nothing.
         const std::string problem = Scripts::Game::Managers::GameAssets::CheckLevelPlayable(*options.level);
@@ -162,12 +191,18 @@ void GameApp::Start() {
 }
 
 void GameApp::OpenDataFolder() {
-    // A data folder that cannot be written is no reason to stop: the game plays, saves nothing, and
-    // says so on standard error (the save layer runs in memory and logs why).
+    // The default data folder that cannot be written is no reason to stop: the game plays, saves
+    // nothing, and says so on standard error (the save layer runs in memory and logs why). A folder
+    // named on the command line is the caller's choice, so one that cannot be used stops the run.
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
+    if (options.dataDirGiven) {
+        if (const std::string problem = DataFolderProblem(options.dataDir); !problem.empty())
+            throw UsageError("--data-dir '" + options.dataDir + "': " + problem);
+    }
     Base::Log::Initialize();
-    const std::string logFile = (std::filesystem::path(options.dataDir) / "vantle.log").string();
+    const std::string logFile =
+        (std::filesystem::path(options.dataDir) / Platform::DataFolder::LogFileName).string();
     try {
         Base::Log::AddFile(logFile);
     } catch (const std::exception& e) {
@@ -209,11 +244,16 @@ int GameApp::Run() {
         }
     }
     Base::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
-    if (options.headless)
-        std::printf("%s\n",
-                    RunTrace::Summary(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count())
-                        .c_str());
+    const std::size_t unsaved = UnsavedChangesAtEnd();
+    if (options.headless) {
+        std::string summary = RunTrace::Summary(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count());
+        if (unsaved > 0) summary += "; " + std::to_string(unsaved) + " change(s) lost, not saved";
+        std::printf("%s\n", summary.c_str());
+    }
+    if (unsaved > 0)
+        throw std::runtime_error("the disk refused the save: " + std::to_string(unsaved) +
+                                 " change(s) of this run were lost; the save keeps its last good state");
     if (!ScriptRunner::Failure().empty()) throw std::runtime_error(ScriptRunner::Failure());
     if (!Base::Trace::Failure().empty()) throw std::runtime_error(Base::Trace::Failure());
     if (!options.screenshotFile.empty()) {
@@ -225,6 +265,15 @@ int GameApp::Run() {
     if (options.headless && !missing.empty())
         throw std::runtime_error("a location could not be played, another was played instead: " + missing);
     return 0;
+}
+
+std::size_t GameApp::UnsavedChangesAtEnd() {
+    using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
+    if (SaveManager::UnsavedChanges() == 0) return 0;
+    // One last try: space may have come back since the last save.
+    SaveManager::BeginBatch();
+    SaveManager::EndBatch();
+    return SaveManager::UnsavedChanges();
 }
 
 void GameApp::RecordFrame(long long frame) const {

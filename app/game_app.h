@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 
@@ -50,6 +51,8 @@ private:
     void Shutdown();
     /// Writes the frame just rendered into the record folder.
     void RecordFrame(long long frame) const;
+    /// The changes of the run the save file still lacks at its end, after one more try to write them.
+    static std::size_t UnsavedChangesAtEnd();
 
     CommandLine options;
     std::unique_ptr<Engine::World> world;

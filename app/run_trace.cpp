@@ -73,8 +73,8 @@ void OnRopeConnected() {
 }
 void OnScene(Engine::Scene& scene) {
     Base::Trace::Write("scene", {{"scene", scene.Name()},
-                                   {"level", GameDataManager::CurrentLevel()},
-                                   {"location", GameDataManager::Assets().CurrentLocationPath()}});
+                                 {"level", GameDataManager::CurrentLevel()},
+                                 {"location", GameDataManager::Assets().CurrentLocationPath()}});
 }
 }  // namespace
 

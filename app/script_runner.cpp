@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "base/bounded_read.h"
 #include "base/log.h"
 #include "base/trace.h"
 #include "engine/core/application.h"
@@ -60,8 +60,21 @@ float Number(const std::string& text, const std::string& file, int line, const c
     return value;
 }
 
-// A time in seconds: finite and not negative.
+// The latest time a line may name: a year of play, far past any run, and exact in a float's steps
+// of a frame or so.
+constexpr double LatestTime = 365.0 * 24 * 3600;
+
+// A time in seconds: not negative and not past `LatestTime`.
 float Seconds(const std::string& text, const std::string& file, int line) {
+    const auto tooLate = [&] {
+        Fail(file, line,
+             "time: '" + text + "' is past the latest time a script can name (" +
+                 std::to_string(static_cast<long long>(LatestTime)) + " seconds)");
+    };
+    // Read as a double first, so that 1e308 and 99999999999999999999 both get the same clear reason.
+    char* end = nullptr;
+    const double wide = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && wide > LatestTime) tooLate();
     const float value = Number(text, file, line, "time");
     if (value < 0) Fail(file, line, "time: '" + text + "' is before the start; give 0 or more seconds");
     return value;
@@ -168,12 +181,10 @@ void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw std::runtime_error("script " + file + ": is a folder, not a file");
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("script " + file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    Engine::BoundedText text = Engine::ReadBounded(file, ScriptLimits);
+    if (!text.text) throw std::runtime_error("script " + file + ": " + text.problem);
     RunnerState& s = S();
-    s.actions = Parse(text.str(), file);
+    s.actions = Parse(*text.text, file);
     s.next = 0;
     s.file = file;
     s.failure.clear();

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bounded_read.h"
 #include "framework/core/game_state_manager.h"
 
 namespace Vantle::Engine {
@@ -32,6 +33,9 @@ namespace Vantle::App {
 
 class ScriptRunner {
 public:
+    /// How large a script may be: a line is a few words, and a million lines would outlast any run.
+    static constexpr Engine::ReadLimits ScriptLimits{16u << 20, 4096};
+
     using GameState = Tolvar::Scripts::Systems::GameStateSystem::GameState;
 
     struct Action {

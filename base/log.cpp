@@ -1,6 +1,6 @@
 #include "base/log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace Vantle::Base {
@@ -44,7 +44,9 @@ bool Log::Enabled() {
 
 void Log::AddFile(const std::string& path) {
     Initialize();
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    // Rotated at a size, one older file kept: a long run (or a full disk) never lets the log crowd
+    // out the save beside it.
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, MaxFileBytes, 1);
     sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     State().logger->sinks().push_back(sink);
     State().logger->flush_on(spdlog::level::info);

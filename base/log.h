@@ -3,6 +3,7 @@
 // settings do); warnings and errors are always written. Tests can capture what was written.
 #include <spdlog/spdlog.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     /// Switches the information lines on or off; warnings and errors are written either way.
     static void SetEnabled(bool enabled);
     static bool Enabled();
-    /// Also writes every line to `path` (appending).
+    /// How large the log file grows before it is moved to "<path>.1" (replacing the older one) and
+    /// begun afresh.
+    static constexpr std::size_t MaxFileBytes = 4u << 20;
+    /// Also writes every line to `path` (appending), rotated at `MaxFileBytes`.
     static void AddFile(const std::string& path);
 
     static void Info(const std::string& line);

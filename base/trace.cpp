@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Vantle::Base {
@@ -24,6 +25,23 @@ void Trace::Open(const std::string& path) {
     Close();
     File().open(path, std::ios::out | std::ios::trunc);
     if (!File()) throw std::runtime_error("cannot open trace file '" + path + "' for writing");
+    // A file that opens but takes nothing (a full disk, /dev/full) is found now, not after the whole
+    // run: one byte is written and the file emptied again. A pipe is left alone, its reader would get
+    // the byte.
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::fifo && type != std::filesystem::file_type::socket) {
+        File() << '\n';
+        File().flush();
+        const int error = errno;
+        const bool taken = static_cast<bool>(File());
+        File().close();
+        if (!taken)
+            throw std::runtime_error("cannot write the trace file '" + path + "'" +
+                                     (error ? std::string(": ") + std::strerror(error) : std::string()));
+        File().open(path, std::ios::out | std::ios::trunc);
+        if (!File()) throw std::runtime_error("cannot open trace file '" + path + "' for writing");
+    }
     Status() = {path, {}};
 }
 

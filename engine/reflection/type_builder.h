@@ -57,6 +57,22 @@ public:
         return *this;
     }
 
+    /// As `Field`, with a check of the value read: `check` gives an empty string for a value the type
+    /// can use, else the reason, which fails the load naming the file, object and field.
+    template <typename M, typename C, typename Check>
+    requires std::is_invocable_r_v<std::string, Check, const M&> TypeBuilder& Field(std::string name,
+                                                                                    M C::*member,
+                                                                                    Check check) {
+        Field(name, member);
+        fields.back().read = [read = std::move(fields.back().read), member, name, check](
+                                 void* target, const nlohmann::json& value, ReadContext& context) {
+            read(target, value, context);
+            ReadContext::FieldScope scope(context, name);
+            if (std::string problem = check(static_cast<T*>(target)->*member); !problem.empty())
+                context.Fail(problem);
+        };
+        return *this;
+    }
     /// Adds the fields that `B::Describe` lists, for a type that derives from `B`.
     template <typename B>
     TypeBuilder& Base() {

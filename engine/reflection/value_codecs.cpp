@@ -10,14 +10,18 @@ namespace {
 using nlohmann::json;
 
 /// Reads the numbers of a list [a, b, ...] or of an object {"x": a, ...} with exactly `keys`.
+// No authored position, scale or angle comes near a billion (objects' transforms have their own,
+// closer limit); 2^70 in a hand's mesh threw the drawing out.
+constexpr double MaxComponent = 1e9;
+
 std::vector<float> ReadComponents(const json& value, ReadContext& context,
-                                  const std::vector<const char*>& keys, const std::string& expected) {
+                                  const std::vector<const char*>& keys, const std::string& expected,
+                                  double limit = MaxComponent) {
     std::vector<float> out;
     if (value.is_array() && value.size() == keys.size()) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
             auto scope = context.Item(i);
-            out.push_back(
-                static_cast<float>(Detail::ReadNumber(value[i], context, std::numeric_limits<float>::max())));
+            out.push_back(static_cast<float>(Detail::ReadNumber(value[i], context, limit)));
         }
         return out;
     }
@@ -25,8 +29,7 @@ std::vector<float> ReadComponents(const json& value, ReadContext& context,
         for (const char* key : keys) {
             if (!value.contains(key)) context.Fail("expected " + expected + ", got " + value.dump());
             ReadContext::FieldScope scope(context, key);
-            out.push_back(static_cast<float>(
-                Detail::ReadNumber(value[key], context, std::numeric_limits<float>::max())));
+            out.push_back(static_cast<float>(Detail::ReadNumber(value[key], context, limit)));
         }
         return out;
     }
@@ -125,13 +128,17 @@ void FieldCodec<Color>::Read(const json& value, Color& out, ReadContext& context
         out = {channels[0], channels[1], channels[2], channels[3]};
         return;
     }
+    // Channels run from 0 to 1.
     if (value.is_array() && value.size() == 3) {
-        auto c = ReadComponents(value, context, {"r", "g", "b"}, "a colour");
+        auto c = ReadComponents(value, context, {"r", "g", "b"}, "a colour", 1.0);
         out = {c[0], c[1], c[2], 1};
-        return;
+    } else {
+        auto c = ReadComponents(value, context, {"r", "g", "b", "a"},
+                                "a colour [r, g, b, a] or \"#RRGGBB[AA]\"", 1.0);
+        out = {c[0], c[1], c[2], c[3]};
     }
-    auto c = ReadComponents(value, context, {"r", "g", "b", "a"}, "a colour [r, g, b, a] or \"#RRGGBB[AA]\"");
-    out = {c[0], c[1], c[2], c[3]};
+    for (float channel : {out.r, out.g, out.b, out.a})
+        if (channel < 0) context.Fail("a colour channel of " + std::to_string(channel) + " is below 0");
 }
 
 }  // namespace Vantle::Engine

@@ -1,19 +1,19 @@
 #include "engine/resources/json_file.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "base/bounded_read.h"
 #include "engine/reflection/content_error.h"
 
 namespace Vantle::Engine {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(file, "", "", "the file cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
+    BoundedText read = ReadBounded(path, ContentFileLimits);
+    if (!read.text) {
+        if (read.problem.rfind("cannot be read", 0) == 0)
+            throw ContentError(file, "", "", "the file cannot be opened");
+        throw ContentError(file, "", "", "the file " + read.problem);
+    }
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+        return nlohmann::json::parse(*read.text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file, "", "", std::string("malformed JSON: ") + e.what());
     } catch (const nlohmann::json::out_of_range& e) {

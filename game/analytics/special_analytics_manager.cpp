@@ -1,13 +1,17 @@
 #include "game/analytics/special_analytics_manager.h"
 
+#include <limits>
 #include "engine/time/time.h"
+
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/saved_value_repair.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "game/analytics/game_analytics.h"
 #include "game/analytics/game_analytics_events.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/game_data_manager.h"
 #include "game/session/level_session_hooks.h"
+#include "game/session/saturating_counter.h"
 #include "game/session/save_keys.h"
 #include "game/ui/level_reward.h"
 
@@ -19,6 +23,7 @@ using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 using Vantle::Scripts::Game::Managers::SaveKeys;
 
 namespace {
+constexpr double SecondsPerDay = 24.0 * 3600;
 using OptionalProgress = std::optional<CurrentGamePlayProgress>;
 
 struct PlaytimeMilestone {
@@ -31,9 +36,17 @@ struct PlaytimeMilestone {
 
 void SpecialAnalyticsManager::Initialize() {
     const Base::DateTime now = Engine::Time::Now();
-    firstTimeLaunchGame = SaveManager::Load<Base::DateTime>(SaveKeys::FirstTimeLaunchGame, now);
+    using Tolvar::Scripts::Systems::SaveSystem::RepairedInt;
+    using Tolvar::Scripts::Systems::SaveSystem::RepairedMoment;
+    // A first launch before any play or after now would skew the day-counted events for good; the
+    // repair is saved with the value.
+    firstTimeLaunchGame = RepairedMoment(
+        SaveKeys::FirstTimeLaunchGame, SaveManager::Load<Base::DateTime>(SaveKeys::FirstTimeLaunchGame, now),
+        Tolvar::Scripts::Systems::SaveSystem::EarliestSavedMoment, now, SecondsPerDay, now);
     SaveManager::Save(SaveKeys::FirstTimeLaunchGame, firstTimeLaunchGame);
-    totalPlayGameTime = SaveManager::Load<int>(SaveKeys::TotalPlayGameTime, 0);
+    totalPlayGameTime =
+        RepairedInt(SaveKeys::TotalPlayGameTime, SaveManager::Load<int>(SaveKeys::TotalPlayGameTime, 0), 0,
+                    std::numeric_limits<int>::max(), 0);
     playtime500EventActivated = SaveManager::Load<bool>(SaveKeys::Playtime500EventActivated, false);
     playtime800EventActivated = SaveManager::Load<bool>(SaveKeys::Playtime800EventActivated, false);
     playtime1100EventActivated = SaveManager::Load<bool>(SaveKeys::Playtime1100EventActivated, false);
@@ -53,7 +66,8 @@ void SpecialAnalyticsManager::Connect() {
 }
 
 void SpecialAnalyticsManager::CheckPlayTimeEvent() {
-    ++totalPlayGameTime;
+    // A second at a time, stopping at the top: play time never wraps round to a negative count.
+    totalPlayGameTime = Managers::SaturatingIncrement(totalPlayGameTime);
     ++counter;
     const PlaytimeMilestone milestones[] = {
         {Playtime500Seconds, playtime500EventActivated, SaveKeys::Playtime500EventActivated,

@@ -1,5 +1,7 @@
 #include "game/player/end_of_rope_controller.h"
 
+#include "engine/reflection/field_checks.h"
+
 #include <cmath>
 
 #include "engine/math/quaternion.h"
@@ -49,9 +51,10 @@ Engine::Transform* StickingPoint(Engine::Transform& hit) {
 }  // namespace
 
 void EndOfRopeController::Describe(Engine::TypeBuilder<EndOfRopeController>& t) {
-    t.Field("sphereCollider", &EndOfRopeController::sphereCollider)
-        .Field("rigidBody", &EndOfRopeController::rigidBody)
-        .Field("ropeRigidBody", &EndOfRopeController::ropeRigidBody);
+    using Engine::FieldChecks::Present;
+    t.Field("sphereCollider", &EndOfRopeController::sphereCollider, Present())
+        .Field("rigidBody", &EndOfRopeController::rigidBody, Present())
+        .Field("ropeRigidBody", &EndOfRopeController::ropeRigidBody, Present());
 }
 
 void EndOfRopeController::SetUp(Engine::SphereCollider* collider, Engine::Rigidbody* body,

@@ -143,17 +143,21 @@ void PlayerShootController::Tap(Engine::Vector2 screen) {
     const Engine::Vector3 screenPoint{screen.x, screen.y, 0};
     const Engine::Ray ray = camera->ScreenPointToRay(screenPoint);
     Engine::RaycastHit hit;
+    // The first level's lesson takes only its own taps, and only where it is in play: a location
+    // without its tutorial (a stand-in for a damaged first location, a location chosen for a run)
+    // plays freely, or no rope could ever be shot in it.
+    const bool lesson = GameDataManager::CurrentLevel() < FirstFreeLevel && tutorialManager.Get() != nullptr;
     bool accepted = false;
     Engine::Vector3 aim;
     if (Engine::Physics::Raycast(ray.origin, ray.direction, TapRayDistance,
                                  Engine::Physics::DefaultRaycastLayers, hit)) {
         aim = hit.point;
-        if (hit.transform) accepted = AcceptTutorialTap(hit.transform->gameObject().Tag());
+        if (hit.transform && lesson) accepted = AcceptTutorialTap(hit.transform->gameObject().Tag());
     } else {
         aim = camera->ScreenToWorldPoint({screen.x, screen.y, MissAimDepth});
     }
     const Engine::Vector3 direction = (aim - hand->Position()).Normalized();
-    if (GameDataManager::CurrentLevel() < FirstFreeLevel && !accepted) return;
+    if (lesson && !accepted) return;
 
     if (auto* hands = animator.Get()) hands->SetTrigger(Shoot);
     RopeController* pending = currentRope.Get();

@@ -1,5 +1,7 @@
 #include "game/session/authored_mesh.h"
 
+#include "engine/reflection/field_checks.h"
+
 #include "engine/reflection/type_builder.h"
 
 namespace Vantle::Scripts::Game::Data {
@@ -38,7 +40,7 @@ void AuthoredMeshPart::Describe(Engine::TypeBuilder<AuthoredMeshPart>& t) {
         .Field("position", &AuthoredMeshPart::position)
         .Field("rotation", &AuthoredMeshPart::rotation)
         .Field("scale", &AuthoredMeshPart::scale)
-        .Field("materialIndex", &AuthoredMeshPart::materialIndex);
+        .Field("materialIndex", &AuthoredMeshPart::materialIndex, Engine::FieldChecks::AtLeast(0));
 }
 
 void AuthoredMesh::Describe(Engine::TypeBuilder<AuthoredMesh>& t) {

@@ -9,7 +9,7 @@ using Tolvar::Scripts::Systems::SaveSystem::SaveManager;
 
 void ReportDamagedSaveValue(std::string_view key, const std::string& value, const std::string& usedInstead) {
     Base::Log::Error("Save file " + SaveManager::FileName() + ": \"" + std::string(key) + "\" holds " +
-                       value + ", which the game data cannot use; using " + usedInstead + " instead");
+                     value + ", which the game data cannot use; using " + usedInstead + " instead");
 }
 
 }  // namespace Vantle::Scripts::Game::Managers

@@ -85,6 +85,9 @@ struct GameAssets {
     /// only the content (the after-game list and the location), not the player data: a jump to a level
     /// is checked with it before anything is saved.
     static std::string CheckLevelPlayable(int level);
+    /// Empty when `path` is a location template that loads (for `SetLocationOverride`); otherwise why
+    /// not, naming the file. Like `CheckLevelPlayable`, it needs only the content.
+    static std::string CheckLocationPlayable(const std::string& path);
     /// Plays the location template at resource path `path` in every level instead of the level's
     /// own ("Test Locations/Tesla"); empty goes back to the levels' locations. For tools and tests.
     void SetLocationOverride(std::string path) { locationOverride = std::move(path); }

@@ -2,12 +2,17 @@
 // another one that loads, so that a save is never locked out by the content.
 #include "game/session/game_assets.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "base/log.h"
+#include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
 #include "game/session/level_locations.h"
+#include "game/session/location_manager.h"
 #include "game/session/locations_after_end_game_data.h"
+#include "game/session/platform_manager.h"
 
 namespace Vantle::Scripts::Game::Managers {
 namespace {
@@ -16,12 +21,41 @@ std::string LocationPath(int index) {
     return GameAssets::LocationPathPrefix + std::to_string(index + 1);
 }
 
+// What makes a location unplayable though every field reads: a platform without a walk path, or
+// whose enemies have no point to be fought from (the player walked past them, and the level could
+// not be finished the way it was made). Throws a content error naming the platform. Only a location
+// made to be played, one with its look (`locationData`), is held to it: bare arrangements of
+// platforms and enemies, as tests build them, have no walk.
+void CheckPlatforms(const LocationManager& location, const std::string& file) {
+    if (!location.LocationData()) return;
+    const Engine::GameObject& root = location.gameObject();
+    const auto platforms = root.GetComponentsInChildren<PlatformManager>();
+    if (platforms.empty())
+        throw Engine::ContentError(file, root.Name(), "",
+                                   "no platform (no PlatformManager); a location needs one");
+    for (const PlatformManager* platform : platforms) {
+        const Engine::GameObject& object = platform->gameObject();
+        const std::string where = root.Name() + "/" + object.Name();
+        const auto points = object.GetComponentsInChildren<PathPoint>();
+        if (points.empty())
+            throw Engine::ContentError(file, where, "", "the platform has no walk path (no PathPoint)");
+        const bool fightPoint = std::any_of(points.begin(), points.end(), [](const PathPoint* p) {
+            return p->PathPointType() == Game::PathPointType::Enemies;
+        });
+        if (!fightPoint && !object.GetComponentsInChildren<Controllers::Enemy::IEnemy>().empty())
+            throw Engine::ContentError(
+                file, where, "pathPointType",
+                "the platform has enemies but no PathPoint of type Enemies to fight them from");
+    }
+}
+
 // The template at `path`, or null with the reason (naming the file) in `problem`.
 LocationManager* TryLocation(const std::string& path, std::string& problem) {
     const std::string file = "content/Resources/" + path + ".json";
     LocationManager* location = nullptr;
     try {
         location = Engine::Resources::Load<LocationManager>(path);
+        if (location) CheckPlatforms(*location, path + ".json");
     } catch (const std::exception& e) {
         problem = path + ": " + e.what();
         return nullptr;
@@ -60,12 +94,12 @@ void GameAssets::LoadLocation(int locationIndex, int level) {
             currentLocation = location;
             currentLocationPath = path;
             Base::Log::Error("GameDataManager: level " + std::to_string(level) +
-                               " cannot play its location (" + problem + "); it plays " + path + " instead");
+                             " cannot play its location (" + problem + "); it plays " + path + " instead");
             return;
         }
     }
     Base::Log::Error("GameDataManager: level " + std::to_string(level) + " cannot play its location (" +
-                       problem + "), and no other location loads");
+                     problem + "), and no other location loads");
 }
 
 std::string GameAssets::CheckLevelPlayable(int level) {
@@ -87,6 +121,18 @@ std::string GameAssets::CheckLevelPlayable(int level) {
     std::string problem;
     if (!TryLocation(LocationPath(LocationIndexForLevel(level, after, AuthoredLocationsCount)), problem))
         return problem;
+    return {};
+}
+
+std::string GameAssets::CheckLocationPlayable(const std::string& path) {
+    // A resource path stays under the content's root: no absolute path, no step up out of it.
+    const std::filesystem::path asPath(path);
+    if (path.empty() || asPath.is_absolute() ||
+        std::any_of(asPath.begin(), asPath.end(), [](const auto& part) { return part == ".."; }))
+        return "'" + path +
+               "' is not a resource path under the content's Resources/ (such as \"Locations/Location 12\")";
+    std::string problem;
+    if (!TryLocation(path, problem)) return problem;
     return {};
 }
 

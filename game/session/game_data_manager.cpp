@@ -36,6 +36,7 @@ void GameDataManager::Initialize() {
     progress.CheckLocationIndex(assets.locationsAfterEndGame);
     shop.CheckSelection();
     offers.CheckIndices();
+    offers.CheckTargets(progress.currentLevel);
     // The no-ads product asset ("Purchase System/Product No Ads") is loaded here once the purchase
     // service's product type exists; until then the main menu has no product to offer.
     LoadLocation();

@@ -1,4 +1,5 @@
 // Fields of the game session's data assets and scene components, as authored in content.
+#include "engine/reflection/field_checks.h"
 #include "engine/reflection/type_builder.h"
 #include "game/session/hands_data.h"
 #include "game/session/location_data.h"
@@ -25,7 +26,7 @@ void Data::HandsData::Describe(TypeBuilder<HandsData>& t) {
 void Data::LocationData::Describe(TypeBuilder<LocationData>& t) {
     t.Field("skyBox", &LocationData::skyBox)
         .Field("fogColor", &LocationData::fogColor)
-        .Field("enemyTextureDatas", &LocationData::enemyTextureDatas)
+        .Field("enemyTextureDatas", &LocationData::enemyTextureDatas, Engine::FieldChecks::NotEmpty())
         .Field("locationType", &LocationData::locationType);
 }
 
@@ -57,7 +58,8 @@ void Data::NotificationsData::Describe(TypeBuilder<NotificationsData>& t) {
 void Data::SpecialEnemySkinData::Describe(TypeBuilder<SpecialEnemySkinData>& t) {
     t.Field("specialSkinPreview", &SpecialEnemySkinData::specialSkinPreview)
         .Field("previewColor", &SpecialEnemySkinData::previewColor)
-        .Field("enemyTextureDatas", &SpecialEnemySkinData::enemyTextureDatas);
+        .Field("enemyTextureDatas", &SpecialEnemySkinData::enemyTextureDatas,
+               Engine::FieldChecks::NotEmpty());
 }
 
 void Data::SpecialRopeSkinData::Describe(TypeBuilder<SpecialRopeSkinData>& t) {

@@ -92,7 +92,7 @@ bool SkinShop::CanAffordLockedSkin(float money) const {
 void SkinShop::UnlockSkin(int skinIndex) {
     if (!IsValidIndex(skinIndex)) {
         Base::Log::Error("GameDataManager::UnlockSkin: no skin " + std::to_string(skinIndex) +
-                           " (there are " + std::to_string(hands.size()) + ")");
+                         " (there are " + std::to_string(hands.size()) + ")");
         return;
     }
     HandsData& skin = *hands[static_cast<std::size_t>(skinIndex)];
@@ -117,8 +117,7 @@ void SkinShop::UnlockSkin(int skinIndex) {
 void SkinShop::ChangeSkin(int skinIndex) {
     if (!IsValidIndex(skinIndex) || !hands[static_cast<std::size_t>(skinIndex)]->Unlocked()) {
         Base::Log::Error("GameDataManager::ChangeSkin: skin " + std::to_string(skinIndex) +
-                           " is not an owned skin; the selection stays at " +
-                           std::to_string(currentSkinIndex));
+                         " is not an owned skin; the selection stays at " + std::to_string(currentSkinIndex));
         return;
     }
     currentSkinIndex = skinIndex;

@@ -1,11 +1,14 @@
 #include "game/session/special_skin_offers.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "base/log.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/saved_value_repair.h"
 #include "game/session/damaged_save_value.h"
 #include "game/session/game_data_hooks.h"
 #include "game/session/saturating_counter.h"
@@ -56,6 +59,23 @@ void SpecialSkinOffers::SetUpOnFirstRun(int currentLevel) {
     }
 }
 
+void SpecialSkinOffers::CheckTargets(int currentLevel) {
+    const std::tuple<std::string_view, int*, int> targets[] = {
+        {SaveKeys::TargetLevelForSpecialEnemySkin, &targetLevelForSpecialEnemySkin,
+         SpecialEnemySkinLevelOffset},
+        {SaveKeys::TargetLevelForSpecialRopeSkin, &targetLevelForSpecialRopeSkin,
+         SpecialRopeSkinLevelOffset}};
+    for (auto [key, target, offset] : targets) {
+        if (*target <= SaturatingAdd(currentLevel, 10)) continue;
+        const int repaired = FirstOfferLevel(currentLevel, offset);
+        Tolvar::Scripts::Systems::SaveSystem::ReportRepairedValue(
+            key, std::to_string(*target),
+            "is further ahead than an offer can be from level " + std::to_string(currentLevel),
+            "level " + std::to_string(repaired));
+        *target = repaired;
+    }
+}
+
 void SpecialSkinOffers::CheckIndices() {
     if (currentSpecialEnemySkinIndex < -1 ||
         currentSpecialEnemySkinIndex >= static_cast<int>(specialEnemySkins.size())) {
@@ -99,7 +119,7 @@ bool SpecialSkinOffers::CheckLevelForSpecialRopeSkin(int currentLevel) {
 void SpecialSkinOffers::ActivateSpecialEnemySkin() {
     if (specialEnemySkins.empty()) {
         Base::Log::Error("GameDataManager: no special enemy skin in \"" +
-                           std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
+                         std::string(SpecialEnemySkinsFolder) + "\"; the offer cannot be given");
         return;
     }
     currentSpecialEnemySkinIndex = Engine::Random::Range(0, static_cast<int>(specialEnemySkins.size()));
@@ -110,8 +130,8 @@ void SpecialSkinOffers::ActivateSpecialEnemySkin() {
 
 void SpecialSkinOffers::ActivateSpecialRopeSkin() {
     if (specialRopeSkins.empty()) {
-        Base::Log::Error("GameDataManager: no special rope skin in \"" +
-                           std::string(SpecialRopeSkinsFolder) + "\"; the offer cannot be given");
+        Base::Log::Error("GameDataManager: no special rope skin in \"" + std::string(SpecialRopeSkinsFolder) +
+                         "\"; the offer cannot be given");
         return;
     }
     currentSpecialRopeSkinIndex = Engine::Random::Range(0, static_cast<int>(specialRopeSkins.size()));

@@ -45,6 +45,9 @@ public:
     void SetUpOnFirstRun(int currentLevel);
     /// Active indices that name no loaded skin are logged and replaced by none.
     void CheckIndices();
+    /// A saved target level further ahead than an offer can be from `currentLevel` (one step of
+    /// ten past it) would never come round: it is moved to the next offer level, with a log line.
+    void CheckTargets(int currentLevel);
     /// Whether to offer a special enemy skin at `currentLevel`; moves the target on by ten levels
     /// when it does.
     bool CheckLevelForSpecialEnemySkin(int currentLevel);

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "platform/files/data_folder.h"
+
 namespace Vantle::Platform {
 
 namespace {
 std::filesystem::path FileOf(const std::filesystem::path& dataFolder, const std::string& name) {
-    return dataFolder.empty() ? std::filesystem::path() : dataFolder / "analytics" / (name + ".jsonl");
+    return dataFolder.empty() ? std::filesystem::path()
+                              : dataFolder / DataFolder::AnalyticsFolderName / (name + ".jsonl");
 }
 }  // namespace
 

@@ -13,8 +13,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     {
         std::ofstream out(temp, std::ios::trunc);
         out << text;
+        // Closed before the check: the last of the text leaves the buffer only then, and a full disk
+        // refuses it there; renaming a cut-off copy over the good file lost it.
+        out.close();
         if (!out) {
             error = "cannot write " + temp.string();
+            std::filesystem::remove(temp, ec);
             return false;
         }
     }

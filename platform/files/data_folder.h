@@ -2,12 +2,42 @@
 // The folder the local service layers keep their files in (ads.jsonl, analytics/, store.json,
 // notifications.json). The application sets it from --data-dir before the services start; left
 // empty (tests), the services keep everything in memory.
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 namespace Vantle::Platform {
 
 class DataFolder {
 public:
+    /// The save file (its journal, write-ahead log and shared memory beside it take its name and a
+    /// suffix).
+    static constexpr std::string_view SaveFileName = "save.db";
+    /// The game's log.
+    static constexpr std::string_view LogFileName = "vantle.log";
+    /// The local ad network's record of requests and outcomes.
+    static constexpr std::string_view AdsFileName = "ads.jsonl";
+    /// The local billing store's receipts.
+    static constexpr std::string_view StoreFileName = "store.json";
+    /// The device's pending local notifications.
+    static constexpr std::string_view NotificationsFileName = "notifications.json";
+    /// The folder of the analytics services' files ("analytics/firebase.jsonl" ...).
+    static constexpr std::string_view AnalyticsFolderName = "analytics";
+    /// A file or folder of the game's and what it holds, for messages.
+    struct OwnedName {
+        std::string_view name;
+        std::string_view what;
+    };
+    /// Every name above: a file in the folder whose name begins with one of them is the game's (a
+    /// journal, a copy moved aside, a rotated log), and so is everything in the analytics folder.
+    static constexpr std::array<OwnedName, 6> OwnedNames = {
+        {{SaveFileName, "the save file"},
+         {LogFileName, "the game's log"},
+         {AdsFileName, "the ad network's record"},
+         {StoreFileName, "the purchase receipts"},
+         {NotificationsFileName, "the pending notifications"},
+         {AnalyticsFolderName, "the analytics records"}}};
+
     /// Sets the folder; an empty path keeps the services' files in memory only.
     static void Set(std::filesystem::path folder) { path = std::move(folder); }
     /// The folder, or empty.

@@ -3,6 +3,7 @@
 // a person or a test to read. Each line is flushed as it is written, so a crash loses nothing.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,9 +14,13 @@ class JsonLinesFile {
 public:
     /// A file that writes nothing (tests that only look at callbacks).
     JsonLinesFile() = default;
+    /// How large a file grows before it is moved to "<path>.1" (replacing the older one) and begun
+    /// afresh: these records must never crowd out the save on a small disk.
+    static constexpr std::uintmax_t MaxFileBytes = 4u << 20;
+
     /// Appends to `path`, creating its folder. An empty path writes nothing. A file that cannot be
     /// opened is reported once to stderr and then ignored: a log must never stop the game.
-    explicit JsonLinesFile(std::filesystem::path path);
+    explicit JsonLinesFile(std::filesystem::path path, std::uintmax_t maxBytes = MaxFileBytes);
 
     /// Writes one record as one line.
     void Write(const nlohmann::json& record);
@@ -26,8 +31,11 @@ public:
 
 private:
     void WriteLine(const std::string& line);
+    void Rotate();
 
     std::filesystem::path path;
+    std::uintmax_t maxBytes = MaxFileBytes;
+    std::uintmax_t size = 0;
     std::ofstream out;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "platform/files/data_folder.h"
 #include "platform/save/save_database.h"
 #include "platform/save/save_value_type.h"
 #include "platform/save/stored_value.h"
@@ -26,7 +27,7 @@ namespace Vantle::Platform {
 class SaveFile {
 public:
     /// The file's name inside the data folder.
-    static constexpr std::string_view FileName = "save.db";
+    static constexpr std::string_view FileName = DataFolder::SaveFileName;
 
     /// Opens (creating as needed) "save.db" in `dataDir`. A damaged file, one that is not a database
     /// or one of another program is moved aside and a fresh file is started with every row of it that

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/command_line.h"
 
 using Vantle::App::ParseCommandLine;
@@ -58,6 +63,12 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--bot", "--reaction", "0.3"}, "--reaction"},
         {{"--bot", "--aim-noise", "-5"}, "--aim-noise"},
         {{"--human"}, "--bot"},
+        // An empty value named nothing and was taken as "not given".
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--trace", ""}, "--trace"},
+        {{"--until", ""}, "--until"},
+        {{"--location", ""}, "--location"},
+        {{"--level", "99999999999"}, "--level"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -96,6 +107,78 @@ TEST(CommandLineTest, TheBotPlaysAsAPersonOnlyWhenAsked) {
     ASSERT_FALSE(custom.exitCode) << custom.message;
     EXPECT_FLOAT_EQ(custom.options.botSettings.aimNoisePx, 15);
     EXPECT_FLOAT_EQ(custom.options.botSettings.reactionMaxSeconds, 0.4f);
+}
+
+TEST(CommandLineTest, OutputsNeverReplaceTheGamesFilesOrTheRunsInputs) {
+    const std::string content = VANTLE_CONTENT_DIR;
+    const std::string location = content + "/Resources/Locations/Location 1.json";
+    struct Case {
+        std::vector<const char*> args;
+        const char* mentions;
+    };
+    // Each of these replaced a file of the player's or of the run with trace lines or a picture.
+    const Case cases[] = {
+        {{"--trace", "/tmp/d/store.json"}, "store.json"},
+        {{"--trace", "/tmp/d/notifications.json"}, "notifications.json"},
+        {{"--trace", "/tmp/d/ads.jsonl"}, "ads.jsonl"},
+        {{"--trace", "/tmp/d/analytics/firebase.jsonl"}, "analytics"},
+        {{"--trace", "/tmp/d/./analytics/../analytics/appsflyer.jsonl"}, "analytics"},
+        {{"--trace", "/tmp/d/save.db-shm"}, "save.db"},
+        {{"--trace", "/tmp/d/save.db-wal"}, "save.db"},
+        {{"--screenshot", "/tmp/d/vantle.log.1"}, "vantle.log"},
+        {{"--trace", "/tmp/d/store.json.damaged-20260101-000000"}, "store.json"},
+        {{"--script", "/tmp/d/ads.jsonl"}, "ads.jsonl"},
+        {{"--script", "/tmp/run.script", "--trace", "/tmp/run.script"}, "the run's script"},
+        {{"--script", "/tmp/run.script", "--screenshot", "/tmp/../tmp/run.script"}, "the run's script"},
+        {{"--content", content.c_str(), "--trace", location.c_str()}, "content"},
+        {{"--content", content.c_str(), "--record", content.c_str()}, "content"},
+        {{"--record", "/tmp/d"}, "data folder"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args{"--data-dir", "/tmp/d"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = Parse(args);
+        ASSERT_TRUE(r.exitCode) << c.args.back();
+        EXPECT_EQ(*r.exitCode, 2) << c.args.back();
+        EXPECT_NE(r.message.substr(0, r.message.find('\n')).find(c.mentions), std::string::npos) << r.message;
+    }
+    // Beside them, in the data folder or elsewhere, is fine.
+    for (const char* trace : {"/tmp/d/trace.jsonl", "/tmp/d-store.json", "/tmp/analytics.jsonl"}) {
+        auto r = Parse({"--data-dir", "/tmp/d", "--trace", trace, "--record", "/tmp/frames"});
+        EXPECT_FALSE(r.exitCode) << r.message;
+    }
+}
+
+TEST(CommandLineTest, ALinkToTheGamesFileIsTheGamesFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vantle-links-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    { std::ofstream(dir / "store.json") << "{}"; }
+    fs::create_hard_link(dir / "store.json", dir / "receipts.json");
+    fs::create_symlink(dir / "store.json", dir / "link.json");
+    for (const char* name : {"receipts.json", "link.json"}) {
+        const std::string trace = (dir / name).string();
+        auto r = Parse({"--data-dir", dir.c_str(), "--trace", trace.c_str()});
+        EXPECT_EQ(r.exitCode, 2) << name;
+        EXPECT_NE(r.message.find("purchase receipts"), std::string::npos) << r.message;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, OnlyANamedDataFolderIsTheCallersChoice) {
+    EXPECT_FALSE(Parse({}).options.dataDirGiven);
+    EXPECT_TRUE(Parse({"--data-dir", "/tmp/d"}).options.dataDirGiven);
+}
+
+TEST(CommandLineTest, HelpNamesValueTypesAndEveryScriptVerb) {
+    auto help = Parse({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text :
+         {"--seed INT", "--frames INT", "--level INT", "--levels INT", "--data-dir DIR", "--trace FILE",
+          "--script FILE", "--clock TIME", "--until STATE", "--location PATH", "--window-size WxH", "tap X Y",
+          "press ", "background", "foreground", "ad watch", "store complete"})
+        EXPECT_NE(help.message.find(text), std::string::npos) << text;
+    EXPECT_EQ(help.message.find(" TEXT"), std::string::npos) << help.message;
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -56,8 +57,9 @@ protected:
         o.traceFile = (dir / "trace.jsonl").string();
         return o;
     }
-    // A content folder like the game's, without the location file `missing` (links, not copies).
-    std::filesystem::path ContentWithout(const std::string& missing) {
+    // A content folder like the game's, with the location file `changed` left out or, with `text`,
+    // written with that text (links to the rest, not copies).
+    std::filesystem::path ContentWithout(const std::string& changed, const std::string& text = {}) {
         const std::filesystem::path real = std::filesystem::path(std::getenv("VANTLE_CONTENT")) / "Resources";
         const std::filesystem::path copy = dir / "content" / "Resources";
         std::filesystem::create_directories(copy / "Locations");
@@ -65,8 +67,9 @@ protected:
             if (entry.path().filename() != "Locations")
                 std::filesystem::create_symlink(entry.path(), copy / entry.path().filename());
         for (const auto& entry : std::filesystem::directory_iterator(real / "Locations"))
-            if (entry.path().filename() != missing)
+            if (entry.path().filename() != changed)
                 std::filesystem::create_symlink(entry.path(), copy / "Locations" / entry.path().filename());
+        if (!text.empty()) std::ofstream(copy / "Locations" / changed) << text;
         return dir / "content";
     }
     // The "location" of every scene load in the trace.
@@ -102,6 +105,86 @@ TEST_F(LevelChoiceTest, LevelWhoseLocationIsMissingPlaysAStandInReportsItAndTheS
     ASSERT_FALSE(locations.empty());
     EXPECT_NE(locations.front(), "Locations/Location 10");
     EXPECT_EQ(locations.front().rfind("Locations/Location ", 0), 0u);
+}
+
+TEST_F(LevelChoiceTest, TheFirstLevelIsWonOnAStandInOrAChosenLocation) {
+    // The first level's lesson took only its own taps: on another location no rope could be shot,
+    // and the run never ended.
+    struct Case {
+        const char* what;
+        const char* damagedFirstLocation;  // null: the content as it is
+        const char* location;              // --location, or null
+    };
+    const Case cases[] = {
+        {"a damaged first location", "{ broken", nullptr},
+        {"a chosen location", nullptr, "Locations/Location 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        CommandLine o = Options(1);
+        o.frames = 60 * 120;
+        if (c.damagedFirstLocation)
+            o.contentDir = ContentWithout("Location 1.json", c.damagedFirstLocation).string();
+        if (c.location) o.location = c.location;
+        try {
+            GameApp app(o);
+            app.Run();
+        } catch (const std::exception& e) {
+            // A headless run reports the stand-in; the level was played all the same.
+            EXPECT_NE(std::string(e.what()).find("Locations/Location 1"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(SavedLevel(), 2) << "level 1 was won";
+    }
+}
+
+TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNamingThePlatform) {
+    // Each was played without a word, and lost over and over.
+    const std::string real = [] {
+        std::ifstream in(std::filesystem::path(std::getenv("VANTLE_CONTENT")) /
+                         "Resources/Locations/Location 10.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    auto damaged = [&](const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json doc = nlohmann::json::parse(real, nullptr, true, /*ignore_comments=*/true);
+        change(doc);
+        return doc.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"the fight point's type removed", damaged([](nlohmann::json& d) {
+             d["children"][0]["children"][2]["components"][0].erase("pathPointType");
+         }),
+         "no PathPoint of type Enemies"},
+        {"a platform's objects emptied",
+         damaged([](nlohmann::json& d) { d["children"][0]["children"] = nlohmann::json::array(); }),
+         "no walk path"},
+        {"the ground sunk under itself",
+         damaged([](nlohmann::json& d) { d["children"][0]["children"][0]["transform"]["scale"][1] = -1.0; }),
+         "scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        CommandLine o = Options(1);
+        o.contentDir = ContentWithout("Location 10.json", c.text).string();
+        o.level = 10;
+        GameApp app(o);
+        try {
+            app.Run();
+            ADD_FAILURE() << "the level was played";
+        } catch (const Vantle::App::UsageError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Location 10.json"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+        }
+    }
 }
 
 TEST_F(LevelChoiceTest, JumpToALevelThatCannotBePlayedExitsWithUsageAndLeavesTheSave) {

@@ -104,4 +104,17 @@ TEST_F(ScriptRunTest, ARateUsPopupClosedAfterItsFirstSecondLeavesTheRewardToDoub
     EXPECT_EQ(gains[1], gains[0]);
 }
 
+TEST_F(ScriptRunTest, AnEndlessScriptIsRefusedAtOnce) {
+    // /dev/zero grew the run's memory without end; a script is a few words a line.
+    options.scriptFile = "/dev/zero";
+    Vantle::App::GameApp app(options);
+    try {
+        app.Run();
+        ADD_FAILURE() << "the run played";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("script /dev/zero: line 1 is longer than"), std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace

@@ -58,6 +58,10 @@ TEST(ScriptRunnerTest, BadLinesNameTheFileTheLineAndTheField) {
         {"Game+-2 background", "before the start"},
         {"1 tap inf 2", "tap x"},
         {"1 tap 1 1e999", "tap y"},
+        // Beyond a float, and within one but rounded: both the same reason, neither played.
+        {"1e308 tap 1 2", "past the latest time"},
+        {"99999999999999999999 tap 1 2", "past the latest time"},
+        {"Game+1e308 background", "past the latest time"},
     };
     for (const Case& c : cases) {
         try {

@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
         bool met = false;
         std::string text = Summary(levels, played, goals, met);
         const int errors = static_cast<int>(std::count_if(
-            played.begin(), played.end(), [](const RunSummary& r) {
-            return r.result == "error"; }));
+            played.begin(), played.end(), [](const RunSummary& r) { return r.result == "error"; }));
         if (errors)
             text += std::to_string(errors) + " runs failed to play; their folders are in " +
                     (out / "runs").string() + "\n";
@@ -117,8 +116,7 @@ int main(int argc, char** argv) {
         // The cores kept busy: the CPU time of the games (waited-for children) over the wall time.
         rusage children{};
         getrusage(RUSAGE_CHILDREN, &children);
-        auto seconds = [](const timeval& t) {
-            return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
         const double cpu = seconds(children.ru_utime) + seconds(children.ru_stime);
         char timing[200];
         std::snprintf(timing, sizeof timing,

@@ -82,8 +82,8 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
         Base::Log::Warning("Compiled programs are not kept for the next start: " + problem);
     if (programCache->Usable())
         Base::Log::Info("Renderer: " + std::to_string(programCache->Restored()) +
-                  " program(s) from the kept binaries, " + std::to_string(programCache->Kept()) +
-                  " compiled and kept");
+                        " program(s) from the kept binaries, " + std::to_string(programCache->Kept()) +
+                        " compiled and kept");
 }
 
 ForwardRenderer::~ForwardRenderer() {

@@ -42,7 +42,13 @@ void GameCurrencyManager::SetCurrencyAmount(float value) {
     if (delta > 0) delta *= currencyMultiplier;
     // A NaN change (a broken multiplier) changes nothing; the amount stops at the top.
     if (std::isnan(delta)) delta = 0;
-    delta = std::min(delta, MaxCurrencyAmount - currencyAmount);
+    if (delta > MaxCurrencyAmount - currencyAmount) {
+        // Past 2^24 a float amount loses its last digits: the money stops there, and says so.
+        Vantle::Base::Log::Warning(
+            fmt::format("GameCurrencyManager: money stops at {}; a gain of {} was cut to {}",
+                        MaxCurrencyAmount, delta, MaxCurrencyAmount - currencyAmount));
+        delta = MaxCurrencyAmount - currencyAmount;
+    }
     currencyAmount += delta;
     // Saved at each change as well as on the way to the background: a crash must not lose money.
     SaveCurrencyAmount();

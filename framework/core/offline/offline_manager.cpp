@@ -1,18 +1,33 @@
 #include "framework/core/offline/offline_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/time.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/bootstrap/tolvar_resources_paths.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/saved_value_repair.h"
 #include "framework/core/save/tolvar_save_keys.h"
 
 namespace Tolvar::Scripts::Systems::OfflineSystem {
 
 using SaveSystem::SaveManager;
 using SaveSystem::TolvarSaveKeys;
+
+namespace {
+// A saved moment that is not a number or lies more than a day ahead (a damaged save, a clock set
+// back) is taken as now: the time away counts from this launch.
+double CheckedTime(std::string_view key, double saved, double now) {
+    if (std::isfinite(saved) && saved <= now + 24.0 * 3600) return saved;
+    SaveSystem::ReportRepairedValue(key, fmt::format("{}", saved),
+                                    std::isfinite(saved) ? "lies in the future" : "is not a time",
+                                    "the present time");
+    return now;
+}
+}  // namespace
 
 double OfflineManager::NowSeconds() {
     return static_cast<double>(Vantle::Engine::Time::Now().ticks / Vantle::Base::DateTime::TicksPerSecond);
@@ -36,8 +51,11 @@ void OfflineManager::ProcessGoToOfflineAction() {
 
 void OfflineManager::CheckOfflineThreshold() {
     double now = NowSeconds();
-    lastTimeOnlineEarnings = SaveManager::Load<double>(TolvarSaveKeys::LastTimeOnlineEarnings, now);
-    lastTimeOnline = SaveManager::Load<double>(TolvarSaveKeys::LastTimeOnline, now);
+    lastTimeOnlineEarnings =
+        CheckedTime(TolvarSaveKeys::LastTimeOnlineEarnings,
+                    SaveManager::Load<double>(TolvarSaveKeys::LastTimeOnlineEarnings, now), now);
+    lastTimeOnline = CheckedTime(TolvarSaveKeys::LastTimeOnline,
+                                 SaveManager::Load<double>(TolvarSaveKeys::LastTimeOnline, now), now);
     offlineTime = static_cast<float>(now - lastTimeOnline);
     const int minDelta = settings->minDeltaSeconds;
     const int maxDelta = settings->maxDeltaSeconds;

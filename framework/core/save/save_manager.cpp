@@ -43,6 +43,10 @@ const std::string& SaveManager::FileName() {
     return File().Name();
 }
 
+std::size_t SaveManager::UnsavedChanges() {
+    return file ? file->WaitingChanges() : 0;
+}
+
 bool SaveManager::InMemory() {
     return !file || file->InMemory();
 }

@@ -38,6 +38,9 @@ public:
     static const std::string& FileName();
     /// True when nothing saved survives the run (the file could not be used, or before `Open`).
     static bool InMemory();
+    /// Changes the file does not hold yet: those of an open batch and those the disk refused (they
+    /// read back as saved and go with the next write). 0 before `Open`.
+    static std::size_t UnsavedChanges();
 
     /// Stores `value` under `identifier`, replacing any value of any type. Saving an empty optional
     /// record stores the "none" record.

@@ -1,5 +1,6 @@
 #include "framework/services/advertising/advertising_manager.h"
 
+#include <limits>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/core/bootstrap/tolvar_core.h"
 #include "framework/core/save/save_manager.h"
+#include "framework/core/save/saved_value_repair.h"
 #include "framework/core/save/shared_save_keys.h"
 #include "framework/services/advertising/ad_analytics_events.h"
 #include "framework/services/advertising/advertising_manager_behaviour.h"
@@ -68,7 +70,7 @@ void AdvertisingManager::CreateNetwork() {
         s = asset->Settings();
     if (fillOverride) s.fill = *fillOverride;
     network = std::make_unique<Vantle::Platform::LocalAdNetwork>(
-        s, Vantle::Platform::DataFolder::File("ads.jsonl"));
+        s, Vantle::Platform::DataFolder::File(Vantle::Platform::DataFolder::AdsFileName));
 }
 
 void AdvertisingManager::CreateOverlay() {
@@ -293,11 +295,14 @@ void AdvertisingManager::OnRevenuePaid(const AdInfo& info) {
 }
 
 int AdvertisingManager::WatchedAdsCounter() {
-    return SaveManager::Load<int>(AdsWatchCounterSaveKey, 0);
+    return SaveSystem::RepairedInt(AdsWatchCounterSaveKey, SaveManager::Load<int>(AdsWatchCounterSaveKey, 0),
+                                   0, std::numeric_limits<int>::max(), 0);
 }
 
 void AdvertisingManager::IncrementAdsWatchCounter() {
-    const int n = WatchedAdsCounter() + 1;
+    // Stops at the top instead of wrapping round.
+    const int count = WatchedAdsCounter();
+    const int n = count < std::numeric_limits<int>::max() ? count + 1 : count;
     CheckAdsWatchEvent(n);
     SaveManager::Save(AdsWatchCounterSaveKey, n);
 }

@@ -16,7 +16,8 @@ void LocalNotificationsManager::SetUp() {
     if (isSetUp) return;
     isSetUp = true;
     NotificationsDelayMultiplier = 1;
-    DeviceNotifications::Open(Vantle::Platform::DataFolder::File("notifications.json"));
+    DeviceNotifications::Open(
+        Vantle::Platform::DataFolder::File(Vantle::Platform::DataFolder::NotificationsFileName));
     CancelAllNotifications();
     OfflineSystem::OfflineManager::OnReturnToOnline += &LocalNotificationsManager::CancelAllNotifications;
     SetupChannel();

@@ -27,8 +27,8 @@ void PurchaseManager::Initialize() {
     Vantle::Platform::LocalStoreSettings storeSettings =
         local ? local->Settings() : Vantle::Platform::LocalStoreSettings{};
     if (outcomeOverride) storeSettings.outcome = *outcomeOverride;
-    store = std::make_unique<Vantle::Platform::LocalStore>(storeSettings,
-                                                           Vantle::Platform::DataFolder::File("store.json"));
+    store = std::make_unique<Vantle::Platform::LocalStore>(
+        storeSettings, Vantle::Platform::DataFolder::File(Vantle::Platform::DataFolder::StoreFileName));
     std::vector<Vantle::Platform::StoreProductDefinition> products;
     for (const auto& product : settings->Products())
         if (product)

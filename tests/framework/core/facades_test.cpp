@@ -186,4 +186,37 @@ TEST_F(FacadesTest, GraphicsProfilesNeedStrictlyMoreMemoryThanTheirThreshold) {
     EXPECT_EQ(Application::ScreenHeight(), 1632);
 }
 
+TEST_F(FacadesTest, ASavedTimeAwayThatIsNoTimeCountsFromThisLaunch) {
+    using OfflineSystem::OfflineManager;
+    using D = std::numeric_limits<double>;
+    const double now = static_cast<double>(Vantle::Engine::Time::Now().ticks / 10'000'000);
+    // Infinities made the time away infinite or negative; a time far ahead held the earnings back.
+    for (double saved : {D::infinity(), -D::infinity(), D::quiet_NaN(), now + 1e9}) {
+        SCOPED_TRACE(saved);
+        SaveManager::Save<double>("TV_LTO", saved);
+        SaveManager::Save<double>("TV_LTOE", saved);
+        Vantle::Base::Log::StartCapture();
+        Relaunch();
+        const auto lines = Vantle::Base::Log::StopCapture();
+        EXPECT_EQ(OfflineManager::OfflineTime(), 0.0f);
+        EXPECT_FALSE(OfflineManager::IsOfflineThresholdPassed());
+        for (const char* key : {"\"TV_LTO\"", "\"TV_LTOE\""})
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(key) != std::string::npos;
+            })) << key;
+    }
+}
+
+TEST_F(FacadesTest, MoneyStopsAtTheTopOfItsExactRangeAndSaysSo) {
+    using GameCurrencySystem::GameCurrencyManager;
+    Launch();
+    GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::MaxCurrencyAmount - 10);
+    Vantle::Base::Log::StartCapture();
+    GameCurrencyManager::SetCurrencyAmount(GameCurrencyManager::CurrencyAmount() + 50);
+    const auto lines = Vantle::Base::Log::StopCapture();
+    EXPECT_EQ(GameCurrencyManager::CurrencyAmount(), GameCurrencyManager::MaxCurrencyAmount);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("money stops at 16777216"), std::string::npos) << lines.back();
+}
+
 }  // namespace

@@ -2,12 +2,15 @@
 // their analytics, the watch counter, no-ads, and the game frozen under an ad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
 #include "framework/core/pubsub/pub_sub_manager.h"
@@ -223,5 +226,24 @@ TEST_F(AdvertisingManagerTest, TheNoAdsPurchaseTakesTheBannerAtOnceAndLeavesRewa
     EXPECT_FALSE(network.BannerVisible()) << "the banner does not come back after the video";
 }
 
+TEST_F(AdvertisingManagerTest, AWatchCountThatIsNoCountIsRepairedAndTheCountStopsAtTheTop) {
+    // -1 was counted on from, with a word to no one.
+    SaveManager::Save(AdvertisingManager::AdsWatchCounterSaveKey, -1);
+    Base::Log::StartCapture();
+    EXPECT_EQ(AdvertisingManager::WatchedAdsCounter(), 0);
+    const auto lines = Base::Log::StopCapture();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("\"TV_AWC\" holds -1"), std::string::npos) << lines.back();
+    // The top wrapped round to a negative count at the next watched ad.
+    SaveManager::Save(AdvertisingManager::AdsWatchCounterSaveKey, std::numeric_limits<int>::max());
+    Launch();
+    RunUntil(6);
+    AdvertisingManager::ShowRewardedAd("revive", nullptr);
+    RunUntil(9.2);
+    EXPECT_EQ(SaveManager::Load<int>(AdvertisingManager::AdsWatchCounterSaveKey, 0),
+              std::numeric_limits<int>::max());
+}
+
 }  // namespace
+
 }  // namespace Vantle::Testing

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/time/time.h"
 #include "framework/core/save/save_manager.h"
 #include "framework/services/analytics/analytics_manager.h"
@@ -68,6 +71,7 @@ TEST_F(SpecialAnalyticsTest, LevelMilestonesCountFromTheFirstLaunchInHours) {
     };
     for (const Case& c : cases) {
         SaveManager::Save(SaveKeys::FirstTimeLaunchGame, FirstLaunch);
+        Engine::Time::SetNow(FirstLaunch);  // a first launch lies in the past, never ahead
         SpecialAnalyticsManager::Initialize();
         GameDataManager::LevelSet(c.level);
         AnalyticsServices::Reset();
@@ -118,4 +122,40 @@ TEST_F(SpecialAnalyticsTest, ALevelLeftHalfWayIsReportedOnceAsGameClosed) {
 }
 
 }  // namespace
+TEST_F(SpecialAnalyticsTest, AbsurdSavedPlayTimesAndFirstLaunchesAreRepairedAndCountersStop) {
+    const Base::DateTime now = Engine::Time::Now();
+    struct Case {
+        std::string_view key;
+        long long saved;
+        const char* logged;  // empty: nothing to repair
+    };
+    const Case cases[] = {
+        {SaveKeys::TotalPlayGameTime, -5, "\"TotalPlayGameTime\" holds -5"},
+        {SaveKeys::TotalPlayGameTime, std::numeric_limits<int>::max(), ""},
+        {SaveKeys::FirstTimeLaunchGame, -1, "\"FirstTimeLaunchGame\" holds the tick count -1"},
+        {SaveKeys::FirstTimeLaunchGame, 0, "\"FirstTimeLaunchGame\" holds the tick count 0"},
+        {SaveKeys::FirstTimeLaunchGame, std::numeric_limits<long long>::max(), "lies in the future"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.saved));
+        SaveManager::DeleteAll();
+        if (c.key == SaveKeys::TotalPlayGameTime)
+            SaveManager::Save<int>(c.key, static_cast<int>(c.saved));
+        else
+            SaveManager::Save<Base::DateTime>(c.key, Base::DateTime{c.saved});
+        Base::Log::StartCapture();
+        SpecialAnalyticsManager::Reset();
+        SpecialAnalyticsManager::Initialize();
+        SpecialAnalyticsManager::CheckPlayTimeEvent();
+        const auto lines = Base::Log::StopCapture();
+        const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return *c.logged && l.find(c.logged) != std::string::npos;
+        });
+        EXPECT_EQ(logged, *c.logged != 0);
+        EXPECT_GE(SpecialAnalyticsManager::TotalPlayGameTime(), 1) << "counts on, never wraps round";
+        if (c.key == SaveKeys::FirstTimeLaunchGame)
+            EXPECT_EQ(SaveManager::Load<Base::DateTime>(c.key, {}), now) << "the repair is saved";
+    }
+}
+
 }  // namespace Vantle::Testing

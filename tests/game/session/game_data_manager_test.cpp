@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "base/log.h"
 #include "engine/reflection/content_error.h"
 #include "engine/scene/scene.h"
@@ -255,6 +259,32 @@ TEST_F(GameDataManagerTest, DamagedSavedValuesAreReportedAndReplacedInMemoryOnly
     }
 }
 
+TEST_F(GameDataManagerTest, OffersAndPopupDatesOutOfReachAreRepairedInMemory) {
+    // A target of 2147483647 never came round; a popup date far ahead held the popup back for good.
+    for (std::string_view key :
+         {SaveKeys::TargetLevelForSpecialEnemySkin, SaveKeys::TargetLevelForSpecialRopeSkin}) {
+        SCOPED_TRACE(key);
+        SaveManager::DeleteAll();
+        SaveManager::Save<int>(SaveKeys::CurrentSpecialEnemySkinIndex, -1);
+        SaveManager::Save<int>(SaveKeys::CurrentSpecialRopeSkinIndex, -1);
+        SaveManager::Save<int>(key, 2147483647);
+        Log::StartCapture();
+        Relaunch();
+        auto log = Log::StopCapture();
+        EXPECT_TRUE(Contains(log, "\"" + std::string(key) + "\" holds 2147483647")) << key;
+        EXPECT_LE(std::max(GameDataManager::TargetLevelForSpecialEnemySkin(),
+                           GameDataManager::TargetLevelForSpecialRopeSkin()),
+                  10);
+    }
+    SaveManager::DeleteAll();
+    SaveManager::Save<DateTime>(SaveKeys::LastTimeRateUsFiveStarsDate, Time::Now().AddSeconds(1e9));
+    Log::StartCapture();
+    Relaunch();
+    auto log = Log::StopCapture();
+    EXPECT_TRUE(Contains(log, "\"LastTimeRateUsFiveStarsDate\" holds")) << "lies in the future";
+    EXPECT_EQ(GameDataManager::LastTimeRateUsFiveStarsDate(), Time::Now());
+}
+
 TEST_F(GameDataManagerTest, AbsurdLevelsAndCountersAreRepairedAndTheLocationFollowsTheLevel) {
     struct Case {
         int level, location, loadedLevel;
@@ -286,6 +316,14 @@ TEST_F(GameDataManagerTest, AbsurdLevelsAndCountersAreRepairedAndTheLocationFoll
     }
 }
 
+// The authored file at `path` with the value at `pointer` replaced.
+std::string Damaged(const std::string& path, const std::string& pointer, const nlohmann::json& value) {
+    std::ifstream in(std::string(VANTLE_CONTENT_DIR) + "/Resources/" + path + ".json");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    doc.at(nlohmann::json::json_pointer(pointer)) = value;
+    return doc.dump();
+}
+
 TEST_F(GameDataManagerTest, MalformedDataAssetsStopTheLaunchNamingFileAndField) {
     struct Case {
         std::string path;
@@ -305,6 +343,22 @@ TEST_F(GameDataManagerTest, MalformedDataAssetsStopTheLaunchNamingFileAndField) 
          "Notifications Data.json", "defaultNotifications"},
         {"Hands/Common 1 Classic", R"({ "type": "HandsData", "handsRarityType": "Legendary" })",
          "Hands/Common 1 Classic.json", "handsRarityType"},
+        // Each of these was taken without a word: a mesh part drawn with no material, a hand far out
+        // of the world, a rope colour beyond any screen, a skin that dresses no enemy, a rope end
+        // without its body (no rope ever connected).
+        {"Hands/Rare 2 Ember", Damaged("Hands/Rare 2 Ember", "/handsMesh/parts/0/materialIndex", -999999),
+         "Hands/Rare 2 Ember.json", "handsMesh.parts[0].materialIndex"},
+        {"Hands/Common 1 Classic",
+         Damaged("Hands/Common 1 Classic", "/handsMesh/parts/0/position/0", 1180591620717411303424.0),
+         "Hands/Common 1 Classic.json", "handsMesh.parts[0].position[0]"},
+        {"Hands/Common 1 Classic",
+         Damaged("Hands/Common 1 Classic", "/ropeColor/0", 1180591620717411303424.0),
+         "Hands/Common 1 Classic.json", "ropeColor[0]"},
+        {"Special Enemy Skins/Special Enemy Skin 1",
+         Damaged("Special Enemy Skins/Special Enemy Skin 1", "/enemyTextureDatas", nlohmann::json::array()),
+         "Special Enemy Skins/Special Enemy Skin 1.json", "enemyTextureDatas"},
+        {"Ropes/Fire Rope", Damaged("Ropes/Fire Rope", "/children/0/components/4/rigidBody", nullptr),
+         "Ropes/Fire Rope.json", "rigidBody"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
