@@ -127,20 +127,6 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     bool humanPreset = false;
     app.add_flag("--human", humanPreset, "The bot as a person: --aim-noise 25 --reaction 0.3,0.6")
         ->needs(botFlag);
-    auto& human = o.botSettings;
-    auto* noiseOption =
-        app.add_option("--aim-noise", human.aimNoisePx,
-                       "The bot's taps scatter PX pixels (Gaussian, per axis, of a 540x960 view)")
-            ->check(CLI::Range(0.0, 540.0))
-            ->needs(botFlag);
-    std::string reaction;
-    auto* reactionOption =
-        app.add_option("--reaction", reaction, "The bot waits MIN,MAX seconds before each rope's first tap")
-            ->needs(botFlag);
-    bool humanPreset = false;
-    auto* humanFlag =
-        app.add_flag("--human", humanPreset, "The bot as a person: --aim-noise 25 --reaction 0.3,0.6")
-            ->needs(botFlag);
     app.add_flag("--dev", o.dev,
                  "Developer tools: frame-rate counter, console, corner gestures and the full log (always "
                  "on in debug builds)");

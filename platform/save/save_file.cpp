@@ -97,7 +97,7 @@ bool SaveFile::EndBatch() {
 }
 
 std::size_t SaveFile::WaitingChanges() const {
-    return waiting.size() + (clearAll ? 1 : 0);
+    return waiting.size() + (clearAll ? 1 : 0) + keptInMemoryOnly.size();
 }
 
 void SaveFile::Checkpoint() {
@@ -149,6 +149,8 @@ bool SaveFile::Flush() {
                         "written now",
                         name, WaitingChanges(), failedWrites));
     failedWrites = 0;
+    if (diskRefused)
+        for (const auto& change : waiting) keptInMemoryOnly.insert(change.first);
     waiting.clear();
     clearAll = false;
     StartWantedCheckpoint();

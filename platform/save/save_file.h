@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,8 @@ public:
     void Checkpoint();
     /// Waits until the copy `Checkpoint` started is done (tests).
     void WaitForCheckpoint();
-    /// Changes not yet on disk: those of an open batch, and those the disk refused.
+    /// Changes not yet on disk: those of an open batch, those the disk refused, and, in a store kept
+    /// in memory because the disk refused the file itself (full, or failing), every key changed.
     std::size_t WaitingChanges() const;
     /// Called just before each transaction is written, with the keys it changes ("*" first when it
     /// removes every key); for traces and tests. An empty function removes it.
@@ -105,6 +107,9 @@ private:
     SaveChanges waiting;
     int failedWrites = 0;
     bool checkpointWanted = false;
+    /// Kept in memory because the disk refused the file: what is written here is lost at exit.
+    bool diskRefused = false;
+    std::set<std::string, std::less<>> keptInMemoryOnly;
     std::function<void(const std::vector<std::string>&)> writeListener;
 };
 

@@ -135,6 +135,14 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
             "still reads: {}",
             name, damage, moved.movedTo.string(), salvaged));
     }
+    if (!opened.database && finding.problem == SaveOpenProblem::Failed) {
+        // The disk itself refuses (full, or failing): what the file holds is played on in memory, and
+        // whatever this run changes counts as lost, so that the run can say so at its end.
+        std::unique_ptr<SaveFile> file = readable ? ReadOnlyInMemory(path, memoryName, finding.why)
+                                                  : keepInMemory(Kind(finding.problem), finding.why);
+        file->diskRefused = true;
+        return file;
+    }
     if (!opened.database) return keepInMemory(Kind(finding.problem), finding.why);
     return std::unique_ptr<SaveFile>(new SaveFile(std::move(opened.database), name, false));
 }

@@ -153,8 +153,9 @@ TEST_F(SpecialAnalyticsTest, AbsurdSavedPlayTimesAndFirstLaunchesAreRepairedAndC
         });
         EXPECT_EQ(logged, *c.logged != 0);
         EXPECT_GE(SpecialAnalyticsManager::TotalPlayGameTime(), 1) << "counts on, never wraps round";
-        if (c.key == SaveKeys::FirstTimeLaunchGame)
+        if (c.key == SaveKeys::FirstTimeLaunchGame) {
             EXPECT_EQ(SaveManager::Load<Base::DateTime>(c.key, {}), now) << "the repair is saved";
+        }
     }
 }
 

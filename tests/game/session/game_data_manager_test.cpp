@@ -271,7 +271,9 @@ TEST_F(GameDataManagerTest, OffersAndPopupDatesOutOfReachAreRepairedInMemory) {
         Log::StartCapture();
         Relaunch();
         auto log = Log::StopCapture();
-        EXPECT_TRUE(Contains(log, "\"" + std::string(key) + "\" holds 2147483647")) << key;
+        // '"' is a char, not a one-letter string: GCC 12 warns falsely (-Wrestrict) on the string form
+        // (GCC bug 105651).
+        EXPECT_TRUE(Contains(log, '"' + std::string(key) + "\" holds 2147483647")) << key;
         EXPECT_LE(std::max(GameDataManager::TargetLevelForSpecialEnemySkin(),
                            GameDataManager::TargetLevelForSpecialRopeSkin()),
                   10);
