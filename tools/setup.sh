@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is already there.
 #   tools/setup.sh          the build, the game and the tests
 #   tools/setup.sh --art    and Blender, which the scripts under tools/art run to make the
-#                           characters (some 400 MB with its libraries: the build never needs it,
+#                           characters (some 90 MB and its libraries: the build never needs it,
 #                           and the test that remakes the characters skips itself without it)
 set -euo pipefail
 

@@ -31,11 +31,13 @@ struct Pose {
 Pose LocalPose(const tinygltf::Node& node) {
     Pose p;
     if (node.translation.size() == 3)
-        p.position = Mirror(Vector3{static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
-                                    static_cast<float>(node.translation[2])});
+        p.position =
+            Mirror(Vector3{static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
+                           static_cast<float>(node.translation[2])});
     if (node.rotation.size() == 4)
-        p.rotation = Mirror(Quaternion{static_cast<float>(node.rotation[0]), static_cast<float>(node.rotation[1]),
-                                       static_cast<float>(node.rotation[2]), static_cast<float>(node.rotation[3])});
+        p.rotation =
+            Mirror(Quaternion{static_cast<float>(node.rotation[0]), static_cast<float>(node.rotation[1]),
+                              static_cast<float>(node.rotation[2]), static_cast<float>(node.rotation[3])});
     return p;
 }
 
@@ -72,7 +74,8 @@ public:
 private:
     Pose WorldPose(int index) const {
         Pose pose = LocalPose(model.nodes[static_cast<std::size_t>(index)]);
-        for (int p = parents[static_cast<std::size_t>(index)]; p >= 0; p = parents[static_cast<std::size_t>(p)]) {
+        for (int p = parents[static_cast<std::size_t>(index)]; p >= 0;
+             p = parents[static_cast<std::size_t>(p)]) {
             const Pose up = LocalPose(model.nodes[static_cast<std::size_t>(p)]);
             pose.position = up.position + up.rotation * pose.position;
             pose.rotation = up.rotation * pose.rotation;
@@ -112,9 +115,12 @@ private:
             if (joint < 0 || static_cast<std::size_t>(joint) >= model.nodes.size())
                 Fail(where, "a joint names a node the file does not have");
             // Parents first: a joint's pose is built on its parent's, in one pass.
-            for (int p = parents[static_cast<std::size_t>(joint)]; p >= 0; p = parents[static_cast<std::size_t>(p)])
-                if (IsJoint(p) && std::find(joints.begin(), joints.end(), p) > std::find(joints.begin(), joints.end(), joint))
-                    Fail(where, "joint \"" + model.nodes[static_cast<std::size_t>(joint)].name + "\" is listed before its parent");
+            for (int p = parents[static_cast<std::size_t>(joint)]; p >= 0;
+                 p = parents[static_cast<std::size_t>(p)])
+                if (IsJoint(p) && std::find(joints.begin(), joints.end(), p) >
+                                      std::find(joints.begin(), joints.end(), joint))
+                    Fail(where, "joint \"" + model.nodes[static_cast<std::size_t>(joint)].name +
+                                    "\" is listed before its parent");
             skin.bones.push_back(JointPath(joint));
             // Our bones rest unturned at the joint's place: the joint's space is the object's, moved.
             const Vector3 at = world[static_cast<std::size_t>(joint)].position;
@@ -128,7 +134,8 @@ private:
             Fail(where, "missing");
         const tinygltf::Accessor& a = model.accessors[static_cast<std::size_t>(accessorIndex)];
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-        if (components != width && !(width == 4 && components == 3)) Fail(where, "has the wrong element type");
+        if (components != width && !(width == 4 && components == 3))
+            Fail(where, "has the wrong element type");
         if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= model.bufferViews.size())
             Fail(where, "has no buffer view (sparse accessors are not read)");
         const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(a.bufferView)];
@@ -179,7 +186,8 @@ private:
         const tinygltf::Mesh& mesh = model.meshes[static_cast<std::size_t>(meshIndex)];
         for (std::size_t p = 0; p < mesh.primitives.size(); ++p) {
             const tinygltf::Primitive& prim = mesh.primitives[p];
-            const std::string where = "meshes[" + std::to_string(meshIndex) + "].primitives[" + std::to_string(p) + "]";
+            const std::string where =
+                "meshes[" + std::to_string(meshIndex) + "].primitives[" + std::to_string(p) + "]";
             if (prim.mode != TINYGLTF_MODE_TRIANGLES) Fail(where, "only triangle lists are read");
             auto attribute = [&](const char* name) {
                 auto it = prim.attributes.find(name);
@@ -192,14 +200,17 @@ private:
             const auto jointIndices = Floats(attribute("JOINTS_0"), 4, where + ".JOINTS_0");
             const auto weights = Floats(attribute("WEIGHTS_0"), 4, where + ".WEIGHTS_0");
             std::vector<float> colors;
-            if (prim.attributes.count("COLOR_0")) colors = Floats(prim.attributes.at("COLOR_0"), 4, where + ".COLOR_0");
+            if (prim.attributes.count("COLOR_0"))
+                colors = Floats(prim.attributes.at("COLOR_0"), 4, where + ".COLOR_0");
             const std::size_t n = positions.size() / 3;
             if (normals.size() / 3 != n || uvs.size() / 2 != n || jointIndices.size() / 4 != n ||
                 weights.size() / 4 != n || (!colors.empty() && colors.size() / 4 != n))
                 Fail(where, "its attributes differ in length");
             const std::size_t base = skin.vertices.size();
             if (base + n > 65535) Fail(where, "more than 65535 vertices in one model");
-            for (std::size_t i = 0; i < n; ++i) skin.vertices.push_back(Vertex(i, positions, normals, uvs, jointIndices, weights, colors, place, where));
+            for (std::size_t i = 0; i < n; ++i)
+                skin.vertices.push_back(
+                    Vertex(i, positions, normals, uvs, jointIndices, weights, colors, place, where));
             ReadIndices(prim, base, n, where, skin);
         }
     }
@@ -209,13 +220,15 @@ private:
                       const std::vector<float>& weights, const std::vector<float>& colors, const Pose& place,
                       const std::string& where) const {
         SkinVertex v;
-        v.position = place.position + place.rotation * Mirror(Vector3{positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]});
+        v.position = place.position + place.rotation * Mirror(Vector3{positions[i * 3], positions[i * 3 + 1],
+                                                                      positions[i * 3 + 2]});
         v.normal = place.rotation * Mirror(Vector3{normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]});
         v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
         float total = 0;
         for (std::size_t k = 0; k < 4; ++k) {
             const float joint = jointIndices[i * 4 + k];
-            if (joint < 0 || joint >= static_cast<float>(joints.size())) Fail(where + ".JOINTS_0", "names a joint the skin does not have");
+            if (joint < 0 || joint >= static_cast<float>(joints.size()))
+                Fail(where + ".JOINTS_0", "names a joint the skin does not have");
             v.joints[k] = static_cast<std::uint8_t>(joint);
             v.weights[k] = weights[i * 4 + k];
             total += v.weights[k];
@@ -229,8 +242,8 @@ private:
         return v;
     }
 
-    void ReadIndices(const tinygltf::Primitive& prim, std::size_t base, std::size_t count, const std::string& where,
-                     SkinnedGeometry& skin) const {
+    void ReadIndices(const tinygltf::Primitive& prim, std::size_t base, std::size_t count,
+                     const std::string& where, SkinnedGeometry& skin) const {
         std::vector<float> indices = Floats(prim.indices, 1, where + ".indices");
         if (indices.size() % 3 != 0) Fail(where + ".indices", "not a whole number of triangles");
         for (std::size_t t = 0; t < indices.size(); t += 3) {
@@ -239,7 +252,8 @@ private:
                     Fail(where + ".indices", "names a vertex the primitive does not have");
             // The mirror turns each triangle over: b and c swap to keep the outward side out.
             for (std::size_t k : {std::size_t{0}, std::size_t{2}, std::size_t{1}})
-                skin.indices.push_back(static_cast<std::uint16_t>(base + static_cast<std::size_t>(indices[t + k])));
+                skin.indices.push_back(
+                    static_cast<std::uint16_t>(base + static_cast<std::size_t>(indices[t + k])));
         }
     }
 
@@ -255,26 +269,31 @@ private:
         for (std::size_t c = 0; c < animation.channels.size(); ++c) {
             const tinygltf::AnimationChannel& channel = animation.channels[c];
             const std::string at = where + ".channels[" + std::to_string(c) + "]";
-            if (!IsJoint(channel.target_node) || (channel.target_path != "rotation" && channel.target_path != "translation"))
+            if (!IsJoint(channel.target_node) ||
+                (channel.target_path != "rotation" && channel.target_path != "translation"))
                 continue;
             if (channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= animation.samplers.size())
                 Fail(at, "names a sampler the animation does not have");
-            const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
+            const tinygltf::AnimationSampler& sampler =
+                animation.samplers[static_cast<std::size_t>(channel.sampler)];
             if (sampler.interpolation == "CUBICSPLINE") Fail(at, "cubic spline keys are not read");
             const auto times = Floats(sampler.input, 1, at + ".input");
             const bool rotation = channel.target_path == "rotation";
             const auto values = Floats(sampler.output, rotation ? 4 : 3, at + ".output");
-            if (values.size() != times.size() * (rotation ? 4 : 3)) Fail(at, "its times and values differ in count");
+            if (values.size() != times.size() * (rotation ? 4 : 3))
+                Fail(at, "its times and values differ in count");
             BoneTrack& track = tracks[channel.target_node];
             track.bone = JointPath(channel.target_node);
             const int parent = parents[static_cast<std::size_t>(channel.target_node)];
-            const Quaternion up = parent >= 0 ? world[static_cast<std::size_t>(parent)].rotation : Quaternion::Identity();
+            const Quaternion up =
+                parent >= 0 ? world[static_cast<std::size_t>(parent)].rotation : Quaternion::Identity();
             const Quaternion own = world[static_cast<std::size_t>(channel.target_node)].rotation;
             for (std::size_t k = 0; k < times.size(); ++k) {
                 if (k > 0 && times[k] < times[k - 1]) Fail(at + ".input", "key times go back");
                 length = std::max(length, times[k]);
                 if (rotation) {
-                    const Quaternion r = Mirror(Quaternion{values[k * 4], values[k * 4 + 1], values[k * 4 + 2], values[k * 4 + 3]});
+                    const Quaternion r = Mirror(
+                        Quaternion{values[k * 4], values[k * 4 + 1], values[k * 4 + 2], values[k * 4 + 3]});
                     track.keys.push_back({times[k], (up * r * own.Inverse()).Normalized()});
                 } else {
                     const Vector3 t = Mirror(Vector3{values[k * 3], values[k * 3 + 1], values[k * 3 + 2]});

@@ -285,5 +285,8 @@ def export(path):
 
 
 def resources_path(*parts):
+    """Where a file of the content goes; VANTLE_ART_OUT names another resource folder (the check
+    that the committed files are what the scripts make writes them aside)."""
     here = os.path.dirname(os.path.abspath(__file__))
-    return os.path.normpath(os.path.join(here, "..", "..", "content", "Resources", *parts))
+    root = os.environ.get("VANTLE_ART_OUT") or os.path.join(here, "..", "..", "content", "Resources")
+    return os.path.normpath(os.path.join(root, *parts))

@@ -42,13 +42,14 @@ Vector3 RestPosition(const Engine::Transform& bone, const Engine::Transform& top
 }
 
 TEST_F(CharacterModelsTest, EveryRagdollBoneHasAJointAndEveryPlayedClipALook) {
-    for (const char* path : {"Enemies/Humanoid", "Enemies/Standing Humanoid", "Enemies/Armoured Humanoid",
-                             "Enemies/Boss"}) {
+    for (const char* path :
+         {"Enemies/Humanoid", "Enemies/Standing Humanoid", "Enemies/Armoured Humanoid", "Enemies/Boss"}) {
         SCOPED_TRACE(path);
         const GameObject* enemy = Engine::Resources::Load<GameObject>(path);
         ASSERT_NE(enemy, nullptr);
         GameObject* copy = Engine::Instantiate(*enemy, &platform->transform());
-        auto* drawn = copy->transform().Find("Model")->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
+        auto* drawn =
+            copy->transform().Find("Model")->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
         ASSERT_TRUE(drawn->SharedMesh() && drawn->SharedMesh()->Skin());
         const Engine::SkinnedGeometry& skin = *drawn->SharedMesh()->Skin();
         std::map<std::string, Vector3> joints;
@@ -71,8 +72,10 @@ TEST_F(CharacterModelsTest, EveryRagdollBoneHasAJointAndEveryPlayedClipALook) {
         auto* animator = copy->transform().Find("Model")->gameObject().GetComponent<Engine::Animator>();
         ASSERT_TRUE(animator && animator->Controller());
         std::vector<std::string> played{"Idle"};
-        if (auto* driver = copy->transform().Find("Model")->gameObject().GetComponent<
-                           Scripts::Game::Controllers::Enemy::AnimationController>()) {
+        if (auto* driver = copy->transform()
+                               .Find("Model")
+                               ->gameObject()
+                               .GetComponent<Scripts::Game::Controllers::Enemy::AnimationController>()) {
             played.insert(played.end(), driver->walkAnimations.begin(), driver->walkAnimations.end());
             played.insert(played.end(), driver->attackAnimations.begin(), driver->attackAnimations.end());
         }
@@ -80,12 +83,28 @@ TEST_F(CharacterModelsTest, EveryRagdollBoneHasAJointAndEveryPlayedClipALook) {
             if (!state.settings.clip) continue;
             std::erase(played, state.settings.clip->Name());
             ASSERT_NE(state.settings.lookClip, nullptr) << state.settings.name;
-            EXPECT_NEAR(state.settings.lookClip->Length(), state.settings.clip->Length(), 0.05f) << state.settings.name;
+            EXPECT_NEAR(state.settings.lookClip->Length(), state.settings.clip->Length(), 0.05f)
+                << state.settings.name;
             for (const auto& track : state.settings.lookClip->Tracks())
                 EXPECT_TRUE(joints.count(track.bone)) << state.settings.name << ": " << track.bone;
         }
         EXPECT_TRUE(played.empty()) << "no state plays " << played.front();
         Engine::Destroy(copy);
+    }
+}
+
+TEST_F(CharacterModelsTest, ThePlayersFigurePlaysItsClipsOnItsOwnJoints) {
+    const auto* model = Engine::Resources::Load<Engine::ModelAsset>("Models/Player");
+    const auto* controller = Engine::Resources::Load<Engine::AnimatorControllerAsset>("Player/Player");
+    ASSERT_TRUE(model && controller);
+    const auto& bones = model->mesh->Skin()->bones;
+    for (const char* parameter : {"Shoot", "Run", "Grab"})
+        EXPECT_GE(controller->controller->FindParameter(Engine::Animator::StringToHash(parameter)), 0)
+            << parameter;
+    for (const auto& state : controller->controller->States()) {
+        ASSERT_NE(state.settings.clip, nullptr) << state.settings.name;
+        for (const auto& track : state.settings.clip->Tracks())
+            EXPECT_NE(std::find(bones.begin(), bones.end(), track.bone), bones.end()) << track.bone;
     }
 }
 
@@ -137,13 +156,15 @@ TEST_F(CharacterModelsTest, TheWalkHangsTheArmsAndStepsTheFeetInTurn) {
             const float t = clip->Length() * static_cast<float>(i) / 20.0f;
             for (const char* side : {"Left", "Right"}) {
                 const std::string arm = std::string("Pelvis/Spine/") + side + "UpperArm";
-                const Vector3 along = ModelRotation(*clip, arm, t) * Vector3{side[0] == 'L' ? -1.0f : 1.0f, 0, 0};
+                const Vector3 along =
+                    ModelRotation(*clip, arm, t) * Vector3{side[0] == 'L' ? -1.0f : 1.0f, 0, 0};
                 const float degrees = std::acos(std::clamp(-along.y, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
                 EXPECT_LE(degrees, 30.0f) << side << " arm at " << t << " s";
             }
             auto foot = [&](const std::string& side) {
                 return ModelPoint(*clip, skin,
-                                  {"Pelvis", "Pelvis/" + side + "UpperLeg", "Pelvis/" + side + "UpperLeg/" + side + "LowerLeg"},
+                                  {"Pelvis", "Pelvis/" + side + "UpperLeg",
+                                   "Pelvis/" + side + "UpperLeg/" + side + "LowerLeg"},
                                   {0, -0.45f, 0}, t);
             };
             const float lead = foot("Left").z - foot("Right").z;
