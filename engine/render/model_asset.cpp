@@ -139,6 +139,8 @@ private:
         if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= model.bufferViews.size())
             Fail(where, "has no buffer view (sparse accessors are not read)");
         const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(a.bufferView)];
+        if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= model.buffers.size())
+            Fail(where, "its buffer view names a buffer the file does not have");
         const tinygltf::Buffer& buffer = model.buffers[static_cast<std::size_t>(view.buffer)];
         const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
         const int stride = a.ByteStride(view);
