@@ -41,6 +41,8 @@ void SkinnedMeshRenderer::FindBones(const SkinnedGeometry& skin) {
     animator = GetComponent<Animator>();
     lookClip = nullptr;
     lookRotations.assign(skin.bones.size(), Quaternion::Identity());
+    lookOffsets.assign(skin.bones.size(), Quaternion::Identity());
+    lookPlaying = false;
     looked.assign(skin.bones.size(), false);
     lookWeight = 0;
     bonesFound = true;
@@ -48,9 +50,16 @@ void SkinnedMeshRenderer::FindBones(const SkinnedGeometry& skin) {
 
 void SkinnedMeshRenderer::SampleLook(const SkinnedGeometry& skin) {
     const AnimationClip* clip = animator && animator->Enabled() ? animator->CurrentLookClip() : nullptr;
-    const float step = Time::DeltaTime() / LookFadeSeconds;
+    if (!clip && lookPlaying)
+        // The body just went limp: each joint keeps the look's turn away from its bone's pose of this
+        // moment, fading, so the arms do not rise to the bones' pose before the fall takes them.
+        for (std::size_t j = 0; j < skin.bones.size(); ++j)
+            lookOffsets[j] = looked[j] && bones[j] ? lookRotations[j] * bones[j]->LocalRotation().Inverse()
+                                                   : Quaternion::Identity();
+    lookPlaying = clip != nullptr;
+    const float step = Time::DeltaTime() / (clip ? LookFadeSeconds : LimpFadeSeconds);
     lookWeight = clip ? std::min(1.0f, lookWeight + step) : std::max(0.0f, lookWeight - step);
-    if (!clip) return;  // fading out holds the look's last pose
+    if (!clip) return;
     if (clip != lookClip) {
         lookClip = clip;
         lookTracks.assign(skin.bones.size(), -1);
@@ -74,9 +83,11 @@ Matrix4x4 SkinnedMeshRenderer::JointWorld(std::size_t joint, const Transform& bo
     const Matrix4x4 parent = parentJoint >= 0 ? worlds[static_cast<std::size_t>(parentJoint)]
                              : bone.Parent()  ? WorldMatrix(*bone.Parent())
                                               : Matrix4x4::Identity();
-    const Quaternion rotation =
-        looked[joint] ? Quaternion::Slerp(bone.LocalRotation(), lookRotations[joint], lookWeight)
-                      : bone.LocalRotation();
+    Quaternion rotation = bone.LocalRotation();
+    if (!lookPlaying)
+        rotation = Quaternion::Slerp(Quaternion::Identity(), lookOffsets[joint], lookWeight) * rotation;
+    else if (looked[joint])
+        rotation = Quaternion::Slerp(rotation, lookRotations[joint], lookWeight);
     return parent * Matrix4x4::TRS(bone.LocalPosition(), rotation, bone.LocalScale());
 }
 

@@ -18,8 +18,9 @@ namespace Vantle::Engine {
 /// An `Animator` on the renderer's object whose state has a look clip (`AnimatorState::lookClip`)
 /// poses the skinned mesh while it plays: each joint takes the look's local rotation on its bone's
 /// place, so that a body hangs its arms while its bones (and the physics bodies on them) keep the
-/// state clip's pose. When the animator stops (a ragdoll) the look fades into the bones in
-/// `LookFadeSeconds`, and back when it plays again (a get-up).
+/// state clip's pose. When the animator stops (a ragdoll) the look's turn away from the bones'
+/// pose of that moment stays on the tumbling bones and fades in `LimpFadeSeconds`; when it plays
+/// again (a get-up) the look comes back in `LookFadeSeconds`.
 class SkinnedMeshRenderer final : public Renderer {
     VANTLE_COMPONENT(SkinnedMeshRenderer)
 public:
@@ -43,6 +44,7 @@ public:
     void SetOwnColorTint(Color value) { ownColorTint = value; }
     /// How long the look takes to fade out of or into the bones' pose.
     static constexpr float LookFadeSeconds = 0.25f;
+    static constexpr float LimpFadeSeconds = 0.6f;
 
 protected:
     void Awake() override;
@@ -67,6 +69,8 @@ private:
     std::vector<int> lookTracks;              // per joint: its track in the look clip, or -1
     std::vector<Quaternion> lookRotations;    // per joint: the look's last local rotation
     std::vector<bool> looked;                 // per joint: whether the look keyed it
+    std::vector<Quaternion> lookOffsets;      // per joint, once limp: the look's turn off the bone
+    bool lookPlaying = false;
     float lookWeight = 0;
     Color ownColorTint = Color::White();
 };

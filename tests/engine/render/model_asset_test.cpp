@@ -15,7 +15,8 @@
 namespace Vantle::Engine {
 namespace {
 
-const std::filesystem::path Humanoid = std::filesystem::path(VANTLE_CONTENT_DIR) / "Resources/Models/Humanoid.glb";
+const std::filesystem::path Humanoid =
+    std::filesystem::path(VANTLE_CONTENT_DIR) / "Resources/Models/Humanoid.glb";
 
 std::filesystem::path Write(const std::string& name, const std::string& bytes) {
     const auto path = std::filesystem::temp_directory_path() / name;
