@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, runs and tests with.
 # Safe to run again: apt-get skips what is already there.
+#   tools/setup.sh          the build, the game and the tests
+#   tools/setup.sh --art    and Blender, which the scripts under tools/art run to make the
+#                           characters (some 90 MB and its libraries: the build never needs it,
+#                           and the test that remakes the characters skips itself without it)
 set -euo pipefail
 
 packages=(
@@ -13,6 +17,7 @@ packages=(
   libtweeny-dev
   libimgui-dev
   libstb-dev fonts-dejavu-core
+  libtinygltf-dev
   help2man dpkg-dev lintian
   gnuplot-nox
   libspdlog-dev libfmt-dev libcli11-dev
@@ -20,6 +25,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
+if [ "${1:-}" = "--art" ]; then
+  # Blender's glTF exporter needs numpy from the system's Python.
+  packages+=(blender python3-numpy)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

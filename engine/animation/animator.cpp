@@ -83,6 +83,16 @@ const std::string& Animator::GetCurrentClipName(int layer) const {
     return clip ? clip->Name() : kNone;
 }
 
+const AnimationClip* Animator::CurrentLookClip() const {
+    return currentState < 0 ? nullptr : controller->States()[currentState].settings.lookClip.get();
+}
+
+float Animator::CurrentClipTime() const {
+    if (currentState < 0) return 0;
+    const auto& clip = controller->States()[currentState].settings.clip;
+    return clip ? clip->ClipTime(stateTime) : 0;
+}
+
 bool Animator::IsInState(int layer, std::string_view stateName) const {
     return layer == 0 && currentState >= 0 && GetCurrentStateName(0) == stateName;
 }

@@ -92,6 +92,10 @@ public:
     /// The current state's clip name ("" when the state has no clip).
     const std::string& GetCurrentClipName(int layer) const;
     bool IsInState(int layer, std::string_view stateName) const;
+    /// The current state's look (`AnimatorState::lookClip`), or null.
+    const AnimationClip* CurrentLookClip() const;
+    /// The time inside the current state's clip, as the bones were last posed (0 without a clip).
+    float CurrentClipTime() const;
     /// Passes of the current state's clip so far (0.5 = half way through the first pass).
     float GetCurrentStateNormalizedTime(int layer) const;
     /// Enters the state named `stateName` now, at `normalizedTime`; its pose comes with the next update.

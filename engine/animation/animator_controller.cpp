@@ -164,6 +164,17 @@ std::shared_ptr<const AnimationClip> ReadClip(const AnimationJson& j,
     return clip;
 }
 
+// "look": "Models/Humanoid" names the model whose clip of the state clip's name draws the state.
+std::shared_ptr<const AnimationClip> ReadLookClip(const AnimationJson& j, const AnimationClip* clip,
+                                                  const AnimatorController::ClipResolver& resolve) {
+    if (!clip) j.Fail("a state without a clip has no look to take from a model");
+    const std::string path = j.Name() + "#" + clip->Name();
+    if (!resolve) j.Fail("look \"" + path + "\" is in a model file, but no clip loader was given");
+    auto look = resolve(path);
+    if (!look) j.Fail("no clip \"" + clip->Name() + "\" in the model \"" + j.Name() + "\"");
+    return look;
+}
+
 // Runs one builder call, turning its std::invalid_argument into a content error at `where`.
 template <typename F>
 void AtField(const AnimationJson& where, F&& build) {
@@ -202,9 +213,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     for (std::size_t i = 0; i < states.Size(); ++i) {
         AnimationJson s = states.Item(i);
         AnimatorState state;
-        s.OnlyKeys({"name", "clip", "speed", "speedParameter", "cycleOffsetParameter", "transitions"});
+        s.OnlyKeys(
+            {"name", "clip", "look", "speed", "speedParameter", "cycleOffsetParameter", "transitions"});
         state.name = s.Member("name").Name();
         if (s.Has("clip")) state.clip = ReadClip(s.Member("clip"), resolveClip);
+        if (s.Has("look")) state.lookClip = ReadLookClip(s.Member("look"), state.clip.get(), resolveClip);
         if (s.Has("speed")) state.speed = s.Member("speed").Number();
         if (s.Has("speedParameter")) state.speedParameter = s.Member("speedParameter").Name();
         if (s.Has("cycleOffsetParameter"))

@@ -65,6 +65,11 @@ struct AnimatorState {
     std::string name{};
     /// The clip, or null for a state that holds the pose (its normalized time counts passes of 1 s).
     std::shared_ptr<const AnimationClip> clip{};
+    /// How the state looks: a clip of a model file, of the same name and length as `clip`, that poses
+    /// a skinned mesh for drawing only. The bones (and so the physics bodies on them) take `clip`'s
+    /// pose; the drawn body may hang its arms and step where the bones hardly move. Null: the
+    /// mesh follows the bones.
+    std::shared_ptr<const AnimationClip> lookClip{};
     /// Clip seconds per second.
     float speed = 1;
     /// When named, a Float parameter that multiplies `speed` ("Speed").

@@ -38,7 +38,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<MaterialAsset>();
     TypeRegistry::Add<AnimationClipAsset>();
     TypeRegistry::Add<AnimatorControllerAsset>();
+    TypeRegistry::Add<ModelAsset>();
     RegisterAnimationLoaders();
+    RegisterModelLoader();
 
     TypeRegistry::Add<AudioSource>();
     TypeRegistry::Add<Camera>();

@@ -26,7 +26,7 @@ def _child(node, name):
 
 
 def _scale_bones(node, s, bone_path, parts):
-    """Scales a humanoid's bone tree by `s`, moving its "Look" renderers into mesh parts."""
+    """Scales a humanoid's bone tree by `s`, moving any "Look" renderers into mesh parts."""
     kept = []
     for child in node.get("children", []):
         if child["name"] == "Look":
@@ -60,35 +60,13 @@ def _scale_bones(node, s, bone_path, parts):
         _scale_bones(child, s, path if is_bone else bone_path, parts)
 
 
-def _part(shape, bone, position, scale, material, rotation=(0, 0, 0)):
-    return {"shape": shape, "bone": bone, "position": list(position), "rotation": list(rotation),
-            "scale": list(scale), "materialIndex": material}
-
-
-def _boss_extras():
-    """What sets the boss apart at a glance: golden horns, shoulder plates, a belt and gauntlets."""
-    gold = 2
-    return [
-        _part("Cone", "Spine/Head", (-0.13, 0.52, 0), (0.1, 0.28, 0.1), gold, (0, 0, 25)),
-        _part("Cone", "Spine/Head", (0.13, 0.52, 0), (0.1, 0.28, 0.1), gold, (0, 0, -25)),
-        _part("Box", "Spine/Head", (0, 0.27, 0.17), (0.28, 0.07, 0.04), gold),
-        _part("Box", "Spine/LeftUpperArm", (-0.08, 0.08, 0), (0.26, 0.12, 0.3), gold),
-        _part("Box", "Spine/RightUpperArm", (0.08, 0.08, 0), (0.26, 0.12, 0.3), gold),
-        _part("Box", "", (0, 0.08, 0), (0.48, 0.12, 0.46), gold),
-        _part("Cylinder", "Spine/LeftUpperArm/LeftLowerArm", (-0.42, 0, 0), (0.2, 0.1, 0.2), gold, (0, 0, 90)),
-        _part("Cylinder", "Spine/RightUpperArm/RightLowerArm", (0.42, 0, 0), (0.2, 0.1, 0.2), gold, (0, 0, 90)),
-    ]
-
-
 def boss(root):
     h = load_template(root, "Enemies/Humanoid.json")
     b = copy.deepcopy(h)
     b["name"] = "Boss"
     model = _child(b, "Model")
     pelvis = _child(model, "Pelvis")
-    parts = []
-    _scale_bones(pelvis, BOSS_SCALE, "", parts)
-    parts += _boss_extras()
+    _scale_bones(pelvis, BOSS_SCALE, "", [])
     comps = b["components"]
     enemy = comps[0]
     comps[0] = {
@@ -122,23 +100,25 @@ def boss(root):
     for c in model["components"]:
         if c["type"] == "Animator":
             c["controller"] = "Enemies/Animations/Boss"
-    model["components"] += [
-        {"type": "SkinnedMeshRenderer", "rootBone": "Model/Pelvis",
-         "materials": ["Materials/Boss Body", "Materials/Boss Skin", "Materials/Boss Gold"]},
-        {"type": "BodyMesh", "renderer": "Model#SkinnedMeshRenderer",
-         "mesh": {"name": "Boss", "parts": parts}},
-    ]
+        if c["type"] == "SkinnedMeshRenderer":
+            # Its own figure (tools/art/boss.py): skin, horns and gold are the figure's colours.
+            c["model"] = "Models/Boss"
+            c["materials"] = ["Materials/Boss Body"]
     return b
 
 
 def boss_controller(root):
     with open(os.path.join(root, "Enemies/Animations/Humanoid.controller")) as f:
         c = json.load(f)
+    for state in c["states"]:
+        if "look" in state:
+            state["look"] = "Models/Boss"
     for name in ("Get Up Forward", "Get Up Back"):
         c["parameters"].append({"name": name, "type": "trigger"})
         c["states"].append({
             "name": name,
             "clip": "Enemies/Animations/Boss " + name,
+            "look": "Models/Boss",
             "transitions": [{"to": "Idle", "exitTime": 1}],
         })
         c["anyStateTransitions"].append(
@@ -162,8 +142,9 @@ def armoured_humanoid(root):
             {"type": "BoxCollider", "size": [0.36, 0.3, 0.36]},
             {"type": "Armor", "collider": "Helmet#BoxCollider", "target": "Model/Pelvis/Spine/Head",
              "armorParts": ["Helmet/Dome", "Helmet/Visor"]}],
-        "children": [plate("Dome", "Sphere", (0, 0.03, 0), (0.36, 0.3, 0.36)),
-                     plate("Visor", "Box", (0, -0.06, 0.15), (0.32, 0.09, 0.07))]})
+        # The plates fit the figure's round head and hair (tools/art/people.py); the collider stays.
+        "children": [plate("Dome", "Sphere", (0, 0.02, -0.01), (0.45, 0.4, 0.44)),
+                     plate("Visor", "Box", (0, 0.02, 0.19), (0.36, 0.07, 0.08))]})
     return a
 
 

@@ -51,8 +51,12 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     : settings(s),
       programCache(std::make_unique<GlProgramCache>(s.programCache)),
       lit("lit", dialect, ShaderSources::LitVertex, ShaderSources::LitFragment, programCache.get()),
+      skinned("skinned", dialect, ShaderSources::SkinnedVertex, ShaderSources::LitFragment,
+              programCache.get()),
       shadowShader("shadow", dialect, ShaderSources::ShadowVertex, ShaderSources::ShadowFragment,
                    programCache.get()),
+      skinnedShadow("skinned shadow", dialect, ShaderSources::SkinnedShadowVertex,
+                    ShaderSources::ShadowFragment, programCache.get()),
       flat("flat", dialect, ShaderSources::FlatVertex, ShaderSources::FlatFragment, programCache.get()),
       sky("sky", dialect, ShaderSources::SkyVertex, ShaderSources::SkyFragment, programCache.get()),
       uiShader("interface", dialect, ShaderSources::UiVertex, ShaderSources::UiFragment, programCache.get()),
@@ -70,12 +74,14 @@ ForwardRenderer::ForwardRenderer(GlslDialect dialect, ForwardRendererSettings s)
     for (PrimitiveMesh p : kPrimitives)
         meshes[static_cast<std::size_t>(p)] = std::make_unique<GlMesh>(BuildPrimitive(p, settings.detail));
     glGenVertexArrays(1, &emptyVertexArray);
-    for (const GlShader* shader : {&lit, &uiShader}) {
+    for (const GlShader* shader : {&lit, &skinned, &uiShader}) {
         shader->Use();
         glUniform1i(shader->Uniform("uTexture"), 0);
     }
-    lit.Use();
-    glUniform1i(lit.Uniform("uShadowMap"), 1);
+    for (const GlShader* shader : {&lit, &skinned}) {
+        shader->Use();
+        glUniform1i(shader->Uniform("uShadowMap"), 1);
+    }
     if (settings.shadows.enabled && settings.shadows.mapSize > 0)
         shadowMap = std::make_unique<GlShadowMap>(settings.shadows.mapSize);
     if (const std::string problem = programCache->Save(); !problem.empty())
@@ -170,6 +176,18 @@ void ForwardRenderer::DrawShadows(const Camera& camera) {
         DrawLitStream();
         ++stats.shadowDrawCalls;
     }
+    if (!batches.Skinned().empty()) {
+        skinnedShadow.Use();
+        SetMatrix(skinnedShadow.Uniform("uLightClip"), clip);
+        const GLint bones = skinnedShadow.Uniform("uBones");
+        for (const SkinnedDraw& draw : batches.Skinned()) {
+            if (draw.material && draw.material->Color().a < 1) continue;
+            SkinnedMeshFor(draw).Draw(bones, &batches.Palettes()[draw.firstBone],
+                                      static_cast<int>(draw.geometry->bones.size()));
+            ++stats.drawCalls;
+            ++stats.shadowDrawCalls;
+        }
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsDrawn = true;
 }
@@ -203,6 +221,45 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
     glCullFace(GL_BACK);
     // Our axes are left-handed (x right, y up, z forward), so outward faces wind clockwise on screen.
     glFrontFace(GL_CW);
+    SetLitUniforms(skinned, camera);
+    SetLitUniforms(lit, camera);
+    glActiveTexture(GL_TEXTURE0);
+    if (!litVertices.empty()) {
+        // Ropes and hooks first, among the opaque: tubes are closed, so both faces may be drawn.
+        glBindTexture(GL_TEXTURE_2D, textures.Get(nullptr));
+        glDisable(GL_CULL_FACE);
+        DrawLitStream();
+        glEnable(GL_CULL_FACE);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(litVertices.size()) / 3;
+    }
+    bool skinnedDrawn = false;
+    for (const auto& [key, instances] : batches.Meshes()) {
+        if (instances.empty()) continue;
+        if (key.blended && !skinnedDrawn) {
+            DrawSkinned();
+            skinnedDrawn = true;
+        }
+        if (key.blended) {
+            // See-through surfaces come last, blended over what is behind and leaving the depth alone.
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures.Get(key.texture));
+        GlMesh& mesh = *meshes[static_cast<std::size_t>(key.mesh)];
+        mesh.DrawInstances(instances);
+        ++stats.drawCalls;
+        stats.instances += static_cast<int>(instances.size());
+        stats.triangles += mesh.TriangleCount() * static_cast<int>(instances.size());
+    }
+    if (!skinnedDrawn) DrawSkinned();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::SetLitUniforms(const GlShader& shader, const Camera& camera) {
+    const GlShader& lit = shader;
     lit.Use();
     SetSceneUniforms(lit, camera);
     const Vector3 light = RenderSettings::LightDirection();
@@ -230,33 +287,38 @@ void ForwardRenderer::DrawMeshes(const Camera& camera) {
         SetMatrix(lit.Uniform("uLightMatrix"), Matrix4x4::Identity());
         glUniform1f(lit.Uniform("uShadowNormalOffset"), 0);
     }
-    glActiveTexture(GL_TEXTURE0);
-    if (!litVertices.empty()) {
-        // Ropes and hooks first, among the opaque: tubes are closed, so both faces may be drawn.
-        glBindTexture(GL_TEXTURE_2D, textures.Get(nullptr));
-        glDisable(GL_CULL_FACE);
-        DrawLitStream();
-        glEnable(GL_CULL_FACE);
+}
+
+void ForwardRenderer::DrawSkinned() {
+    if (batches.Skinned().empty()) return;
+    skinned.Use();
+    const GLint bones = skinned.Uniform("uBones");
+    const GLint color = skinned.Uniform("uColor");
+    const GLint detail = skinned.Uniform("uDetail");
+    const GLint ownTint = skinned.Uniform("uOwnTint");
+    for (const SkinnedDraw& draw : batches.Skinned()) {
+        const Material* m = draw.material;
+        const Color c = m ? m->Color() : Color::White();
+        glUniform4f(color, c.r, c.g, c.b, c.a);
+        glUniform4f(detail, m ? static_cast<float>(m->Surface()) : 0, m ? m->SurfaceScale() : 1, 0, 0);
+        SetRgb(ownTint, draw.ownTint);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(m ? m->MainTexture() : nullptr));
+        const GlSkinnedMesh& mesh = SkinnedMeshFor(draw);
+        mesh.Draw(bones, &batches.Palettes()[draw.firstBone], static_cast<int>(draw.geometry->bones.size()));
         ++stats.drawCalls;
-        stats.triangles += static_cast<int>(litVertices.size()) / 3;
+        ++stats.skinnedDraws;
+        stats.triangles += mesh.TriangleCount();
     }
-    for (const auto& [key, instances] : batches.Meshes()) {
-        if (instances.empty()) continue;
-        if (key.blended) {
-            // See-through surfaces come last, blended over what is behind and leaving the depth alone.
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        glBindTexture(GL_TEXTURE_2D, textures.Get(key.texture));
-        GlMesh& mesh = *meshes[static_cast<std::size_t>(key.mesh)];
-        mesh.DrawInstances(instances);
-        ++stats.drawCalls;
-        stats.instances += static_cast<int>(instances.size());
-        stats.triangles += mesh.TriangleCount() * static_cast<int>(instances.size());
+    lit.Use();
+}
+
+const GlSkinnedMesh& ForwardRenderer::SkinnedMeshFor(const SkinnedDraw& draw) {
+    UploadedSkin& entry = skins[draw.geometry.get()];
+    if (!entry.mesh) {
+        entry.geometry = draw.geometry;
+        entry.mesh = std::make_unique<GlSkinnedMesh>(*draw.geometry);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    return *entry.mesh;
 }
 
 void ForwardRenderer::BuildRopes() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/gl/gl_program_cache.h"
 #include "engine/render/gl/gl_shader.h"
 #include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_skinned_mesh.h"
 #include "engine/render/gl/gl_stream_buffer.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/primitive_geometry.h"
@@ -58,7 +60,8 @@ struct ForwardRendererSettings {
 };
 
 /// Draws a frame on the GL ES 3.0 subset, forward: the sky gradient, the live mesh renderers and
-/// skinned mesh parts (instanced per primitive and texture, lit by the one directional light and the
+/// skinned mesh parts (instanced per primitive and texture), the skinned people (one draw each, bent by
+/// their bones on the GPU; all of these lit by the one directional light and the
 /// ambient light, shadowed, fogged), the ropes as lit tubes, the particles as billboards (lit and
 /// see-through, then glowing), the screen flash, then the interface quads on top. The screen shake
 /// moves the eye for drawing only.
@@ -92,6 +95,9 @@ private:
     void BuildRopes();
     void DrawLitStream();
     void DrawMeshes(const Camera& camera);
+    void DrawSkinned();
+    void SetLitUniforms(const GlShader& shader, const Camera& camera);
+    const GlSkinnedMesh& SkinnedMeshFor(const SkinnedDraw& draw);
     void DrawFlash();
     void DrawFlat(const Camera& camera);
     void DrawUi(UiDrawList& ui, int width, int height);
@@ -100,7 +106,9 @@ private:
     ForwardRendererSettings settings;
     std::unique_ptr<GlProgramCache> programCache;  // made before the programs it gives
     GlShader lit;
+    GlShader skinned;
     GlShader shadowShader;
+    GlShader skinnedShadow;
     GlShader flat;
     GlShader sky;
     GlShader uiShader;
@@ -111,6 +119,11 @@ private:
     float shadowTexelSize = 0;               // one map texel in world units, this frame
     bool shadowsDrawn = false;
     std::array<std::unique_ptr<GlMesh>, 6> meshes;  // by PrimitiveMesh
+    struct UploadedSkin {
+        std::shared_ptr<const SkinnedGeometry> geometry;  // kept while its GL copy lives
+        std::unique_ptr<GlSkinnedMesh> mesh;
+    };
+    std::map<const SkinnedGeometry*, UploadedSkin> skins;
     GlStreamBuffer flatBuffer;
     GlStreamBuffer litBuffer;  // ropes and hooks, rebuilt each frame
     GlStreamBuffer uiBuffer;

@@ -11,6 +11,8 @@ struct RenderStats {
     int shadowDrawCalls = 0;
     /// Primitive instances drawn (mesh renderers and skinned mesh parts).
     int instances = 0;
+    /// Skinned meshes drawn (people), one draw each in the lit pass.
+    int skinnedDraws = 0;
     int triangles = 0;
     /// Seconds our own code spent building the frame on the CPU (gathering, sorting, geometry,
     /// fitting), GL calls left out: the driver's time depends on the GPU, ours does not.

@@ -27,19 +27,28 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
     // Batches unused last frame go (a texture that left the scene); the rest keep their storage.
     std::erase_if(meshes, [](const auto& entry) { return entry.second.empty(); });
     for (auto& [key, instances] : meshes) instances.clear();
+    skinned.clear();
+    palettes.clear();
     ropes.clear();
     particleSystems.clear();
     for (Component* c : live) {
         // Read the shared slots, never `materials()`: drawing must not make per-renderer copies.
         if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
             Add(mesh->Primitive(), Slot(*mesh, 0), WorldMatrix(mesh->transform()));
-        } else if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(c)) {
-            if (!skinned->SharedMesh()) continue;
-            for (const MeshPart& part : skinned->SharedMesh()->Parts()) {
+        } else if (auto* skinnedRenderer = dynamic_cast<SkinnedMeshRenderer*>(c)) {
+            const auto& mesh = skinnedRenderer->SharedMesh();
+            if (!mesh) continue;
+            if (mesh->Skin()) {
+                const std::vector<Matrix4x4>& palette = skinnedRenderer->BonePalette();
+                skinned.push_back({mesh->Skin(), Slot(*skinnedRenderer, 0), palettes.size(),
+                                   skinnedRenderer->OwnColorTint()});
+                palettes.insert(palettes.end(), palette.begin(), palette.end());
+            }
+            for (const MeshPart& part : mesh->Parts()) {
                 // A part whose bone is missing (a ragdoll limb cut off) is simply not drawn.
-                const Transform* bone = skinned->FindBone(part);
+                const Transform* bone = skinnedRenderer->FindBone(part);
                 if (!bone) continue;
-                Add(part.primitive, Slot(*skinned, part.materialIndex),
+                Add(part.primitive, Slot(*skinnedRenderer, part.materialIndex),
                     WorldMatrix(*bone) * Matrix4x4::TRS(part.position, part.rotation, part.scale));
             }
         } else if (auto* rope = dynamic_cast<const Rope*>(c)) {

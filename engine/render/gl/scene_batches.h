@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/render/mesh.h"
 #include "engine/render/primitive_mesh.h"
 
 namespace Vantle::Engine {
@@ -33,6 +35,16 @@ struct BatchKey {
     auto operator<=>(const BatchKey&) const = default;
 };
 
+/// One skinned mesh to draw: its geometry, its material (null: the default), and where its bone
+/// palette starts in `SceneBatches::Palettes`.
+struct SkinnedDraw {
+    std::shared_ptr<const SkinnedGeometry> geometry;
+    const Material* material = nullptr;
+    std::size_t firstBone = 0;
+    /// The tint of the mesh's own colours (`SkinnedMeshRenderer::OwnColorTint`).
+    Color ownTint = Color::White();
+};
+
 /// The frame's drawables gathered from the live components: primitive instances grouped for instanced
 /// draws, and the ropes and particle systems drawn as CPU-built strips and billboards. Needs no GL, so
 /// tests can check what would be drawn.
@@ -44,6 +56,9 @@ public:
 
     /// Batches in draw order: opaque first. A batch may be empty (its storage is kept for the next frame).
     const std::map<BatchKey, std::vector<MeshInstance>>& Meshes() const { return meshes; }
+    /// Skinned meshes (people), one draw each, and their bone palettes one after another.
+    const std::vector<SkinnedDraw>& Skinned() const { return skinned; }
+    const std::vector<Matrix4x4>& Palettes() const { return palettes; }
     const std::vector<const Rope*>& Ropes() const { return ropes; }
     const std::vector<const ParticleSystem*>& ParticleSystems() const { return particleSystems; }
     /// Instances over every batch.
@@ -53,6 +68,8 @@ private:
     void Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model);
 
     std::map<BatchKey, std::vector<MeshInstance>> meshes;
+    std::vector<SkinnedDraw> skinned;
+    std::vector<Matrix4x4> palettes;
     std::vector<const Rope*> ropes;
     std::vector<const ParticleSystem*> particleSystems;
 };

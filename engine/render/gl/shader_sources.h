@@ -44,6 +44,7 @@ out vec3 vShadow;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vDetail;
+out vec4 vOwn;
 void main() {
     mat4 model = Model();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -56,7 +57,63 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     vDetail = aDetail;
+    vOwn = vec4(0.0);
     gl_Position = uProjection * view;
+}
+)";
+
+/// The bone palette of a skinned mesh and the blend of a vertex's four joints, shared by the skinned
+/// lit and shadow shaders.
+#define VANTLE_SKIN_GLSL                                                                       \
+    "layout(location = 0) in vec3 aPosition;\n"                                                \
+    "layout(location = 10) in vec4 aJoints;\n"                                                 \
+    "layout(location = 11) in vec4 aWeights;\n"                                                \
+    "uniform mat4 uBones[32];\n"                                                               \
+    "mat4 Skin() {\n"                                                                          \
+    "    return uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +\n" \
+    "           uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;\n"  \
+    "}\n"
+
+/// Lit skinned meshes (people): the bones bend the mesh into the world; the colour and surface
+/// detail are the material's, and a vertex's own colour shows where its alpha says.
+inline constexpr const char* SkinnedVertex = VANTLE_SKIN_GLSL R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 9) in vec4 aOwnColor;
+uniform vec4 uColor;
+uniform vec4 uDetail;
+uniform vec3 uOwnTint;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uLightMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec3 vShadow;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vDetail;
+out vec4 vOwn;
+void main() {
+    mat4 skin = Skin();
+    vec4 world = skin * vec4(aPosition, 1.0);
+    // Bones turn and move but never stretch, so the matrix itself carries the normals.
+    vNormal = mat3(skin) * aNormal;
+    vWorld = world.xyz;
+    vShadow = (uLightMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
+    vUv = aUv;
+    vColor = uColor;
+    vDetail = uDetail;
+    vOwn = vec4(aOwnColor.rgb * uOwnTint, aOwnColor.a);
+    gl_Position = uProjection * (uView * world);
+}
+)";
+
+/// Depth only, from the light, for skinned meshes.
+inline constexpr const char* SkinnedShadowVertex = VANTLE_SKIN_GLSL R"(
+uniform mat4 uLightClip;
+void main() {
+    gl_Position = uLightClip * (Skin() * vec4(aPosition, 1.0));
 }
 )";
 
@@ -130,6 +187,7 @@ in vec3 vShadow;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vDetail;
+in vec4 vOwn;  // a skinned vertex's own colour, and how much of it shows
 )" VANTLE_SURFACE_GLSL R"(
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
@@ -154,7 +212,7 @@ float Lit() {
     return sum / 9.0;
 }
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vColor;
+    vec4 albedo = mix(texture(uTexture, vUv) * vColor, vec4(vOwn.rgb, vColor.a), vOwn.a);
     vec3 n = normalize(vNormal);
     float gloss = Surface(vDetail, vWorld, n, albedo.rgb);
     vec3 toEye = normalize(uCameraPosition - vWorld);

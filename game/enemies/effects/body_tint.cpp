@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/tween_manager.h"
@@ -36,6 +37,8 @@ void BodyTint::Set(Engine::Transform* body, Engine::Color tint) {
         if (!material.HasColor(BaseProperty)) material.SetColor(BaseProperty, material.Color());
         material.SetColor(TintProperty, tint);
         material.SetColor(Multiply(material.GetColor(BaseProperty), tint));
+        if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer))
+            skinned->SetOwnColorTint(tint);
     }
 }
 

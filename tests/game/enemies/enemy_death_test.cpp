@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "game/enemies/body_controller.h"
@@ -271,15 +272,13 @@ TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead
     using Scripts::Game::Managers::GameDataManager;
     SetLevel(5);
     GameDataManager::Initialize();
-    // The parts drawn in the body's material, and the others (head and hands keep their colour).
-    const auto parts = [](EnemyController& e, const Engine::Texture* texture) {
-        int wearing = 0, others = 0;
-        for (auto* r : e.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
-            (r->material().MainTexture() == texture ? wearing : others) += 1;
-        return std::pair{wearing, others};
+    // The body's one skinned renderer; its head and hands keep the figure's own colours.
+    const auto body = [](EnemyController& e) -> const Engine::Texture* {
+        auto* r = e.Transform().Find("Model")->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
+        return r ? r->material().MainTexture() : nullptr;
     };
     EnemyController& plain = SpawnHumanoid({-3, 0, 0});
-    EXPECT_EQ(parts(plain, nullptr).second, 0) << "no skin: every part keeps its own colour";
+    EXPECT_EQ(body(plain), nullptr) << "no skin and no location: the body keeps its colour";
 
     GameDataManager::ActivateSpecialEnemySkin();  // won on the wheel while the enemy stands there
     const int skin = GameDataManager::CurrentSpecialEnemySkinIndex();
@@ -288,16 +287,15 @@ TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead
                             .at(static_cast<std::size_t>(skin))
                             ->GetTextureDataByType(Scripts::Game::Data::EnemyType::Default);
     Scripts::Game::Preview::PreviewSpecialSkinReward::ActivateSpecialEnemySkinAction();
-    EXPECT_GE(parts(plain, looks.alie.Get()).first, 8) << "the body wears it at once";
-    EXPECT_GE(parts(plain, looks.alie.Get()).second, 1) << "the head stays as it was";
+    EXPECT_EQ(body(plain), looks.alie.Get()) << "the body wears it at once";
 
     EnemyController& dressed = SpawnHumanoid({3, 0, 0});
-    EXPECT_GE(parts(dressed, looks.alie.Get()).first, 8) << "a new enemy comes dressed";
+    EXPECT_EQ(body(dressed), looks.alie.Get()) << "a new enemy comes dressed";
     dressed.ActivatePhysic();
     Floor().SetActive(false);
     Run(0.6);
     ASSERT_TRUE(dressed.IsDead());
-    EXPECT_GE(parts(dressed, looks.dead.Get()).first, 8) << "dead, it shows the skin's dead look";
+    EXPECT_EQ(body(dressed), looks.dead.Get()) << "dead, it shows the skin's dead look";
 }
 
 }  // namespace

@@ -55,20 +55,20 @@ protected:
         Engine::AudioOutput::Reset();
     }
 
-    static std::vector<Engine::MeshRenderer*> Looks(EnemyController& e) {
-        return e.Transform().Find("Model")->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true);
+    static std::vector<Engine::Renderer*> Looks(EnemyController& e) {
+        return e.Transform().Find("Model")->gameObject().GetComponentsInChildren<Engine::Renderer>(true);
     }
     /// The colour each body renderer shows now, in renderer order.
     static std::vector<Color> Colours(EnemyController& e) {
         std::vector<Color> colours;
-        for (Engine::MeshRenderer* look : Looks(e)) colours.push_back(look->material().Color());
+        for (Engine::Renderer* look : Looks(e)) colours.push_back(look->material().Color());
         return colours;
     }
     /// Every body renderer shows its untinted colour in `authored` times `tint`.
     static void ExpectTint(EnemyController& e, const std::vector<Color>& authored, Color tint,
                            float tolerance = 1e-4f) {
         const std::vector<Color> now = Colours(e);
-        ASSERT_EQ(now.size(), 11u);
+        ASSERT_FALSE(now.empty());  // the skinned body
         ASSERT_EQ(authored.size(), now.size());
         for (std::size_t i = 0; i < now.size(); ++i) {
             const Color want = Times(authored[i], tint);
