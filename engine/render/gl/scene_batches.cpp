@@ -36,15 +36,15 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
         if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
             Add(mesh->Primitive(), Slot(*mesh, 0), WorldMatrix(mesh->transform()));
         } else if (auto* skinnedRenderer = dynamic_cast<SkinnedMeshRenderer*>(c)) {
-            const auto& mesh = skinnedRenderer->SharedMesh();
-            if (!mesh) continue;
-            if (mesh->Skin()) {
+            const auto& shared = skinnedRenderer->SharedMesh();
+            if (!shared) continue;
+            if (shared->Skin()) {
                 const std::vector<Matrix4x4>& palette = skinnedRenderer->BonePalette();
-                skinned.push_back({mesh->Skin(), Slot(*skinnedRenderer, 0), palettes.size(),
+                skinned.push_back({shared->Skin(), Slot(*skinnedRenderer, 0), palettes.size(),
                                    skinnedRenderer->OwnColorTint()});
                 palettes.insert(palettes.end(), palette.begin(), palette.end());
             }
-            for (const MeshPart& part : mesh->Parts()) {
+            for (const MeshPart& part : shared->Parts()) {
                 // A part whose bone is missing (a ragdoll limb cut off) is simply not drawn.
                 const Transform* bone = skinnedRenderer->FindBone(part);
                 if (!bone) continue;
