@@ -369,10 +369,10 @@ TEST_P(ScreenshotTest, EveryLabelReadsAndEveryButtonStandsClearOfTheBanner) {
         "Menu+1.5 press OnShopButtonClick\nMenu+3 press OnRareSkinsButtonClick\n"
         "Menu+4.5 press OnEpicSkinsButtonClick\n";
     std::vector<Shot> shots = Play(
-        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::Menu; }, {340},
-        {"shop_epic_tab"}, script, false, std::ref(readability), true);
+        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::Menu; }, {150, 240, 330},
+        {"shop_common_tab", "shop_rare_tab", "shop_epic_tab"}, script, false, std::ref(readability), true);
     if (!shots[0].made && shots[0].why.find("window") != std::string::npos) GTEST_SKIP() << shots[0].why;
-    ASSERT_TRUE(shots[0].made) << shots[0].why;
+    for (const Shot& shot : shots) ASSERT_TRUE(shot.made) << shot.why;
     EXPECT_GT(readability.measured, 40) << "the labels of four screens";
     EXPECT_EQ(readability.banners, 4) << "the banner shows on every stop";
     for (const std::string& f : readability.failures) ADD_FAILURE() << f;
@@ -382,6 +382,43 @@ TEST_P(ScreenshotTest, EveryLabelReadsAndEveryButtonStandsClearOfTheBanner) {
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest,
                          testing::Values(Screen{540, 960}, Screen{540, 1170, 60, 40}, Screen{720, 1280}),
                          [](const testing::TestParamInfo<Screen>& info) { return info.param.Name(); });
+
+/// Pictures for a person to look at, taken only for tools/screenshots.sh.
+class GalleryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("VANTLE_SCREENSHOT_DIR");
+        if (!dir || !*dir) GTEST_SKIP() << "pictures for tools/screenshots.sh only";
+    }
+};
+
+TEST_F(GalleryTest, ThePlayersHandCloseUp) {
+    // On the menu the camera is taken off its framing and put a little way in front of the hand.
+    auto closeUp = [](long long frame, Vantle::Engine::Display&) {
+        Vantle::Engine::Camera* camera = Vantle::Engine::Camera::Main();
+        Vantle::Engine::GameObject* player = Vantle::Engine::GameObject::Find("Player");
+        Vantle::Engine::Transform* hand = player ? player->transform().Find("Hands") : nullptr;
+        if (frame < 2 || !camera || !hand) return;
+        // What moves the camera: its framing, and the look controller of the object it hangs from.
+        for (Vantle::Engine::Component* c : Vantle::Engine::SceneGraph::LiveComponents())
+            if ((&c->gameObject() == &camera->gameObject() && c != camera) ||
+                &c->gameObject() == camera->gameObject().Parent())
+                c->SetEnabled(false);
+        const Vantle::Engine::Vector3 at = hand->Position();
+        const Vantle::Engine::Vector3 eye = at + Vantle::Engine::Vector3{0.55f, 0.45f, -1.5f};
+        camera->transform().SetPosition(eye);
+        camera->transform().SetRotation(Vantle::Engine::Quaternion::LookRotation((at - eye).Normalized()));
+        camera->SetFieldOfView(35);
+        // The hand alone, without the menu over it.
+        if (Vantle::Engine::GameObject* ui = Vantle::Engine::GameObject::Find("Game UI"))
+            ui->SetActive(false);
+    };
+    std::vector<Shot> shots = Play(
+        1, Screen{540, 960}, [] { return GameStateManager::CurrentState() == GameState::Menu; }, {30},
+        {"hand_close_up"}, {}, false, closeUp);
+    if (!shots[0].made && shots[0].why.find("window") != std::string::npos) GTEST_SKIP() << shots[0].why;
+    EXPECT_TRUE(shots[0].made) << shots[0].why;
+}
 
 TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {
     // A fresh save at level 5: Play brings the offer, the free claim spins the wheel. No bot: it

@@ -17,12 +17,12 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
-#include "engine/resources/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
@@ -73,8 +73,7 @@ Texture Matte(const Texture& black, const Texture& white) {
                     const std::size_t i = (static_cast<std::size_t>(y * 2 + dy) * kDrawn + (x * 2 + dx)) * 4;
                     const auto* b = &black.Pixels()[i];
                     const auto* w = &white.Pixels()[i];
-                    const double a =
-                        1.0 - ((w[0] - b[0]) + (w[1] - b[1]) + (w[2] - b[2])) / (3.0 * 255.0);
+                    const double a = 1.0 - ((w[0] - b[0]) + (w[1] - b[1]) + (w[2] - b[2])) / (3.0 * 255.0);
                     alpha += std::clamp(a, 0.0, 1.0);
                     for (int c = 0; c < 3; ++c) colour[c] += b[c];  // premultiplied: over black
                 }
