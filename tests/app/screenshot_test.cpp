@@ -363,13 +363,13 @@ TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
 }
 
 TEST_P(ScreenshotTest, EveryLabelReadsAndEveryButtonStandsClearOfTheBanner) {
-    // The menu, then the shop on each of its tabs.
+    // The menu, then the shop on each of its tabs (the last picture after the last measurement).
     Readability readability({{60, "menu"}, {150, "shop_common"}, {240, "shop_rare"}, {330, "shop_epic"}});
     const std::string script =
         "Menu+1.5 press OnShopButtonClick\nMenu+3 press OnRareSkinsButtonClick\n"
         "Menu+4.5 press OnEpicSkinsButtonClick\n";
     std::vector<Shot> shots = Play(
-        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::Menu; }, {150, 240, 330},
+        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::Menu; }, {150, 240, 333},
         {"shop_common_tab", "shop_rare_tab", "shop_epic_tab"}, script, false, std::ref(readability), true);
     if (!shots[0].made && shots[0].why.find("window") != std::string::npos) GTEST_SKIP() << shots[0].why;
     for (const Shot& shot : shots) ASSERT_TRUE(shot.made) << shot.why;
