@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Writes the screenshot set of the screenshot tests into DIR for a person to look at: on 540 x 960,
-# 540 x 1170 and 720 x 1280 screens, the first kill of level 3, its HUD a moment later, and the level
-# complete screen (kill_WxH.png, hud_level_3_WxH.png, level_complete_WxH.png). Builds the test program
-# first if needed; runs without a display. Usage: tools/screenshots.sh DIR
+# Writes the screenshot set for a person to look at into DIR, without a display:
+# - from the screenshot tests, on 540 x 960, 540 x 1170 and 720 x 1280 screens: the first kill of
+#   level 3 and its HUD a moment later (kill_WxH.png, hud_level_3_WxH.png), the level complete screen
+#   (level_complete_WxH.png), the shop on each tab (shop_common_tab_WxH.png, shop_rare_tab_WxH.png,
+#   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel and the player's hand close up
+#   (special_skin_wheel_540x960.png, hand_close_up_540x960.png);
+# - from scripted runs of the game at fixed steps, on 540 x 960: level 2's humanoid walking up to the
+#   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png).
+# Builds what it needs first. Usage: tools/screenshots.sh DIR
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "usage: tools/screenshots.sh DIR" >&2
@@ -12,7 +17,19 @@ mkdir -p "$1"
 dir="$(cd "$1" && pwd)"
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release -j 3 --target app_screenshot_test
+cmake --build --preset release -j 3 --target app_screenshot_test vantle
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen VANTLE_SCREENSHOT_DIR="$dir"
 build/release/tests/app/app_screenshot_test --gtest_brief=1
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+echo "Menu+1 press OnPlayButtonClick" >"$work/play.script"
+# Frames of 1/60 s from the start with seed 1: the humanoid sets off at once and strikes at frame 620.
+shot() {
+  mkdir -p "$work/data-$1"
+  build/release/app/vantle --data-dir "$work/data-$1" --fixed-step --seed 1 "${@:2}" --screenshot "$dir/$1.png" \
+    >/dev/null
+}
+shot walking_humanoid --level 2 --script "$work/play.script" --frames 240
+shot attack_wind_up --level 2 --script "$work/play.script" --frames 600
 ls "$dir"/*.png

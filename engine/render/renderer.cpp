@@ -55,7 +55,7 @@ void Describe(EnumBuilder<PrimitiveMesh>& e) {
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& t) {
-    t.Field("materials", &Renderer::authoredMaterials);
+    t.Field("materials", &Renderer::authoredMaterials).Field("castShadows", &Renderer::castShadows);
 }
 
 void Renderer::Awake() {

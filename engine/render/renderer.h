@@ -33,6 +33,9 @@ public:
     /// The materials named in content; they become the shared materials when the renderer wakes,
     /// unless code has set materials already.
     std::vector<Ref<MaterialAsset>> authoredMaterials;
+    /// Whether the object throws a shadow (on by default; off for things that float in front of the
+    /// camera, such as a menu's pictures).
+    bool castShadows = true;
 
     /// The fields content may set.
     static void Describe(TypeBuilder<Renderer>& t);

@@ -74,11 +74,28 @@ Texture Coin() {
     });
 }
 
+Texture Video() {
+    // A screen 0.84 wide and 0.64 high with round corners; the play triangle points right.
+    const float half = kSize * 0.5f, hw = kSize * 0.42f, hh = kSize * 0.32f, corner = kSize * 0.12f;
+    const float tip = half + kSize * 0.17f, back = half - kSize * 0.11f, spread = kSize * 0.16f;
+    return Paint([&](float x, float y, float& r, float& g, float& b, float& a) {
+        const float qx = std::max(std::abs(x - half) - (hw - corner), 0.0f);
+        const float qy = std::max(std::abs(y - half) - (hh - corner), 0.0f);
+        const float screen = std::sqrt(qx * qx + qy * qy) - corner;
+        // The triangle's distance: the largest of its three edges' (negative inside).
+        const float slope = spread / (tip - back), norm = std::sqrt(1 + slope * slope);
+        const float edge = (std::abs(y - half) - slope * (tip - x)) / norm;
+        const float triangle = std::max(back - x, edge);
+        a = Coverage(std::max(screen, -triangle) + 0.5f);
+        r = g = b = 1;
+    });
+}
+
 }  // namespace
 
 const Texture* ShapeTexture(ImageShape shape) {
     // Immutable after they are made, and drawn in every world: process-wide on purpose.
-    static const Texture rounded = Rounded(), circle = Circle(), coin = Coin();
+    static const Texture rounded = Rounded(), circle = Circle(), coin = Coin(), video = Video();
     switch (shape) {
         case ImageShape::Rectangle:
             return nullptr;
@@ -88,6 +105,8 @@ const Texture* ShapeTexture(ImageShape shape) {
             return &circle;
         case ImageShape::Coin:
             return &coin;
+        case ImageShape::Video:
+            return &video;
     }
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The interface's shapes drawn from small pictures generated once at first use, so that buttons,
 // badges and icons need no image files: a rounded panel (drawn nine-sliced, so its corners keep their
-// size at any size), a disc, and a coin.
+// size at any size), a disc, a coin and the video mark of rewarded buttons.
 #include "engine/reflection/enum_builder.h"
 #include "engine/render/texture.h"
 
@@ -18,13 +18,17 @@ enum class ImageShape {
     Circle,
     /// A gold coin with a rim and a shine, in its own colours (tint it white).
     Coin,
+    /// The mark of a rewarded video: a rounded screen with a play triangle cut out of it, so that the
+    /// button's own colour shows through the triangle (tint it as the label).
+    Video,
 };
 
 inline void Describe(EnumBuilder<ImageShape>& e) {
     e.Value("Rectangle", ImageShape::Rectangle)
         .Value("Rounded", ImageShape::Rounded)
         .Value("Circle", ImageShape::Circle)
-        .Value("Coin", ImageShape::Coin);
+        .Value("Coin", ImageShape::Coin)
+        .Value("Video", ImageShape::Video);
 }
 
 /// The picture of `shape` (null for `Rectangle`). Generated once; it lives as long as the program.

@@ -32,6 +32,7 @@ Engine::GameObject* MakeModel(const Data::HandsData& skin, Engine::Transform& pa
 
 void PreviewSkinForShop::Describe(Engine::TypeBuilder<PreviewSkinForShop>& t) {
     t.Field("rotForSkinPreview", &PreviewSkinForShop::rotForSkinPreview)
+        .Field("turntable", &PreviewSkinForShop::turntable)
         .Field("turnSpeed", &PreviewSkinForShop::turnSpeed);
 }
 
@@ -71,8 +72,9 @@ void PreviewSkinForShop::UpdateSkinPreview(int skinIndex) {
 }
 
 void PreviewSkinForShop::Update() {
-    if (!rotForSkinPreview) return;
-    Engine::Transform& t = rotForSkinPreview->transform();
+    Engine::GameObject* turning = turntable ? turntable.Get() : rotForSkinPreview.Get();
+    if (!turning) return;
+    Engine::Transform& t = turning->transform();
     t.SetLocalRotation(t.LocalRotation() *
                        Engine::Quaternion::Euler(0, turnSpeed * Engine::Time::UnscaledDeltaTime(), 0));
 }

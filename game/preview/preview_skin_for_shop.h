@@ -44,7 +44,10 @@ protected:
 
 private:
     Engine::Ref<Engine::GameObject> rotForSkinPreview;
-    /// Degrees a second the model turns about its up axis while it is shown.
+    /// What turns while the preview shows (about its own up axis): a parent of `rotForSkinPreview`,
+    /// so that the model can stand upright on it; `rotForSkinPreview` itself when not set.
+    Engine::Ref<Engine::GameObject> turntable;
+    /// Degrees a second the turntable turns while it is shown.
     float turnSpeed = 40;
 
     Engine::Ref<Engine::GameObject> currentSkinPreview;

@@ -14,7 +14,9 @@ void FrameRateCounterView::Draw() {
     constexpr ImGuiWindowFlags flags =
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
-    ImGui::SetNextWindowPos(ImVec2(8, 8));
+    // At the left edge a little above the upper third: the corners hold the interface's own buttons
+    // (the menu's cog, the shop's return button, the money counter), and below this the shop's tabs.
+    ImGui::SetNextWindowPos(ImVec2(8, ImGui::GetIO().DisplaySize.y * CounterTop));
     ImGui::SetNextWindowBgAlpha(0.45f);
     if (ImGui::Begin("Frame Rate", nullptr, flags)) {
         const float fps = FrameRateCounter::AverageFramesPerSecond();

@@ -244,18 +244,45 @@ def rope_preview(skin):
     return _frame(width, height, (0.2, 0.25, 0.35), draw)
 
 
-# A question mark, 5 x 7, for the hidden items.
-QUESTION = ["01110", "10001", "00001", "00110", "00100", "00000", "00100"]
+def _question_distance(x, y):
+    """Signed distance (negative inside, in pixels of the 128 picture) to a question mark: a hook of
+    three quarters of a ring, its tail bending down to a stem, and a round dot."""
+    cx, cy, radius, half = 64.0, 46.0, 20.0, 7.5
+    angle = math.degrees(math.atan2(cy - y, x - cx))  # 0 to the right, 90 up
+    # The ring from the left (180) over the top to straight down on the right (-90).
+    if -90 <= angle <= 180:
+        hook = abs(math.hypot(x - cx, y - cy) - radius) - half
+    else:
+        hook = 1e9
+    stem_top, stem_bottom = cy + radius, 84.0
+    sx = min(max(y, stem_top), stem_bottom)
+    stem = math.hypot(x - cx, y - sx) - half
+    # Round caps on the free end of the ring.
+    cap = math.hypot(x - (cx - radius), y - cy) - half
+    dot = math.hypot(x - cx, y - 101) - 8.5
+    return min(hook, stem, cap, dot)
 
 
 def hidden_preview():
-    def draw(x, y):
-        gx, gy = (x - 34) // 12, (y - 22) // 12
-        if 0 <= gx < 5 and 0 <= gy < 7 and QUESTION[gy][gx] == "1":
-            return (0.95, 0.95, 0.97)
-        return None
+    """A card with a large, smooth question mark in a soft ring of light, its edges smoothed over 4 x 4
+    samples a pixel."""
+    samples = [(i + 0.5) / 4 for i in range(4)]
 
-    return _frame(PREVIEW, PREVIEW, (0.35, 0.38, 0.45), draw)
+    def draw(x, y):
+        inside = outline = 0.0
+        for sy in samples:
+            for sx in samples:
+                d = _question_distance(x + sx, y + sy)
+                inside += d < 0
+                outline += d < 3.5
+        inside /= 16
+        outline /= 16
+        glow = max(0.0, 1 - math.hypot(x - 64, y - 64) / 58)
+        ground = _mix((0.27, 0.33, 0.5), (0.55, 0.62, 0.85), glow * glow)
+        c = _mix(ground, (0.1, 0.12, 0.2), outline)
+        return _mix(c, (1.0, 0.84, 0.25), inside)
+
+    return _frame(PREVIEW, PREVIEW, (0.3, 0.36, 0.55), draw)
 
 
 def write(root):

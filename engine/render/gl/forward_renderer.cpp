@@ -166,8 +166,8 @@ void ForwardRenderer::DrawShadows(const Camera& camera) {
     shadowShader.Use();
     SetMatrix(shadowShader.Uniform("uLightClip"), clip);
     for (const auto& [key, instances] : batches.Meshes()) {
-        // See-through surfaces throw no shadow.
-        if (instances.empty() || key.blended) continue;
+        // See-through surfaces throw no shadow, nor do those that are told not to.
+        if (instances.empty() || key.blended || key.shadowless) continue;
         meshes[static_cast<std::size_t>(key.mesh)]->DrawInstances(instances);
         ++stats.drawCalls;
         ++stats.shadowDrawCalls;

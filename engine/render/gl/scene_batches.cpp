@@ -34,7 +34,7 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
     for (Component* c : live) {
         // Read the shared slots, never `materials()`: drawing must not make per-renderer copies.
         if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
-            Add(mesh->Primitive(), Slot(*mesh, 0), WorldMatrix(mesh->transform()));
+            Add(mesh->Primitive(), Slot(*mesh, 0), WorldMatrix(mesh->transform()), !mesh->castShadows);
         } else if (auto* skinnedRenderer = dynamic_cast<SkinnedMeshRenderer*>(c)) {
             const auto& shared = skinnedRenderer->SharedMesh();
             if (!shared) continue;
@@ -49,7 +49,8 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
                 const Transform* bone = skinnedRenderer->FindBone(part);
                 if (!bone) continue;
                 Add(part.primitive, Slot(*skinnedRenderer, part.materialIndex),
-                    WorldMatrix(*bone) * Matrix4x4::TRS(part.position, part.rotation, part.scale));
+                    WorldMatrix(*bone) * Matrix4x4::TRS(part.position, part.rotation, part.scale),
+                    !skinnedRenderer->castShadows);
             }
         } else if (auto* rope = dynamic_cast<const Rope*>(c)) {
             if (rope->Particles().size() >= 2) ropes.push_back(rope);
@@ -59,13 +60,14 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
     }
 }
 
-void SceneBatches::Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model) {
+void SceneBatches::Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model,
+                       bool shadowless) {
     Color color = material ? material->Color() : Color::White();
     const Texture* texture = material ? material->MainTexture() : nullptr;
     const Vector4 detail{material ? static_cast<float>(material->Surface()) : 0,
                          material ? material->SurfaceScale() : 1, mesh == PrimitiveMesh::Box ? 1.0f : 0.0f,
                          0};
-    meshes[BatchKey{color.a < 1, mesh, texture}].push_back({model, color, detail});
+    meshes[BatchKey{color.a < 1, mesh, texture, shadowless}].push_back({model, color, detail});
 }
 
 int SceneBatches::InstanceCount() const {

@@ -32,6 +32,8 @@ struct BatchKey {
     bool blended = false;
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     const Texture* texture = nullptr;
+    /// Drawn without a shadow (renderers with `castShadows` off).
+    bool shadowless = false;
     auto operator<=>(const BatchKey&) const = default;
 };
 
@@ -65,7 +67,7 @@ public:
     int InstanceCount() const;
 
 private:
-    void Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model);
+    void Add(PrimitiveMesh mesh, const Material* material, const Matrix4x4& model, bool shadowless);
 
     std::map<BatchKey, std::vector<MeshInstance>> meshes;
     std::vector<SkinnedDraw> skinned;

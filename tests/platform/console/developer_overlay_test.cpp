@@ -12,6 +12,7 @@
 #include "platform/console/developer_console.h"
 #include "platform/console/developer_panels.h"
 #include "platform/console/frame_rate_counter.h"
+#include "platform/console/frame_rate_counter_view.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace Vantle;
@@ -48,13 +49,14 @@ TEST_F(DeveloperOverlayTest, DrawsTheConsoleAndEveryCounterModeOverTheFrame) {
     Platform::DeveloperConsole::RegisterAction("Unlock All Skins", [] {});
     Platform::DeveloperConsole::RegisterVariable("Level", 0, [](int) {});
     Platform::DeveloperConsole::Show();
-    // What lies in the counter's corner once the overlay has drawn, read before the swap.
+    // What lies at the counter's place once the overlay has drawn, read before the swap.
     long long cornerSum = 0;
     auto readCorner = [&] {
         const int h = display->Window().PixelHeight();
         std::vector<unsigned char> rgba(64 * 16 * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(10, h - 28, 64, 16, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const int top = static_cast<int>(h * Platform::FrameRateCounterView::CounterTop);
+        glReadPixels(10, h - top - 20, 64, 16, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         cornerSum = 0;
         for (unsigned char c : rgba) cornerSum += c;
     };

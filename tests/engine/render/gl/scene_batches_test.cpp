@@ -53,6 +53,16 @@ TEST_F(SceneBatchesTest, MaterialsSharingATextureShareADraw) {
     EXPECT_TRUE(meshes.rbegin()->first.blended) << "see-through batches come last";
 }
 
+TEST_F(SceneBatchesTest, RenderersThatCastNoShadowGetABatchOfTheirOwn) {
+    Box("wall", Colored({1, 0, 0, 1}));
+    Box("card", Colored({1, 0, 0, 1}))->castShadows = false;
+    batches.Collect(SceneGraph::LiveComponents());
+    const auto& meshes = batches.Meshes();
+    EXPECT_EQ(meshes.at(BatchKey{false, PrimitiveMesh::Box, nullptr}).size(), 1u);
+    EXPECT_EQ(meshes.at(BatchKey{false, PrimitiveMesh::Box, nullptr, true}).size(), 1u)
+        << "the shadow pass skips this batch";
+}
+
 TEST_F(SceneBatchesTest, DrawingMakesNoMaterialCopies) {
     auto shared = Colored({0, 1, 0, 1});
     MeshRenderer* a = Box("a", shared);
