@@ -397,7 +397,9 @@ TEST_F(GalleryTest, ThePlayersHandCloseUp) {
     auto closeUp = [](long long frame, Vantle::Engine::Display&) {
         Vantle::Engine::Camera* camera = Vantle::Engine::Camera::Main();
         Vantle::Engine::GameObject* player = Vantle::Engine::GameObject::Find("Player");
-        Vantle::Engine::Transform* hand = player ? player->transform().Find("Hands") : nullptr;
+        Vantle::Engine::Transform* hand =
+            player ? player->transform().Find("Figure/Pelvis/Spine/RightUpperArm/RightLowerArm/Hands")
+                   : nullptr;
         if (frame < 2 || !camera || !hand) return;
         // What moves the camera: its framing, and the look controller of the object it hangs from.
         for (Vantle::Engine::Component* c : Vantle::Engine::SceneGraph::LiveComponents())
