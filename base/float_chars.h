@@ -35,7 +35,8 @@ inline std::from_chars_result FloatFromChars(const char* first, const char* last
     const std::string text(first, last);
     // No hexadecimal: from_chars's general format reads "0x1p3" as 0 followed by other text.
     const std::size_t digits = text[0] == '-' ? 1 : 0;
-    if (text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X')) {
+    if (text.size() > digits + 1 && text[digits] == '0' &&
+        (text[digits + 1] == 'x' || text[digits + 1] == 'X')) {
         value = text[0] == '-' ? -0.0f : 0.0f;
         return {first + digits + 1, std::errc()};
     }

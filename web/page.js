@@ -115,6 +115,12 @@
       fitCanvas();
     }
     window.addEventListener('resize', fitCanvas);
+    // Frames the browser has drawn, for tests that wait on them.
+    window.vantleAnimationFrames = 0;
+    (function count() {
+      window.vantleAnimationFrames++;
+      requestAnimationFrame(count);
+    })();
     var downloads = 0;
 
     window.Module = {

@@ -15,6 +15,8 @@
 #include "engine/core/application.h"
 #include "platform/save/save_file_inspector.h"
 
+extern "C" void vantle_keep_sdl_helpers();  // web/library_vantle.js
+
 namespace {
 using Vantle::App::GameApp;
 
@@ -89,11 +91,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantle_inspect_save(const char* path
     static std::string why;
     const auto finding = Vantle::Platform::SaveFileInspector::Inspect(path);
     const bool usable = finding.problem == Vantle::Platform::SaveOpenProblem::None;
-    why = usable ? std::string() : (finding.why.empty() ? std::string("the file cannot be read") : finding.why);
+    why =
+        usable ? std::string() : (finding.why.empty() ? std::string("the file cannot be read") : finding.why);
     return why.c_str();
 }
 
 int main(int argc, char** argv) {
+    vantle_keep_sdl_helpers();
     Vantle::App::ParseResult parsed = Vantle::App::ParseCommandLine(argc, argv);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);

@@ -5,10 +5,10 @@
 namespace Vantle::Engine {
 
 const MixerLibrary* MixerLibrary::Load(std::string& error) {
-    static const MixerLibrary linked{&Mix_OpenAudio, &Mix_CloseAudio, &Mix_AllocateChannels,
-                                     &Mix_QuickLoad_RAW, &Mix_FreeChunk, &Mix_PlayChannel,
-                                     &Mix_HaltChannel, &Mix_Pause, &Mix_Resume, &Mix_Volume,
-                                     &Mix_Playing};
+    static const MixerLibrary linked{&Mix_OpenAudio,     &Mix_CloseAudio, &Mix_AllocateChannels,
+                                     &Mix_QuickLoad_RAW, &Mix_FreeChunk,  &Mix_PlayChannel,
+                                     &Mix_HaltChannel,   &Mix_Pause,      &Mix_Resume,
+                                     &Mix_Volume,        &Mix_Playing};
     error.clear();
     return &linked;
 }
