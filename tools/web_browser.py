@@ -113,7 +113,7 @@ class Page:
     def frames(self):
         return self.evaluate("window.vantleAnimationFrames || 0")
 
-    def tap(self, x, y, hold_frames=3):
+    def tap(self, x, y, hold_frames=2):
         """A finger down at (x, y) in CSS pixels, held for `hold_frames` drawn frames, then up."""
         point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 0}]
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
@@ -148,13 +148,16 @@ class Browser:
             flags.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
         # A session of its own: Debian's chromium-headless-shell is a script that starts the browser
         # as its child, and the whole group is ended at the close.
-        self.process = subprocess.Popen(flags, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        # Its log goes to a file: a pipe nobody reads fills up and stops the browser.
+        self.log = open(os.path.join(self.profile, "chromium.log"), "wb")
+        self.process = subprocess.Popen(flags, stdout=subprocess.DEVNULL, stderr=self.log,
                                         start_new_session=True)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         end = time.monotonic() + 30
         while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
             if self.process.poll() is not None or time.monotonic() > end:
-                raise RuntimeError("chromium did not start: " + self.process.stderr.read().decode()[-2000:])
+                with open(os.path.join(self.profile, "chromium.log"), errors="replace") as log:
+                    raise RuntimeError("chromium did not start: " + log.read()[-2000:])
             time.sleep(0.05)
         with open(port_file) as f:
             self.port = int(f.readline())
@@ -177,4 +180,5 @@ class Browser:
             os.killpg(group, signal.SIGKILL)
         except ProcessLookupError:
             pass
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)

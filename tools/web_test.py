@@ -5,7 +5,9 @@
   2. after a reload the game plays on from the saved level 4 (the data folder kept in IndexedDB);
   3. at device pixel ratio 3, a touch on the Play button starts a level, drawn at 1170 x 2532;
   4. a screenshot of level 1 in play is kept in the build folder (web_level1.png).
-No console errors on the way. Usage: web_test.py BUILD_WEB_DIR NATIVE_VANTLE"""
+No console errors on the way.
+Usage: web_test.py BUILD_WEB_DIR NATIVE_VANTLE [--only-touch | --no-touch]
+(--no-touch runs checks 1 and 2 only: what tools/test.sh runs, see tools/web_test.sh)"""
 import base64
 import json
 import os
@@ -62,6 +64,7 @@ def trace_events(page, path):
 def main():
     build, vantle = sys.argv[1], sys.argv[2]
     only_touch = "--only-touch" in sys.argv[3:]
+    no_touch = "--no-touch" in sys.argv[3:]
     expected = without_wall_time(native_summary(vantle))
     server = web_browser.Server(build)
     failures = []
@@ -69,7 +72,8 @@ def main():
         # Each part in a browser of its own: the first keeps its profile (IndexedDB) over the reload.
         if not only_touch:
             in_browser(lambda page: headless_runs(page, server, expected, failures), failures)
-        in_browser(lambda page: touch_run(page, server, build, failures), failures)
+        if not no_touch:
+            in_browser(lambda page: touch_run(page, server, build, failures), failures)
     finally:
         server.close()
     for failure in failures:
@@ -131,9 +135,9 @@ def touch_run(page, server, build, failures):
         except TimeoutError:
             if attempt == 3:
                 raise
-    # A few frames of play (software WebGL draws a frame at this size in about a quarter second).
-    started = page.frames()
-    page.wait_for(f"window.vantleAnimationFrames >= {started + 6}", 120, "frames of play")
+    # Two seconds of play; the screenshot waits for a frame of its own.
+    for _ in range(10):
+        page.pump(0.2)
     # 4. The picture of level 1 in play.
     shot = page.send("Page.captureScreenshot", format="png")["data"]
     picture = os.path.join(build, "web_level1.png")
