@@ -33,6 +33,14 @@ if [ -f "$cache/done" ]; then
   echo "$cache"
   exit 0
 fi
+# One build at a time per cache folder (two CI runs may start together); the second finds it done.
+mkdir -p "$root"
+exec 9>"$cache.lock"
+flock 9
+if [ -f "$cache/done" ]; then
+  echo "$cache"
+  exit 0
+fi
 
 # Emscripten finds its acorn module only this way when another node comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
