@@ -212,44 +212,61 @@ void GameApp::OpenDataFolder() {
 }
 
 int GameApp::Run() {
-    const auto runStart = std::chrono::steady_clock::now();
-    Start();
-    const long long maxFrames = options.frames.value_or(-1);
-    auto frameStart = std::chrono::steady_clock::now();
-    auto done = [this] {
-        if (stopRequested || Engine::Application::QuitRequested() ||
-            (display && display->Window().QuitRequested()))
-            return true;
-        if (!options.untilState.empty() &&
-            ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) ==
-                options.untilState)
-            return true;
-        // The last level's result screen stays for the script's remaining lines and the ad on screen.
-        return options.levels &&
-               std::max(Scripts::Game::Bot::AutoplayBot::LevelsCompleted(),
-                        Scripts::Game::Bot::RandomTapper::LevelsCompleted()) >= *options.levels &&
-               ScriptRunner::Pending() == 0 &&
-               !Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::IsAdShowing();
-    };
-    for (long long frame = 0; (maxFrames < 0 || frame < maxFrames) && !done(); ++frame) {
-        loop->Frame();
-        if (display && !options.recordDir.empty()) RecordFrame(frame);
-        if (!options.headless && options.paced && options.recordDir.empty() &&
-            Engine::Application::TargetFrameRate() > 0) {
-            // Pace to the target frame rate; headless runs go as fast as they can.
-            auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
-            auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
-            std::this_thread::sleep_until(next);
-            frameStart = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
-        }
+    Begin();
+    while (Frame()) {
     }
+    return Finish();
+}
+
+void GameApp::Begin() {
+    runStart = std::chrono::steady_clock::now();
+    Start();
+    frameStart = std::chrono::steady_clock::now();
+    framesPlayed = 0;
+}
+
+bool GameApp::Done() const {
+    if (stopRequested || Engine::Application::QuitRequested() ||
+        (display && display->Window().QuitRequested()))
+        return true;
+    if (!options.untilState.empty() &&
+        ToString(Tolvar::Scripts::Systems::GameStateSystem::GameStateManager::CurrentState()) ==
+            options.untilState)
+        return true;
+    // The last level's result screen stays for the script's remaining lines and the ad on screen.
+    return options.levels &&
+           std::max(Scripts::Game::Bot::AutoplayBot::LevelsCompleted(),
+                    Scripts::Game::Bot::RandomTapper::LevelsCompleted()) >= *options.levels &&
+           ScriptRunner::Pending() == 0 &&
+           !Tolvar::Scripts::Systems::AdvertisingSystem::AdvertisingManager::IsAdShowing();
+}
+
+bool GameApp::Frame() {
+    const long long maxFrames = options.frames.value_or(-1);
+    if ((maxFrames >= 0 && framesPlayed >= maxFrames) || Done()) return false;
+    loop->Frame();
+    if (display && !options.recordDir.empty()) RecordFrame(framesPlayed);
+    ++framesPlayed;
+    if (!options.headless && options.paced && options.recordDir.empty() &&
+        Engine::Application::TargetFrameRate() > 0 && !externallyPaced) {
+        // Pace to the target frame rate; headless runs go as fast as they can.
+        auto period = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
+        auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+        std::this_thread::sleep_until(next);
+        frameStart = std::max(next, std::chrono::steady_clock::now() - std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+int GameApp::Finish() {
     Base::Log::Info("Run ended after " + std::to_string(Engine::Time::FrameCount()) + " frames");
     const std::size_t unsaved = UnsavedChangesAtEnd();
     if (options.headless) {
-        std::string summary = RunTrace::Summary(
+        summary = RunTrace::Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count());
         if (unsaved > 0) summary += "; " + std::to_string(unsaved) + " change(s) lost, not saved";
         std::printf("%s\n", summary.c_str());
+        std::fflush(stdout);
     }
     if (unsaved > 0)
         throw std::runtime_error("the disk refused the save: " + std::to_string(unsaved) +

@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "app/command_line.h"
 
@@ -37,6 +39,17 @@ public:
     /// anything is saved.
     int Run();
 
+    /// The three parts of `Run`, for a host that owns the frame loop (the browser's animation frame):
+    /// `Begin` starts the run, `Frame` plays one frame and returns false (playing none) once the run
+    /// is over, and `Finish` ends it as `Run` does, with its exit code or exception.
+    void Begin();
+    bool Frame();
+    int Finish();
+    /// The host paces the frames itself (the browser's animation frame): `Frame` never sleeps.
+    void SetExternallyPaced(bool paced) { externallyPaced = paced; }
+    /// The headless run's summary line, once `Finish` has printed it.
+    const std::string& Summary() const { return summary; }
+
     /// Asks a running game to stop at the end of the current frame (the SIGINT handler calls it).
     static void RequestStop();
     /// The window and renderer of a window run (null when headless or before `Run`).
@@ -53,12 +66,19 @@ private:
     void RecordFrame(long long frame) const;
     /// The changes of the run the save file still lacks at its end, after one more try to write them.
     static std::size_t UnsavedChangesAtEnd();
+    /// True when the run should end before the next frame.
+    bool Done() const;
 
     CommandLine options;
     std::unique_ptr<Engine::World> world;
     std::unique_ptr<Engine::GameLoop> loop;
     std::unique_ptr<Engine::Display> display;
     bool started = false;
+    bool externallyPaced = false;
+    long long framesPlayed = 0;
+    std::chrono::steady_clock::time_point runStart;
+    std::chrono::steady_clock::time_point frameStart;
+    std::string summary;
 };
 
 }  // namespace Vantle::App

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/bounded_read.h"
+#include "base/float_chars.h"
 #include "base/log.h"
 #include "base/trace.h"
 #include "engine/core/application.h"
@@ -50,7 +51,7 @@ RunnerState& S() {
 // small for a float, such as 1e-40, read as the nearest float rather than failing at run time.
 float Number(const std::string& text, const std::string& file, int line, const char* field) {
     float value = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto r = FloatFromChars(text.data(), text.data() + text.size(), value);
     if ((r.ec != std::errc() && r.ec != std::errc::result_out_of_range) || r.ptr != text.data() + text.size())
         Fail(file, line, std::string(field) + ": '" + text + "' is not a number");
     if (r.ec == std::errc::result_out_of_range || !std::isfinite(value)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything in release mode with tests and benchmarks, and runs
-# every test; then the same suite and a bot run of levels 1 to 9 under the address and
-# undefined-behaviour sanitizers, each fuzz target for 60 s and a short crash test.
+# every test; then the web build and its test in headless Chromium (tools/web_test.sh), the same
+# suite and a bot run of levels 1 to 9 under the address and undefined-behaviour sanitizers, each
+# fuzz target for 60 s and a short crash test.
 # Usage: tools/test.sh [extra ctest arguments]   (VANTLE_QUICK=1 stops after the release tests;
 # VANTLE_JOBS=N sets the build and test jobs, the number of cores by default)
 set -euo pipefail
@@ -16,6 +17,11 @@ cmake --build --preset release -j "$jobs"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 ctest --preset release -j "$jobs" "$@"
 if [ "${VANTLE_QUICK:-0}" = 1 ]; then exit 0; fi
+
+# The web build: emscripten, Chromium and the libraries built from Debian's sources (cached outside
+# the tree after the first run), then the game in a phone-sized page.
+./tools/setup.sh --web
+VANTLE_JOBS="$jobs" ./tools/web_test.sh --no-touch
 
 # The sanitizers: every leak is an error but the GL driver's own (tools/lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -32,11 +32,11 @@ Sequence::~Sequence() {
     if (handle) handle.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_type> caller) {
+void Sequence::await_suspend(std::coroutine_handle<promise_type> caller) {
     caller.promise().wait = SequenceWait::Of(SequenceWait::Kind::Child);
     caller.promise().child = handle;
     handle.promise().continuation = caller;
-    return handle;  // run the awaited sequence now, inside the caller's turn
+    handle.promise().wait = SequenceWait::Of(SequenceWait::Kind::Continue);
 }
 
 bool SequenceHandle::IsRunning() const {
@@ -121,6 +121,7 @@ bool Sequences::Ready(const SequenceWait& w, bool physicsPass) {
     if (physicsPass) return w.kind == K::PhysicsStep;
     switch (w.kind) {
         case K::None:
+        case K::Continue:
             return true;
         case K::Seconds:
             return Time::FrameCount() > w.frame && Time::GameTime() >= w.until;
@@ -146,7 +147,16 @@ void Sequences::Resume(std::size_t index) {
     Sequence::Handle target = Innermost(S().entries[index].top);
     S().entries[index].running = true;
     target.resume();
-    // Entries may have grown during the resume; the index of this one has not changed.
+    // A child just awaited, or a caller whose child just ended, goes on in this same turn. Entries
+    // may have grown during a resume; the index of this one has not changed.
+    for (;;) {
+        const Entry& now = S().entries[index];
+        if (now.id != id || now.stopped || now.top.done()) break;
+        Sequence::Handle next = Innermost(now.top);
+        if (next.promise().wait.kind != SequenceWait::Kind::Continue) break;
+        next.promise().wait = {};
+        next.resume();
+    }
     Entry& e = S().entries[index];
     e.running = false;
     if (e.id == id && (e.stopped || e.top.done())) Finish(e);

@@ -2,19 +2,32 @@
 // Timed sequences as C++20 coroutines. A component starts one with `StartSequence(Run())` where
 // `Sequence Run()` uses `co_await WaitSeconds(1)` and the other waits below. The scheduler resumes
 // waiting sequences once per frame (after Update) and once per physics step (after FixedUpdate).
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <vector>
 
 #include "engine/core/object_id.h"
+#include "engine/sequence/coroutine.h"
 
 namespace Vantle::Engine {
 
 /// What a suspended sequence waits for.
 struct SequenceWait {
-    enum class Kind { None, Seconds, Realtime, NextFrame, Frames, PhysicsStep, Until, Handle, Child };
+    // Continue: resumed again in the same turn (a child sequence just awaited, or a caller whose
+    // child just ended), so that no awaiter has to hand over to another coroutine itself.
+    enum class Kind {
+        None,
+        Seconds,
+        Realtime,
+        NextFrame,
+        Frames,
+        PhysicsStep,
+        Until,
+        Handle,
+        Child,
+        Continue
+    };
     Kind kind = Kind::None;
     double until = 0;         // game or real time to wake at
     std::int64_t frame = 0;   // frame count when the wait began
@@ -45,12 +58,12 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            // The caller goes on in the same turn: the scheduler resumes it next.
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
-                if (!next) return std::noop_coroutine();
+                if (!next) return;
                 next.promise().child = {};
-                next.promise().wait = {};
-                return next;
+                next.promise().wait = SequenceWait::Of(SequenceWait::Kind::Continue);
             }
             void await_resume() noexcept {}
         };
@@ -74,9 +87,9 @@ public:
         return h;
     }
 
-    // Awaiting a sequence runs it inside the caller.
+    // Awaiting a sequence runs it inside the caller's turn: the scheduler resumes it next.
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> caller);
+    void await_suspend(std::coroutine_handle<promise_type> caller);
     void await_resume() const noexcept {}
 
 private:

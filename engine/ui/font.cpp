@@ -12,6 +12,14 @@
 #include "engine/render/ui_draw_list.h"
 
 namespace Vantle::Engine {
+namespace {
+#ifdef __EMSCRIPTEN__
+// The web build has no threads: the glyphs are drawn on the main thread, one atlas after another.
+constexpr std::launch DrawPolicy = std::launch::deferred;
+#else
+constexpr std::launch DrawPolicy = std::launch::async;
+#endif
+}  // namespace
 
 struct Font::Info {
     stbtt_fontinfo font;
@@ -99,7 +107,7 @@ void Font::BakeAhead(const std::vector<AtlasNeed>& needs) {
     std::vector<std::pair<std::pair<const Font*, int>, std::future<GlyphAtlas::Bitmap>>> drawing;
     for (const auto& [font, size] : missing)
         drawing.emplace_back(std::pair{font, size},
-                             std::async(std::launch::async, &GlyphAtlas::Draw, font->data.data(), size));
+                             std::async(DrawPolicy, &GlyphAtlas::Draw, font->data.data(), size));
     for (auto& [which, bitmap] : drawing) {
         const auto [font, size] = which;
         font->Keep(size, std::make_unique<GlyphAtlas>(font->data.data(), bitmap.get()));

@@ -22,7 +22,11 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>>& Loaded() {
 }  // namespace
 
 std::filesystem::path Fonts::Folder() {
+#ifdef __EMSCRIPTEN__
+    return "/fonts";  // packed with the content by the web build (tools/web.sh)
+#else
     return "/usr/share/fonts/truetype/dejavu";
+#endif
 }
 
 int Fonts::AtlasesBaked() {

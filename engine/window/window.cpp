@@ -11,7 +11,7 @@
 #include <link.h>
 #endif
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
@@ -97,7 +97,11 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         self->window = w;
         self->context = context;
         KeepLoadedLibraries();
+#ifdef __EMSCRIPTEN__
+        self->dialect = GlslDialect::Es300;  // WebGL2
+#else
         self->dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+#endif
         break;
     }
     if (!self->window) {

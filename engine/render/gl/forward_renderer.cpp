@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen_effects.h"
+#include "engine/render/texture.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/rope/rope.h"
 #include "engine/scene/scene_graph.h"
@@ -448,8 +449,10 @@ void ForwardRenderer::DrawUi(UiDrawList& ui, int width, int height) {
     glUniform2f(uiShader.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
     uiBuffer.Upload(uiVertices.data(), uiVertices.size() * sizeof(UiVertex));
     glActiveTexture(GL_TEXTURE0);
+    const GLint alphaOnly = uiShader.Uniform("uAlphaOnly");
     for (const UiRun& run : uiRuns) {
         glBindTexture(GL_TEXTURE_2D, textures.Get(run.texture));
+        glUniform1i(alphaOnly, run.texture && run.texture->PixelFormat() == Texture::Format::Alpha ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
         ++stats.drawCalls;
         stats.triangles += run.vertexCount / 3;

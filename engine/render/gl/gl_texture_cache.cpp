@@ -15,12 +15,9 @@ GLuint Upload(int width, int height, const std::uint8_t* data, Texture::Format f
     // Rows are tightly packed; the first row stored is the top one, which lands at v = 0.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (format == Texture::Format::Alpha) {
-        // One byte a pixel, read as white with that alpha, so that glyphs draw like any picture.
+        // One byte a pixel; the interface shader reads it as white with that alpha (WebGL has no
+        // texture swizzle, so the shader does it on every platform).
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, data);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }

@@ -320,9 +320,11 @@ inline constexpr const char* UiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform bool uAlphaOnly;  // a one-channel picture (glyphs): white with that channel as alpha
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = (uAlphaOnly ? vec4(1.0, 1.0, 1.0, texel.r) : texel) * vColor;
 }
 )";
 

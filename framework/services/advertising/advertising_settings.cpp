@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/float_chars.h"
 #include "engine/reflection/enum_builder.h"
 #include "engine/reflection/type_builder.h"
 
@@ -58,7 +59,7 @@ namespace {
 /// An authored float as the double it reads as in decimal (0.012, not 0.012000000104308128).
 double Decimal(float value) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto end = Vantle::FloatToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "base/float_chars.h"
 #include "base/log.h"
 #include "framework/core/bootstrap/require_asset.h"
 #include "framework/services/analytics/analytics_settings.h"
@@ -39,7 +40,7 @@ std::string ToText(const AnalyticsValue& value) {
         std::string operator()(int v) const { return std::to_string(v); }
         std::string operator()(float v) const {
             char buffer[32];
-            auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+            auto r = Vantle::FloatToChars(buffer, buffer + sizeof buffer, v);
             return std::string(buffer, r.ptr);
         }
         std::string operator()(bool v) const { return v ? "true" : "false"; }
