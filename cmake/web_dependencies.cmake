@@ -43,6 +43,14 @@ target_include_directories(CLI11::CLI11 INTERFACE "${web_prefix}/include")
 add_library(spdlog::spdlog INTERFACE IMPORTED)
 target_include_directories(spdlog::spdlog INTERFACE "${web_prefix}/include")
 target_compile_definitions(spdlog::spdlog INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+# utfcpp and tinygltf are header-only as well: their headers are copied from their Debian packages
+# into the build folder, beside nothing else of /usr/include.
+set(web_headers "${CMAKE_BINARY_DIR}/web-headers")
+file(COPY /usr/include/utf8cpp DESTINATION "${web_headers}")
+file(COPY /usr/include/tiny_gltf.h DESTINATION "${web_headers}/tinygltf")
+add_library(utf8::cpp INTERFACE IMPORTED)
+target_include_directories(utf8::cpp INTERFACE "${web_headers}/utf8cpp")
+set(TINYGLTF_INCLUDE_DIR "${web_headers}/tinygltf")
 # Also where tweeny's headers were put.
 include_directories(SYSTEM "${web_prefix}/include")
 

@@ -3,7 +3,7 @@
 // binaries (glGetProgramBinary, where it offers a format), in one file in the data folder. Each
 // entry is keyed by the driver and the program's sources and carries a checksum; a file that is
 // stale, damaged or of another driver is ignored (and rewritten), never trusted.
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <cstdint>
 #include <filesystem>
