@@ -43,6 +43,14 @@ struct Screen {
 };
 const Screen Screens[] = {{540, 960, {}}, {540, 1170, {0, 60, 0, 40}}, {720, 1280, {}}};
 
+/// Whether `t` belongs to the first-appearance hint card, which shows for a few seconds once per kind
+/// and so does not bound the part of the screen a fight is framed in.
+bool InHintCard(const Engine::Transform& t) {
+    for (const Engine::Transform* at = &t; at; at = at->Parent())
+        if (at->gameObject().Name() == "Hint Card") return true;
+    return false;
+}
+
 /// Rows of the screen (pixels from the bottom) that no interface element covers now: between the
 /// lowest element of the upper half and the highest of the lower half. Full-screen and invisible
 /// graphics (dims, touch blockers) leave the picture free.
@@ -53,6 +61,7 @@ std::pair<float, float> FreeRows(const Screen& screen) {
         for (const auto& element : canvas->Elements()) {
             const Engine::Rect r = element.frame.ScreenRect();
             if (element.graphic->Alpha() <= 0 || r.height >= 0.6f * screen.height || r.width <= 0) continue;
+            if (InHintCard(element.graphic->transform())) continue;
             if (r.y + r.height / 2 > screen.height / 2.0f)
                 top = std::min(top, r.y);
             else

@@ -347,9 +347,9 @@ TEST_P(ScreenshotTest, AKillAndTheHudOfLevelThreeAfterIt) {
 
 TEST_P(ScreenshotTest, TheLevelCompleteScreen) {
     // Its labels and buttons, measured once the buttons have grown in.
-    Readability readability({{150, "level_complete"}});
+    Readability readability({{240, "level_complete"}});
     std::vector<Shot> shots = Play(
-        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, {160},
+        1, GetParam(), [] { return GameStateManager::CurrentState() == GameState::LevelComplete; }, {250},
         {"level_complete"}, {}, true, std::ref(readability));
     const Shot& shot = shots[0];
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;

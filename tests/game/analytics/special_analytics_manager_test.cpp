@@ -121,7 +121,6 @@ TEST_F(SpecialAnalyticsTest, ALevelLeftHalfWayIsReportedOnceAsGameClosed) {
                                                                            std::nullopt));
 }
 
-}  // namespace
 TEST_F(SpecialAnalyticsTest, AbsurdSavedPlayTimesAndFirstLaunchesAreRepairedAndCountersStop) {
     const Base::DateTime now = Engine::Time::Now();
     struct Case {
@@ -159,4 +158,5 @@ TEST_F(SpecialAnalyticsTest, AbsurdSavedPlayTimesAndFirstLaunchesAreRepairedAndC
     }
 }
 
+}  // namespace
 }  // namespace Vantle::Testing
