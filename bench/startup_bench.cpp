@@ -4,7 +4,8 @@
 // process: from exec to the end of the first frame, and to the process's exit after its one frame.
 // The child marks the moments between (the loop's return, the game torn down) on the same monotonic
 // clock, so the time after the first frame is split into where it goes. Also the peak memory by the
-// first frame.
+// first frame, and how much of it is the GL driver's own code: with Mesa's software rasteriser that is
+// LLVM's compiler, mapped in to build the shaders, which a phone's GPU driver does not carry.
 // Usage: startup_bench            (the parent: runs the children and prints the figures)
 //        startup_bench --one MODE (a child: MODE is headless or window; prints its marks)
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +54,24 @@ double PeakMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Prints "firstFrame loopReturned tornDown MB": three moments on the monotonic clock and the peak
+// Resident pages of the GL driver's code in MB: the DRI driver and the LLVM library that
+// Mesa's software rasteriser compiles shaders with. Zero headless, where no driver is loaded.
+double DriverCodeMb() {
+    std::ifstream maps("/proc/self/smaps");
+    double kb = 0;
+    bool driver = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.empty()) continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            driver = line.find("/dri/") != std::string::npos || line.find("libLLVM") != std::string::npos;
+        } else if (driver && line.rfind("Rss:", 0) == 0) {
+            kb += std::strtod(line.c_str() + 4, nullptr);
+        }
+    }
+    return kb / 1024;
+}
+
+// Prints "firstFrame loopReturned tornDown MB driverMB": three moments on the monotonic clock and the peak
 // memory at the first frame. The process's exit follows at once.
 int Child(bool headless) {
     const auto dir =
@@ -63,7 +82,7 @@ int Child(bool headless) {
     options.seed = 1;
     options.frames = 1;
     options.dataDir = dir.string();
-    double firstFrame = 0, loopReturned = 0, mb = 0;
+    double firstFrame = 0, loopReturned = 0, mb = 0, driverMb = 0;
     {
         Vantle::App::GameApp app(options);
         // The end of the first frame: after rendering (and in a window the swap), before the
@@ -76,6 +95,7 @@ int Child(bool headless) {
                 if (firstFrame > 0) return;
                 firstFrame = NowMs();
                 mb = PeakMb();
+                driverMb = DriverCodeMb();
             });
         });
         app.Run();
@@ -83,7 +103,7 @@ int Child(bool headless) {
     }
     const double tornDown = NowMs();
     std::filesystem::remove_all(dir);
-    std::printf("%.3f %.3f %.3f %.3f\n", firstFrame, loopReturned, tornDown, mb);
+    std::printf("%.3f %.3f %.3f %.3f %.3f\n", firstFrame, loopReturned, tornDown, mb, driverMb);
     std::fflush(stdout);
     return firstFrame > 0 ? 0 : 1;
 }
@@ -99,6 +119,7 @@ struct Start {
     double tornDown = 0;      // ... to the game torn down
     double exited = 0;        // ... to the process gone
     double mb = 0;
+    double driverMb = 0;  // of `mb`, the GL driver's code
 };
 
 // Runs `self --one mode` and reads its marks; the clock starts just before the exec.
@@ -133,7 +154,8 @@ bool RunChild(const char* self, const char* mode, Start& start) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     const std::string last = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
     double firstFrame = 0, loopReturned = 0, tornDown = 0;
-    if (std::sscanf(last.c_str(), "%lf %lf %lf %lf", &firstFrame, &loopReturned, &tornDown, &start.mb) != 4)
+    if (std::sscanf(last.c_str(), "%lf %lf %lf %lf %lf", &firstFrame, &loopReturned, &tornDown, &start.mb,
+                    &start.driverMb) != 5)
         return false;
     start.firstFrame = firstFrame - launched;
     start.loopReturned = loopReturned - launched;
@@ -156,7 +178,7 @@ int main(int argc, char** argv) {
         double startGoal, memoryGoal;
     };
     for (const Mode& mode : {Mode{"headless", "headless", 30, 30}, Mode{"window", "windowed", 150, 120}}) {
-        std::vector<double> firstFrames, returns, teardowns, exits, peaks;
+        std::vector<double> firstFrames, returns, teardowns, exits, peaks, drivers, withoutDrivers;
         for (int i = 0; i < 5; ++i) {
             Start start;
             if (!RunChild(self.c_str(), mode.name, start)) {
@@ -168,6 +190,8 @@ int main(int argc, char** argv) {
             teardowns.push_back(start.tornDown - start.loopReturned);
             exits.push_back(start.exited - start.tornDown);
             peaks.push_back(start.mb);
+            drivers.push_back(start.driverMb);
+            withoutDrivers.push_back(start.mb - start.driverMb);
         }
         if (firstFrames.empty()) {
             std::printf("%s: no start succeeded\n", mode.label);
@@ -184,6 +208,9 @@ int main(int argc, char** argv) {
             "%.1f ms from there to the process gone\n",
             mode.label, Median(returns), Median(teardowns), Median(exits));
         std::printf("%s peak memory: %.1f MB (goal %.0f MB)\n", mode.label, Median(peaks), mode.memoryGoal);
+        if (Median(drivers) > 0)
+            std::printf("%s peak memory of the GL driver's code: %.1f MB; without it: %.1f MB\n", mode.label,
+                        Median(drivers), Median(withoutDrivers));
     }
     return failures == 0 ? 0 : 1;
 }
