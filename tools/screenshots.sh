@@ -6,7 +6,9 @@
 #   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel and the player's hand close up
 #   (special_skin_wheel_540x960.png, hand_close_up_540x960.png);
 # - from scripted runs of the game at fixed steps, on 540 x 960: level 2's humanoid walking up to the
-#   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png).
+#   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png);
+#   and the bot playing "Test Locations/Tesla", where the standing humanoid it ties to a pylon is
+#   electrocuted, arcs crackling from the pylon over its body (tesla_kill.png).
 # Builds what it needs first. Usage: tools/screenshots.sh DIR
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -32,4 +34,6 @@ shot() {
 }
 shot walking_humanoid --level 2 --script "$work/play.script" --frames 240
 shot attack_wind_up --level 2 --script "$work/play.script" --frames 600
+# The bot's first kill there comes at frame 130, half a second after the body touches the pylon.
+shot tesla_kill --location "Test Locations/Tesla" --bot --frames 115
 ls "$dir"/*.png

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "game/enemies/effects/electric_controller.h"
 #include "game/obstacles/death_cause.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -58,7 +59,12 @@ void BodyController::OnCollisionEnter(const Engine::Collision& collision) {
     for (const char* tag : {"Deadly", "Electricity", "Trampoline"})
         if (other.CompareTag(tag)) BlameOn(*owner, other, tag);
     if (other.CompareTag("Deadly")) owner->SetDamage();
-    if (other.CompareTag("Electricity")) owner->ActivateElectric();
+    if (other.CompareTag("Electricity")) {
+        // The arcs of the electrocution reach from the hazard to the body.
+        if (auto* electric = GetComponentInParent<ElectricController>())
+            electric->ArcFrom(other.transform(), collision.point);
+        owner->ActivateElectric();
+    }
     if (other.CompareTag("Trampoline")) owner->ConnectWithTrampoline(other.transform().Up());
 }
 

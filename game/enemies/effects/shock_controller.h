@@ -7,8 +7,9 @@
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
 
-/// Electric shocks: a passing shock flickers and hands its owner a speed multiplier; a deadly shock
-/// (an electric rope holding the enemy) raises `Die` after `Time` seconds unless lifted first.
+/// Electric shocks: a passing shock flickers, with electric arcs over the body while it does, and hands
+/// its owner a speed multiplier; a deadly shock (an electric rope holding the enemy) keeps the arcs on
+/// and raises `Die` after `Time` seconds unless lifted first.
 class ShockController final : public LethalStatusEffect {
     VANTLE_COMPONENT(ShockController)
 public:
@@ -29,13 +30,14 @@ public:
     void ActivateShockEffect();
     /// A lethal shock, started over from idle: `Die` after `Time` seconds unless deactivated first.
     void ActivateDeadlyShock();
-    /// Lifts the shock: sparks, tint and lethal timer stop.
+    /// Lifts the shock: sparks, arcs, tint and lethal timer stop.
     void Deactivate();
     /// True while the flicker runs.
     bool IsEffectActive() const { return isEffectActive; }
 
 private:
     bool isEffectActive = false;
+    bool isDeadly = false;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

@@ -1,0 +1,62 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace Vantle::Engine {
+
+class Transform;
+
+/// Electric arcs on the object: bright jagged lines between pairs of points, which the window's
+/// renderer draws glowing, with a new jag every few frames (the jags come from the frame count, so a
+/// recorded run is drawn the same every time). Headless nothing draws them. They show while the
+/// component is enabled and holds arcs.
+class ElectricArcs final : public Component {
+    VANTLE_COMPONENT(ElectricArcs)
+public:
+    /// One end of an arc: a point on a transform (in its local space), or a point in the world when
+    /// there is no transform.
+    struct End {
+        Ref<Transform> on;
+        Vector3 point{};
+        bool onTransform = false;
+        /// Where the end is now; none when its transform is gone (the arc is then not drawn).
+        std::optional<Vector3> Position() const;
+        /// An end at `local` on `transform`.
+        static End On(Transform& transform, Vector3 local = {});
+        /// An end at `world`.
+        static End At(Vector3 world) { return {nullptr, world, false}; }
+    };
+    /// One arc. `lift` draws it that far nearer the eye, so that an arc along a bone shows over the
+    /// body's surface instead of inside it.
+    struct Arc {
+        End from;
+        End to;
+        float lift = 0;
+    };
+
+    static void Describe(TypeBuilder<ElectricArcs>& t);
+
+    /// Adds an arc from `from` to `to`.
+    void Add(End from, End to, float lift = 0) { arcs.push_back({std::move(from), std::move(to), lift}); }
+    /// Takes every arc away.
+    void Clear() { arcs.clear(); }
+    const std::vector<Arc>& Arcs() const { return arcs; }
+    /// True when the arcs are drawn: the component active and enabled, and at least one arc.
+    bool Showing() const { return IsActiveAndEnabled() && !arcs.empty(); }
+
+    /// The glow around each arc and its white-hot core, and their widths in world units.
+    Color glowColor{0.35f, 0.75f, 1.0f, 1};
+    Color coreColor{0.95f, 0.98f, 1.0f, 1};
+    float glowWidth = 0.36f;
+    float coreWidth = 0.09f;
+
+private:
+    std::vector<Arc> arcs;
+};
+
+}  // namespace Vantle::Engine
