@@ -3,8 +3,10 @@
 # - from the screenshot tests, on 540 x 960, 540 x 1170 and 720 x 1280 screens: the first kill of
 #   level 3 and its HUD a moment later (kill_WxH.png, hud_level_3_WxH.png), the level complete screen
 #   (level_complete_WxH.png), the shop on each tab (shop_common_tab_WxH.png, shop_rare_tab_WxH.png,
-#   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel and the player's hand close up
-#   (special_skin_wheel_540x960.png, hand_close_up_540x960.png);
+#   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel, the player's hand close up and
+#   the boss of "Test Locations/Boss", knocked down, early in its get-up and nearly up
+#   (special_skin_wheel_540x960.png, hand_close_up_540x960.png, boss_getting_up_540x960.png,
+#   boss_nearly_up_540x960.png);
 # - from scripted runs of the game at fixed steps, on 540 x 960: level 2's humanoid walking up to the
 #   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png);
 #   and the bot playing "Test Locations/Tesla", where the standing humanoid it ties to a pylon is

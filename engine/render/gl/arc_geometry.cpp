@@ -45,7 +45,8 @@ std::vector<Vector3> Jagged(Vector3 from, Vector3 to, float jag, Jitter& jitter)
         // Pushed off most in the middle; a bend also slides a little along the arc.
         const float reach = jag * length * std::sin(3.14159265f * t);
         const float slide = 0.35f * jitter.Next() / static_cast<float>(bends + 1);
-        points.push_back(from + chord * (t + slide) + a * (reach * jitter.Next()) + b * (reach * jitter.Next()));
+        points.push_back(from + chord * (t + slide) + a * (reach * jitter.Next()) +
+                         b * (reach * jitter.Next()));
     }
     points.push_back(to);
     return points;
@@ -64,7 +65,8 @@ void AppendStrip(std::vector<FlatVertex>& out, const std::vector<Vector3>& point
         sides[i] = side * half;
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const FlatVertex a0{points[i] - sides[i], color, {0.5f, 0}}, a1{points[i] + sides[i], color, {0.5f, 1}};
+        const FlatVertex a0{points[i] - sides[i], color, {0.5f, 0}},
+            a1{points[i] + sides[i], color, {0.5f, 1}};
         const FlatVertex b0{points[i + 1] - sides[i + 1], color, {0.5f, 0}},
             b1{points[i + 1] + sides[i + 1], color, {0.5f, 1}};
         out.insert(out.end(), {a0, a1, b1, a0, b1, b0});

@@ -41,8 +41,8 @@ void AddCrackles(ElectricArcs& arcs, const std::vector<Transform*>& bones) {
                                        [&](const Transform* b) { return BoneParent(*b, bones) == bone; });
         if (!leaf) continue;
         const Vector3 beyond = bone->Position() + (bone->Position() - parent->Position()) * 0.9f;
-        arcs.Add(ElectricArcs::End::On(*bone), ElectricArcs::End::On(*bone, bone->InverseTransformPoint(beyond)),
-                 ShockArcs::Lift);
+        arcs.Add(ElectricArcs::End::On(*bone),
+                 ElectricArcs::End::On(*bone, bone->InverseTransformPoint(beyond)), ShockArcs::Lift);
     }
 }
 
@@ -61,7 +61,8 @@ Transform* Nearest(const std::vector<Transform*>& bones, Vector3 to, const Trans
 
 // From the hazard's top (its "Ball" when it has one, where a pylon's charge shows) to the two bones
 // nearest it, and from the point touched to the bone nearest that.
-void AddFromSource(ElectricArcs& arcs, const std::vector<Transform*>& bones, const ShockArcs::Source& source) {
+void AddFromSource(ElectricArcs& arcs, const std::vector<Transform*>& bones,
+                   const ShockArcs::Source& source) {
     arcs.Add(ElectricArcs::End::At(source.contact), ElectricArcs::End::On(*Nearest(bones, source.contact)));
     Transform* hazard = source.hazard.Get();
     if (!hazard) return;
