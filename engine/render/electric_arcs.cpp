@@ -1,6 +1,7 @@
 #include "engine/render/electric_arcs.h"
 
 #include "engine/reflection/type_builder.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 
 namespace Vantle::Engine {
@@ -13,6 +14,13 @@ std::optional<Vector3> ElectricArcs::End::Position() const {
 
 ElectricArcs::End ElectricArcs::End::On(Transform& transform, Vector3 local) {
     return {&transform, local, true};
+}
+
+std::optional<Vector3> ElectricArcs::Where(const End& end) const {
+    if (const SkinnedMeshRenderer* drawn = figure.Get(); drawn && end.onTransform)
+        if (const Transform* bone = end.on.Get())
+            if (const auto joint = drawn->DrawnJoint(*bone)) return joint->MultiplyPoint(end.point);
+    return end.Position();
 }
 
 void ElectricArcs::Describe(TypeBuilder<ElectricArcs>& t) {

@@ -10,6 +10,7 @@
 namespace Vantle::Engine {
 
 class Transform;
+class SkinnedMeshRenderer;
 
 /// Electric arcs on the object: bright jagged lines between pairs of points, which the window's
 /// renderer draws glowing, with a new jag every few frames (the jags come from the frame count, so a
@@ -32,17 +33,25 @@ public:
         static End At(Vector3 world) { return {nullptr, world, false}; }
     };
     /// One arc. `lift` draws it that far nearer the eye, so that an arc along a bone shows over the
-    /// body's surface instead of inside it.
+    /// body's surface instead of inside it. With `past` above 0 the arc runs on from `to` instead,
+    /// `past` times as far as from `from` to `to` (a crackle off the end of a limb).
     struct Arc {
         End from;
         End to;
         float lift = 0;
+        float past = 0;
     };
 
     static void Describe(TypeBuilder<ElectricArcs>& t);
 
     /// Adds an arc from `from` to `to`.
-    void Add(End from, End to, float lift = 0) { arcs.push_back({std::move(from), std::move(to), lift}); }
+    void Add(End from, End to, float lift = 0, float past = 0) {
+        arcs.push_back({std::move(from), std::move(to), lift, past});
+    }
+    /// Where `end` is drawn now: on a bone of `figure`, where the figure drew that bone's joint (its
+    /// point taken in the joint's frame), since a posed figure's drawn limbs may lie off its bones;
+    /// else where the end is.
+    std::optional<Vector3> Where(const End& end) const;
     /// Takes every arc away.
     void Clear() { arcs.clear(); }
     const std::vector<Arc>& Arcs() const { return arcs; }
@@ -54,6 +63,8 @@ public:
     Color coreColor{0.95f, 0.98f, 1.0f, 1};
     float glowWidth = 0.36f;
     float coreWidth = 0.09f;
+    /// The skinned figure whose bones the ends ride, if any.
+    Ref<SkinnedMeshRenderer> figure;
 
 private:
     std::vector<Arc> arcs;

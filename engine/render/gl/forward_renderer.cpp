@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/camera/camera.h"
@@ -428,8 +430,10 @@ void ForwardRenderer::AppendArcs() {
     for (const ElectricArcs* arcs : batches.Arcs()) {
         for (const ElectricArcs::Arc& arc : arcs->Arcs()) {
             ++index;
-            const auto from = arc.from.Position(), to = arc.to.Position();
+            auto from = arcs->Where(arc.from), to = arcs->Where(arc.to);
             if (!from || !to) continue;
+            // A crackle off the end of a limb runs on past its end.
+            if (arc.past > 0) std::tie(from, to) = std::pair{*to, *to + (*to - *from) * arc.past};
             ArcStroke stroke{*from,           *to,   arcs->glowColor,
                              arcs->glowWidth, 0.16f, index * 7919u + jag * 104729u};
             if (arc.lift != 0) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/enemies/physic_controller.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -39,10 +40,8 @@ void AddCrackles(ElectricArcs& arcs, const std::vector<Transform*>& bones) {
         arcs.Add(ElectricArcs::End::On(*parent), ElectricArcs::End::On(*bone), ShockArcs::Lift);
         const bool leaf = std::none_of(bones.begin(), bones.end(),
                                        [&](const Transform* b) { return BoneParent(*b, bones) == bone; });
-        if (!leaf) continue;
-        const Vector3 beyond = bone->Position() + (bone->Position() - parent->Position()) * 0.9f;
-        arcs.Add(ElectricArcs::End::On(*bone),
-                 ElectricArcs::End::On(*bone, bone->InverseTransformPoint(beyond)), ShockArcs::Lift);
+        if (leaf)
+            arcs.Add(ElectricArcs::End::On(*parent), ElectricArcs::End::On(*bone), ShockArcs::Lift, 0.9f);
     }
 }
 
@@ -80,6 +79,8 @@ void ShockArcs::Show(Engine::GameObject& enemy, const Source* source) {
     ElectricArcs* arcs = Of(enemy);
     if (!arcs) arcs = enemy.AddComponent<ElectricArcs>();
     arcs->Clear();
+    // A posed figure draws its limbs where its look puts them, which may be off the bones.
+    arcs->figure = enemy.GetComponentInChildren<Engine::SkinnedMeshRenderer>();
     const std::vector<Transform*> bones = Bones(enemy);
     AddCrackles(*arcs, bones);
     if (source) AddFromSource(*arcs, bones, *source);
