@@ -3,6 +3,7 @@
 #include "engine/reflection/type_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 
 namespace Vantle::Engine {
 
@@ -21,6 +22,10 @@ std::optional<Vector3> ElectricArcs::Where(const End& end) const {
         if (const Transform* bone = end.on.Get())
             if (const auto joint = drawn->DrawnJoint(*bone)) return joint->MultiplyPoint(end.point);
     return end.Position();
+}
+
+bool ElectricArcs::Showing() const {
+    return IsActiveAndEnabled() && !arcs.empty() && (!endTime || Time::GameTime() < *endTime);
 }
 
 void ElectricArcs::Describe(TypeBuilder<ElectricArcs>& t) {

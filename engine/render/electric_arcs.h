@@ -52,11 +52,17 @@ public:
     /// point taken in the joint's frame), since a posed figure's drawn limbs may lie off its bones;
     /// else where the end is.
     std::optional<Vector3> Where(const End& end) const;
-    /// Takes every arc away.
-    void Clear() { arcs.clear(); }
+    /// Takes every arc away, and the end time with them.
+    void Clear() {
+        arcs.clear();
+        endTime.reset();
+    }
     const std::vector<Arc>& Arcs() const { return arcs; }
-    /// True when the arcs are drawn: the component active and enabled, and at least one arc.
-    bool Showing() const { return IsActiveAndEnabled() && !arcs.empty(); }
+    /// Shows the arcs only until `Time::GameTime()` reaches `gameTime` (none: until cleared).
+    void SetEndTime(std::optional<double> gameTime) { endTime = gameTime; }
+    /// True when the arcs are drawn: the component active and enabled, at least one arc, and the end
+    /// time not reached.
+    bool Showing() const;
 
     /// The glow around each arc and its white-hot core, and their widths in world units.
     Color glowColor{0.35f, 0.75f, 1.0f, 1};
@@ -68,6 +74,7 @@ public:
 
 private:
     std::vector<Arc> arcs;
+    std::optional<double> endTime;
 };
 
 }  // namespace Vantle::Engine

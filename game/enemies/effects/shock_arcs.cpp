@@ -5,6 +5,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/time/time.h"
 #include "game/enemies/physic_controller.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -75,7 +76,7 @@ void AddFromSource(ElectricArcs& arcs, const std::vector<Transform*>& bones,
 
 }  // namespace
 
-void ShockArcs::Show(Engine::GameObject& enemy, const Source* source) {
+void ShockArcs::Show(Engine::GameObject& enemy, const Source* source, std::optional<float> seconds) {
     ElectricArcs* arcs = Of(enemy);
     if (!arcs) arcs = enemy.AddComponent<ElectricArcs>();
     arcs->Clear();
@@ -84,6 +85,7 @@ void ShockArcs::Show(Engine::GameObject& enemy, const Source* source) {
     const std::vector<Transform*> bones = Bones(enemy);
     AddCrackles(*arcs, bones);
     if (source) AddFromSource(*arcs, bones, *source);
+    if (seconds) arcs->SetEndTime(Engine::Time::GameTime() + *seconds);
 }
 
 void ShockArcs::Hide(Engine::GameObject& enemy) {

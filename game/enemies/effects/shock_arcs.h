@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/math/vector3.h"
 #include "engine/render/electric_arcs.h"
 #include "engine/scene/game_object.h"
@@ -22,9 +24,12 @@ public:
     /// How far the crackles along the bones are drawn in front of them, to show over the body.
     static constexpr float Lift = 0.16f;
 
-    /// Shows the arcs on `enemy` (the object holding its ragdoll), from `source` when given; arcs
-    /// shown before are replaced.
-    static void Show(Engine::GameObject& enemy, const Source* source);
+    /// How long a body killed at once by a shock crackles on.
+    static constexpr float LingerSeconds = 0.4f;
+
+    /// Shows the arcs on `enemy` (the object holding its ragdoll), from `source` when given, until
+    /// hidden or, with `seconds`, for that long; arcs shown before are replaced.
+    static void Show(Engine::GameObject& enemy, const Source* source, std::optional<float> seconds = {});
     /// Takes the arcs off `enemy`; nothing when it has none.
     static void Hide(Engine::GameObject& enemy);
     /// The arcs of `enemy`, or null when none were ever shown on it.
