@@ -5,7 +5,6 @@
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
 #include "game/enemies/effects/ice_controller.h"
-#include "game/enemies/effects/shock_arcs.h"
 #include "game/enemies/effects/shock_controller.h"
 #include "game/enemies/enemy_base.h"
 #include "game/enemies/physic_controller.h"
@@ -53,7 +52,7 @@ void EnemyBase::ActivateShock(int hits) {
     if (hits > MaxHitCount - 1) {
         DieOf("ElectricShock");
         // Killed at once, the body still crackles a moment as it flies apart.
-        ShockArcs::Show(gameObject(), nullptr, ShockArcs::LingerSeconds);
+        if (shockController) shockController->Linger();
         return;
     }
     OnWeakShock();

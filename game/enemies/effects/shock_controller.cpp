@@ -18,7 +18,7 @@ void ShockController::ActivateShock(const std::function<void(float)>& callback) 
 void ShockController::ActivateShockEffect() {
     if (isEffectActive) return;
     isEffectActive = true;
-    ShockArcs::Show(gameObject(), nullptr);
+    ShockArcs::Show(gameObject(), arcSource ? &*arcSource : nullptr);
     const Engine::Ref<ShockController> self(this);
     tween = ElectricFlicker::Play(electricityVfx.Get(), skin.Get(), Id(), [self] {
         if (!self) return;
@@ -34,6 +34,10 @@ void ShockController::ActivateDeadlyShock() {
     isDeadly = true;
     ActivateShockEffect();
     StartTimer(Time);
+}
+
+void ShockController::Linger() {
+    ShockArcs::Show(gameObject(), arcSource ? &*arcSource : nullptr, ShockArcs::LingerSeconds);
 }
 
 void ShockController::Deactivate() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/ref.h"
+#include "game/enemies/effects/shock_arcs.h"
 #include "game/enemies/effects/status_effect.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -30,6 +32,15 @@ public:
     void ActivateShockEffect();
     /// A lethal shock, started over from idle: `Die` after `Time` seconds unless deactivated first.
     void ActivateDeadlyShock();
+    /// Names where a flicker started before `ForgetArcSource` comes from, for its arcs: `hazard`,
+    /// touched at `contact` (an enemy that answers an electric hazard with a shock: the boss).
+    void ArcFrom(Engine::Transform& hazard, Engine::Vector3 contact) {
+        arcSource = ShockArcs::Source{&hazard, contact};
+    }
+    void ForgetArcSource() { arcSource.reset(); }
+    /// For a body killed at once by a shock: its arcs (from the named hazard, if any) show on for
+    /// `ShockArcs::LingerSeconds` as it flies apart.
+    void Linger();
     /// Lifts the shock: sparks, arcs, tint and lethal timer stop.
     void Deactivate();
     /// True while the flicker runs.
@@ -38,6 +49,7 @@ public:
 private:
     bool isEffectActive = false;
     bool isDeadly = false;
+    std::optional<ShockArcs::Source> arcSource;
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy
