@@ -3,10 +3,14 @@
 # - from the screenshot tests, on 540 x 960, 540 x 1170 and 720 x 1280 screens: the first kill of
 #   level 3 and its HUD a moment later (kill_WxH.png, hud_level_3_WxH.png), the level complete screen
 #   (level_complete_WxH.png), the shop on each tab (shop_common_tab_WxH.png, shop_rare_tab_WxH.png,
-#   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel and the player's hand close up
-#   (special_skin_wheel_540x960.png, hand_close_up_540x960.png);
+#   shop_epic_tab_WxH.png), and on 540 x 960 the special-skin wheel, the player's hand close up and
+#   the boss of "Test Locations/Boss", knocked down, early in its get-up and nearly up
+#   (special_skin_wheel_540x960.png, hand_close_up_540x960.png, boss_getting_up_540x960.png,
+#   boss_nearly_up_540x960.png);
 # - from scripted runs of the game at fixed steps, on 540 x 960: level 2's humanoid walking up to the
-#   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png).
+#   character (walking_humanoid.png) and winding up the blow that ends the run (attack_wind_up.png);
+#   and the bot playing "Test Locations/Tesla", where the standing humanoid it ties to a pylon is
+#   electrocuted, arcs crackling from the pylon over its body (tesla_kill.png).
 # Builds what it needs first. Usage: tools/screenshots.sh DIR
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -32,4 +36,6 @@ shot() {
 }
 shot walking_humanoid --level 2 --script "$work/play.script" --frames 240
 shot attack_wind_up --level 2 --script "$work/play.script" --frames 600
+# The bot's first kill there comes at frame 130, half a second after the body touches the pylon.
+shot tesla_kill --location "Test Locations/Tesla" --bot --frames 115
 ls "$dir"/*.png

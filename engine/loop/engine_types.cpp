@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflection/type_registry.h"
+#include "engine/render/electric_arcs.h"
 #include "engine/render/material_asset.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Add<MeshRenderer>();
     TypeRegistry::Add<SkinnedMeshRenderer>();
     TypeRegistry::Add<ParticleSystem>();
+    TypeRegistry::Add<ElectricArcs>();
     TypeRegistry::Add<Rigidbody>();
     TypeRegistry::Add<BoxCollider>();
     TypeRegistry::Add<SphereCollider>();

@@ -110,6 +110,12 @@ const std::vector<Matrix4x4>& SkinnedMeshRenderer::BonePalette() {
     return palette;
 }
 
+std::optional<Matrix4x4> SkinnedMeshRenderer::DrawnJoint(const Transform& bone) const {
+    for (std::size_t i = 0; i < bones.size() && i < worlds.size(); ++i)
+        if (bones[i].Get() == &bone) return worlds[i];
+    return std::nullopt;
+}
+
 void SkinnedMeshRenderer::Awake() {
     Renderer::Awake();
     if (!sharedMesh && model) SetSharedMesh(model->mesh);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -38,6 +39,9 @@ public:
     /// joint whose bone is gone (cut off with its limb) stays where the root bone holds it at rest.
     /// Advances the look's fade by the frame's time; called once a frame by the renderer.
     const std::vector<Matrix4x4>& BonePalette();
+    /// Where the skinned mesh drew the joint of `bone` with the last `BonePalette` (its world
+    /// matrix), or none when no joint rides `bone` or no palette was made (headless).
+    std::optional<Matrix4x4> DrawnJoint(const Transform& bone) const;
     /// A tint of the skinned mesh's own colours (skin, hair, shoes), which its material's colour
     /// leaves alone: a burning body darkens all over.
     Color OwnColorTint() const { return ownColorTint; }

@@ -4,6 +4,8 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
+#include "game/enemies/effects/electric_controller.h"
+#include "game/enemies/effects/shock_controller.h"
 #include "game/obstacles/death_cause.h"
 
 namespace Vantle::Scripts::Game::Controllers::Enemy {
@@ -58,7 +60,16 @@ void BodyController::OnCollisionEnter(const Engine::Collision& collision) {
     for (const char* tag : {"Deadly", "Electricity", "Trampoline"})
         if (other.CompareTag(tag)) BlameOn(*owner, other, tag);
     if (other.CompareTag("Deadly")) owner->SetDamage();
-    if (other.CompareTag("Electricity")) owner->ActivateElectric();
+    if (other.CompareTag("Electricity")) {
+        // The arcs of the electrocution (or, for the boss, of its shock) reach from the hazard to
+        // the body.
+        if (auto* electric = GetComponentInParent<ElectricController>())
+            electric->ArcFrom(other.transform(), collision.point);
+        auto* shock = GetComponentInParent<ShockController>();
+        if (shock) shock->ArcFrom(other.transform(), collision.point);
+        owner->ActivateElectric();
+        if (shock) shock->ForgetArcSource();
+    }
     if (other.CompareTag("Trampoline")) owner->ConnectWithTrampoline(other.transform().Up());
 }
 

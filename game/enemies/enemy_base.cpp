@@ -12,6 +12,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/vibration/vibration_manager.h"
 #include "game/enemies/body_controller.h"
+#include "game/enemies/effects/body_tint.h"
 #include "game/enemies/effects/connect_with_trampoline_controller.h"
 #include "game/enemies/effects/electric_controller.h"
 #include "game/enemies/effects/fire_controller.h"
@@ -238,7 +239,12 @@ void EnemyBase::Die() {
     if (iceController) iceController->Deactivate();
     removeRopesAction();
     if (physicController && BlastsOnDeath()) physicController->Explosion();
-    if (skinnedMeshRenderer && deadTexture) skinnedMeshRenderer->material().SetMainTexture(deadTexture.Get());
+    if (skinnedMeshRenderer && deadTexture) {
+        // The dead texture dresses the clothes; the figure's own colours darken the same way.
+        Engine::Material& material = skinnedMeshRenderer->material();
+        skinnedMeshRenderer->SetOwnColorTint(BodyTint::DeadTint(material.MainTexture(), deadTexture.Get()));
+        material.SetMainTexture(deadTexture.Get());
+    }
     if (!skinnedMeshRenderer && partsWearTexture && deadTexture)
         for (Engine::MeshRenderer* part : BodyPartRenderers())
             part->material().SetMainTexture(deadTexture.Get());

@@ -51,6 +51,8 @@ void EnemyBase::ActivateShock(int hits) {
     AddHits(hits);
     if (hits > MaxHitCount - 1) {
         DieOf("ElectricShock");
+        // Killed at once, the body still crackles a moment as it flies apart.
+        if (shockController) shockController->Linger();
         return;
     }
     OnWeakShock();

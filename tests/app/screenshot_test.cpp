@@ -10,6 +10,7 @@
 #include <random>
 
 #include "app/game_app.h"
+#include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/loop/game_loop.h"
 #include "engine/render/gl/forward_renderer.h"
@@ -24,6 +25,8 @@
 #include "engine/window/display.h"
 #include "framework/core/game_state_manager.h"
 #include "game/bot/autoplay_bot.h"
+#include "game/enemies/boss/boss_enemy_controller.h"
+#include "game/enemies/get_up_controller.h"
 #include "game/preview/preview_special_skin_reward.h"
 #include "game/preview/special_skin_preview.h"
 #include "game/session/play_events.h"
@@ -62,11 +65,12 @@ std::filesystem::path ShotFolder() {
 /// `visit`, when given, is called on every frame from `ready` on with the frames since (in the input
 /// phase, when the frame drawn last is on the screen). With `fixedStep` every frame is 1/60 s of game
 /// time, so that the script's times fall on known frames (slower: a second of play is 60 drawn frames).
+/// `location`, when given, is played in place of the level's own.
 std::vector<Shot> Play(int level, Screen screen, const std::function<bool()>& ready,
                        const std::vector<int>& delays, const std::vector<std::string>& files,
                        const std::string& script = {}, bool bot = true,
                        const std::function<void(long long, Vantle::Engine::Display&)>& visit = {},
-                       bool fixedStep = false) {
+                       bool fixedStep = false, const std::string& location = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::random_device rd;
@@ -79,6 +83,7 @@ std::vector<Shot> Play(int level, Screen screen, const std::function<bool()>& re
         std::ofstream(options.scriptFile) << script;
     }
     options.level = level;
+    options.location = location;
     options.seed = 3;
     options.frames = 60 * 90;
     options.paced = false;
@@ -420,6 +425,37 @@ TEST_F(GalleryTest, ThePlayersHandCloseUp) {
         {"hand_close_up"}, {}, false, closeUp);
     if (!shots[0].made && shots[0].why.find("window") != std::string::npos) GTEST_SKIP() << shots[0].why;
     EXPECT_TRUE(shots[0].made) << shots[0].why;
+}
+
+TEST_F(GalleryTest, TheBossGettingUp) {
+    // Nobody plays: the boss walks up to the character, and a blow like a hazard's knocks it down a
+    // second into the fight. Pictures early in the get-up and near its end.
+    Vantle::Engine::Ref<Vantle::Scripts::Game::Controllers::Enemy::BossEnemyController> boss;
+    long long fightFrames = 0;
+    auto gettingUp = [&] {
+        if (!boss)
+            for (Vantle::Engine::Component* c : Vantle::Engine::SceneGraph::LiveComponents())
+                if (auto* b =
+                        dynamic_cast<Vantle::Scripts::Game::Controllers::Enemy::BossEnemyController*>(c))
+                    boss = b;
+        if (!boss || !boss->IsActive()) return false;
+        if (++fightFrames == 60) boss->SetDamage();
+        return boss->getUpController && boss->getUpController->IsGettingUp();
+    };
+    std::vector<std::string> clips;  // the boss's clip at each picture
+    auto clip = [&](long long frame, Vantle::Engine::Display&) {
+        const Vantle::Engine::Animator* animator = boss ? boss->getUpController->animator.Get() : nullptr;
+        if ((frame == 18 || frame == 45) && animator) clips.push_back(animator->GetCurrentClipName(0));
+    };
+    std::vector<Shot> shots =
+        Play(1, Screen{540, 960}, gettingUp, {18, 45}, {"boss_getting_up", "boss_nearly_up"},
+             "Menu+1 press OnPlayButtonClick\n", false, clip, true, "Test Locations/Boss");
+    EXPECT_EQ(clips.size(), 2u);
+    for (const std::string& name : clips) EXPECT_NE(name.find("Get Up"), std::string::npos) << name;
+    for (const Shot& shot : shots) {
+        if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
+        EXPECT_TRUE(shot.made) << shot.why;
+    }
 }
 
 TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {

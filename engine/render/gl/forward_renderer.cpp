@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/camera/camera.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/electric_arcs.h"
+#include "engine/render/gl/arc_geometry.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/gl/shadow_frustum.h"
 #include "engine/render/mesh_renderer.h"
@@ -377,10 +382,12 @@ void ForwardRenderer::DrawFlat(const Camera& camera) {
         }
         AppendBillboardQuads(flatVertices, alphaParticles, frame);
         AppendBillboardQuads(flatVertices, glowParticles, frame);
+        AppendArcs();
     }
     if (flatVertices.empty()) return;
     const auto alphaVertices = static_cast<GLsizei>(alphaParticles.size() * 6);
-    const auto glowVertices = static_cast<GLsizei>(glowParticles.size() * 6);
+    // The arcs glow as the glowing particles do, in the same draw.
+    const auto glowVertices = static_cast<GLsizei>(flatVertices.size()) - alphaVertices;
 
     glDisable(GL_CULL_FACE);  // billboards are seen from either side
     glEnable(GL_BLEND);
@@ -414,6 +421,32 @@ void ForwardRenderer::DrawFlat(const Camera& camera) {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::AppendArcs() {
+    // A new jag every other frame: every frame reads as noise, slower as a still line.
+    const auto jag = static_cast<std::uint32_t>(Time::FrameCount() / 2);
+    std::uint32_t index = 0;
+    for (const ElectricArcs* arcs : batches.Arcs()) {
+        for (const ElectricArcs::Arc& arc : arcs->Arcs()) {
+            ++index;
+            auto from = arcs->Where(arc.from), to = arcs->Where(arc.to);
+            if (!from || !to) continue;
+            // A crackle off the end of a limb runs on past its end.
+            if (arc.past > 0) std::tie(from, to) = std::pair{*to, *to + (*to - *from) * arc.past};
+            ArcStroke stroke{*from,           *to,   arcs->glowColor,
+                             arcs->glowWidth, 0.16f, index * 7919u + jag * 104729u};
+            if (arc.lift != 0) {
+                stroke.from = stroke.from + (eyePosition - stroke.from).Normalized() * arc.lift;
+                stroke.to = stroke.to + (eyePosition - stroke.to).Normalized() * arc.lift;
+            }
+            // The same jags twice: a wide coloured glow and a thin white-hot core along it.
+            AppendArc(flatVertices, stroke, eyePosition);
+            stroke.color = arcs->coreColor;
+            stroke.width = arcs->coreWidth;
+            AppendArc(flatVertices, stroke, eyePosition);
+        }
+    }
 }
 
 void ForwardRenderer::DrawFlash() {

@@ -63,9 +63,9 @@ struct ForwardRendererSettings {
 /// skinned mesh parts (instanced per primitive and texture), the skinned people (one draw each, bent by
 /// their bones on the GPU; all of these lit by the one directional light and the
 /// ambient light, shadowed, fogged), the ropes as lit tubes, the particles as billboards (lit and
-/// see-through, then glowing), the screen flash, then the interface quads on top. The screen shake
-/// moves the eye for drawing only.
-/// Needs a current GL context for its whole life; one per window.
+/// see-through, then glowing) and the electric arcs glowing with them, the screen flash, then the interface
+/// quads on top. The screen shake moves the eye for drawing only. Needs a current GL context for its whole
+/// life; one per window.
 class ForwardRenderer {
 public:
     explicit ForwardRenderer(GlslDialect dialect, ForwardRendererSettings settings = {});
@@ -98,6 +98,7 @@ private:
     void DrawSkinned();
     void SetLitUniforms(const GlShader& shader, const Camera& camera);
     const GlSkinnedMesh& SkinnedMeshFor(const SkinnedDraw& draw);
+    void AppendArcs();
     void DrawFlash();
     void DrawFlat(const Camera& camera);
     void DrawUi(UiDrawList& ui, int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/scene_batches.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/electric_arcs.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -31,6 +32,7 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
     palettes.clear();
     ropes.clear();
     particleSystems.clear();
+    arcs.clear();
     for (Component* c : live) {
         // Read the shared slots, never `materials()`: drawing must not make per-renderer copies.
         if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
@@ -56,6 +58,8 @@ void SceneBatches::Collect(const std::vector<Component*>& live) {
             if (rope->Particles().size() >= 2) ropes.push_back(rope);
         } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
             if (particles->ParticleCount() > 0) particleSystems.push_back(particles);
+        } else if (auto* electric = dynamic_cast<const ElectricArcs*>(c)) {
+            if (electric->Showing()) arcs.push_back(electric);
         }
     }
 }

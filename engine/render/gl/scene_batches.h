@@ -15,6 +15,7 @@ class Material;
 class Texture;
 class Rope;
 class ParticleSystem;
+class ElectricArcs;
 
 /// One drawn primitive: its world matrix, material colour and surface detail, as the instance buffer
 /// holds them.
@@ -53,7 +54,7 @@ struct SkinnedDraw {
 class SceneBatches {
 public:
     /// Replaces the previous frame's contents with what `live` holds (mesh renderers, skinned mesh
-    /// renderers, ropes, particle systems; other components are ignored).
+    /// renderers, ropes, particle systems, electric arcs; other components are ignored).
     void Collect(const std::vector<Component*>& live);
 
     /// Batches in draw order: opaque first. A batch may be empty (its storage is kept for the next frame).
@@ -63,6 +64,8 @@ public:
     const std::vector<Matrix4x4>& Palettes() const { return palettes; }
     const std::vector<const Rope*>& Ropes() const { return ropes; }
     const std::vector<const ParticleSystem*>& ParticleSystems() const { return particleSystems; }
+    /// The electric arcs that show this frame.
+    const std::vector<const ElectricArcs*>& Arcs() const { return arcs; }
     /// Instances over every batch.
     int InstanceCount() const;
 
@@ -74,6 +77,7 @@ private:
     std::vector<Matrix4x4> palettes;
     std::vector<const Rope*> ropes;
     std::vector<const ParticleSystem*> particleSystems;
+    std::vector<const ElectricArcs*> arcs;
 };
 
 }  // namespace Vantle::Engine

@@ -73,7 +73,7 @@ void BossEnemyController::ActivateShock(int hitCount) {
     }
     // A strong shock costs a point without knocking the boss over.
     ClearHits();
-    LosePoint("ElectricShock");
+    if (LosePoint("ElectricShock") && shockController) shockController->Linger();
 }
 
 void BossEnemyController::ActivateDeadlyShock() {
@@ -95,7 +95,8 @@ void BossEnemyController::SetElectricDamage() {
     if (IsDead()) return;
     if (shockController) shockController->ActivateShockEffect();
     Fall();
-    LosePoint("Electricity");
+    // Killed at the touch, it crackles on a moment.
+    if (LosePoint("Electricity") && shockController) shockController->Linger();
 }
 
 void BossEnemyController::Fall() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/color.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_handle.h"
@@ -26,6 +27,11 @@ public:
     /// `owner` and ends silently with it or with the body.
     static Engine::TweenHandle To(Engine::Transform* body, Engine::Color tint, float seconds,
                                   Engine::ObjectId owner);
+    /// The tint of a dead figure's own colours (skin, hair, shoes), so that the whole figure reads as
+    /// the location's dead texture dresses its clothes: the dead texture's mean colour over the
+    /// brightness of the living one's (of 1 without a living texture), each channel at most 1. White
+    /// without a dead texture or pixels in it.
+    static Engine::Color DeadTint(const Engine::Texture* living, const Engine::Texture* dead);
 };
 
 }  // namespace Vantle::Scripts::Game::Controllers::Enemy

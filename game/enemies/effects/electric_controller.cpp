@@ -23,15 +23,25 @@ void ElectricController::ActivateElectric() {
 void ElectricController::ShowElectricEffect() {
     if (isEffectActive) return;
     isEffectActive = true;
+    ShockArcs::Show(gameObject(), arcSource ? &*arcSource : nullptr);
     const Engine::Ref<ElectricController> self(this);
     tween = ElectricFlicker::Play(electricityVfx.Get(), skin.Get(), Id(), [self] {
-        if (self) self->isEffectActive = false;
+        if (!self) return;
+        self->isEffectActive = false;
+        ShockArcs::Hide(self->gameObject());
     });
+}
+
+void ElectricController::ArcFrom(Engine::Transform& hazard, Engine::Vector3 contact) {
+    if (isActive) return;
+    arcSource = ShockArcs::Source{&hazard, contact};
 }
 
 void ElectricController::Deactivate() {
     isActive = false;
     isEffectActive = false;
+    arcSource.reset();
+    ShockArcs::Hide(gameObject());
     ClearLook(electricityVfx.Get());
     StopTimer();
     if (!physicController) return;

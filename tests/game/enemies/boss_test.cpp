@@ -2,6 +2,7 @@
 // shows its look on it, and the get-up itself from a body lying on its belly or on its back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/electric_arcs.h"
 #include "engine/scene/transform.h"
 #include "framework/core/game_state_manager.h"
 #include "game/enemies/boss/boss_enemy_controller.h"
+#include "game/enemies/effects/shock_arcs.h"
 #include "game/enemies/get_up_controller.h"
 #include "game/enemies/move_controller.h"
 #include "game/enemies/physic_controller.h"
@@ -25,6 +28,7 @@ namespace {
 using Engine::Vector3;
 using Scripts::Game::Controllers::Enemy::BossEnemyController;
 using Scripts::Game::Controllers::Enemy::GetUpController;
+using Scripts::Game::Controllers::Enemy::ShockArcs;
 using Scripts::UI::HudScreen;
 using Tolvar::Scripts::Systems::GameStateSystem::GameState;
 using Tolvar::Scripts::Systems::GameStateSystem::GameStateManager;
@@ -93,6 +97,28 @@ TEST_F(BossTest, DeadlyContactsAndElectricBlastsCostOnePointEachAndKnockItOver) 
     for (int k = 0; k < 3; ++k) boss.SetDamage();
     EXPECT_TRUE(boss.IsDead()) << "five deadly contacts kill the boss with no rope at all";
     EXPECT_EQ(sessionDeaths, std::vector<bool>{true});
+}
+
+TEST_F(BossTest, ABossThrownAtAPylonCracklesWithArcsFromItsBallAliveOrKilled) {
+    Engine::GameObject& pylon = Place("Obstacles/Tesla", "Tesla 1", {1.8f, 0, 0});
+    BossEnemyController& boss = SpawnBoss({-0.5f, 0, 0});
+    boss.SetDamage();  // down, so that its bodies fly
+    for (const auto& body : boss.physicController->RigidBodies)
+        if (body) body->SetVelocity({8, 0, 0});
+    const auto crackling = [&boss] {
+        const Engine::ElectricArcs* arcs = ShockArcs::Of(boss.gameObject());
+        return arcs && arcs->Showing();
+    };
+    for (int frame = 0; frame < 30 && !crackling(); ++frame) loop.RunFrames(1);
+    ASSERT_TRUE(crackling()) << "the pylon is touched";
+    EXPECT_LT(boss.HealthPoints(), 4) << "each part touching it costs a point";
+    const Engine::ElectricArcs& arcs = *ShockArcs::Of(boss.gameObject());
+    const Engine::Transform* ball = pylon.transform().Find("Ball");
+    EXPECT_TRUE(std::any_of(arcs.Arcs().begin(), arcs.Arcs().end(),
+                            [&](const auto& arc) { return arc.from.on.Get() == ball; }));
+    Run(0.6);
+    EXPECT_TRUE(boss.IsDead()) << "five parts touched it";
+    EXPECT_FALSE(crackling()) << "the arcs end a moment after the shock";
 }
 
 TEST_F(BossTest, BurningFreezingTheLethalShockAndTrampolinesOnlyShowTheirLook) {

@@ -1,6 +1,6 @@
 // The people drawn from model files: each template's skinned mesh has a joint on every ragdoll bone,
 // resting where the bone rests, and a look for every clip its animation driver plays; the humanoid's
-// walk hangs its arms and steps its feet one after the other.
+// walk hangs its arms and steps its feet one after the other, and no figure's clip holds a T.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +174,31 @@ TEST_F(CharacterModelsTest, TheWalkHangsTheArmsAndStepsTheFeetInTurn) {
         if (std::string(name) != "Idle") {
             EXPECT_GT(ahead, 0.08f) << "the left foot never steps ahead";
             EXPECT_LT(behind, -0.08f) << "the right foot never steps ahead";
+        }
+    }
+}
+
+TEST_F(CharacterModelsTest, NoClipOfAnyFigureHoldsItsArmsOutInAT) {
+    // A T: both upper arms out to the sides and level, within 25 degrees. A blow may swing one arm
+    // through it, a get-up may push both forward; neither holds both out sideways.
+    const float within = std::cos(25.0f * 3.14159265f / 180.0f);
+    for (const char* path : {"Models/Humanoid", "Models/Boss", "Models/Player"}) {
+        const auto* model = Engine::Resources::Load<Engine::ModelAsset>(path);
+        ASSERT_NE(model, nullptr) << path;
+        ASSERT_FALSE(model->clips.empty()) << path;
+        for (const auto& clip : model->clips) {
+            SCOPED_TRACE(std::string(path) + "#" + clip->Name());
+            for (int i = 0; i <= 40; ++i) {
+                const float t = clip->Length() * static_cast<float>(i) / 40.0f;
+                int out = 0;
+                for (const char* side : {"Left", "Right"}) {
+                    const Vector3 outward{side[0] == 'L' ? -1.0f : 1.0f, 0, 0};
+                    const Vector3 along =
+                        ModelRotation(*clip, std::string("Pelvis/Spine/") + side + "UpperArm", t) * outward;
+                    if (Vector3::Dot(along, outward) > within) ++out;
+                }
+                EXPECT_LT(out, 2) << "both arms out level at " << t << " s";
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "game/enemies/body_controller.h"
+#include "game/enemies/effects/body_tint.h"
 #include "game/enemies/physic_controller.h"
 #include "game/preview/preview_special_skin_reward.h"
 #include "game/session/game_data_manager.h"
@@ -23,6 +24,8 @@
 
 namespace Vantle::Testing {
 namespace {
+
+using Scripts::Game::Controllers::Enemy::BodyTint;
 
 using Engine::Vector3;
 using Scripts::Game::Controllers::Enemy::BodyController;
@@ -296,6 +299,23 @@ TEST_F(EnemyDeathTest, AHumanoidWearsASpecialSkinOnItsBodyAndItsDeadLookOnceDead
     Run(0.6);
     ASSERT_TRUE(dressed.IsDead());
     EXPECT_EQ(body(dressed), looks.dead.Get()) << "dead, it shows the skin's dead look";
+    // Its own colours (skin, hair, shoes) darken with the clothes, so the whole figure reads dead.
+    const auto* figure =
+        dressed.Transform().Find("Model")->gameObject().GetComponent<Engine::SkinnedMeshRenderer>();
+    const Engine::Color tint = figure->OwnColorTint();
+    EXPECT_EQ(tint, BodyTint::DeadTint(looks.alie.Get(), looks.dead.Get()));
+    EXPECT_LT(tint.r + tint.g + tint.b, 2.4f) << "darker than the living figure";
+}
+
+TEST(DeadTintTest, TheDeadTexturesMeanOverTheLivingOnesBrightness) {
+    const Engine::Texture living(1, 2, {255, 255, 255, 255, 0, 0, 0, 255});  // grey on average
+    const Engine::Texture dead(1, 1, {51, 102, 255, 255});
+    const Engine::Color tint = BodyTint::DeadTint(&living, &dead);
+    EXPECT_NEAR(tint.r, 0.4f, 1e-3f);
+    EXPECT_NEAR(tint.g, 0.8f, 1e-3f);
+    EXPECT_FLOAT_EQ(tint.b, 1) << "at most 1";
+    EXPECT_NEAR(BodyTint::DeadTint(nullptr, &dead).g, 0.4f, 1e-3f) << "no living texture: the dead mean";
+    EXPECT_EQ(BodyTint::DeadTint(&living, nullptr), BodyTint::White);
 }
 
 }  // namespace

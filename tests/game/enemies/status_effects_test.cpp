@@ -10,6 +10,7 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/electric_arcs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rope/rope_rigidbody.h"
 #include "engine/scene/game_object.h"
@@ -22,6 +23,7 @@
 #include "game/enemies/effects/electric_flicker.h"
 #include "game/enemies/effects/fire_controller.h"
 #include "game/enemies/effects/ice_controller.h"
+#include "game/enemies/effects/shock_arcs.h"
 #include "game/enemies/effects/shock_controller.h"
 #include "game/enemies/physic_controller.h"
 #include "game/session/game_data_manager.h"
@@ -40,6 +42,7 @@ using Scripts::Game::Controllers::Enemy::EnemyController;
 using Scripts::Game::Controllers::Enemy::FireController;
 using Scripts::Game::Controllers::Enemy::IceController;
 using Scripts::Game::Controllers::Enemy::PhysicController;
+using Scripts::Game::Controllers::Enemy::ShockArcs;
 using Scripts::Game::Controllers::Enemy::ShockController;
 using Scripts::Game::Managers::GameDataManager;
 
@@ -283,6 +286,28 @@ TEST_F(StatusEffectsTest, FlickerBlinksBlueForHalfASecondEndsWhiteAndIgnoresARep
     shock.ActivateShock(nullptr);  // the flicker is over: a new one, and no callback is fine
     EXPECT_TRUE(shock.IsEffectActive());
     EXPECT_EQ(PlayedCount(GameDataManager::ElectrocutingAudio()), 3);
+}
+
+TEST_F(StatusEffectsTest, ShocksCrackleOverTheBodyForTheirTime) {
+    EnemyController& enemy = SpawnHumanoid({0, 0, 0});
+    const auto crackling = [&enemy] {
+        const Engine::ElectricArcs* arcs = ShockArcs::Of(enemy.gameObject());
+        return arcs && arcs->Showing();
+    };
+    enemy.shockController->ActivateShock(nullptr);  // a passing shock: for its flicker
+    EXPECT_TRUE(crackling());
+    Run(0.55);
+    EXPECT_FALSE(crackling());
+    enemy.ActivateDeadlyShock();  // an electric rope holding it: until it is lifted
+    Run(1);
+    EXPECT_TRUE(crackling());
+    enemy.DeactivateDeadlyShock();
+    EXPECT_FALSE(crackling());
+    enemy.ActivateShock(Scripts::Game::Controllers::Enemy::EnemyBase::MaxHitCount);  // killed at once
+    ASSERT_TRUE(enemy.IsDead());
+    EXPECT_TRUE(crackling()) << "the body crackles on a moment";
+    Run(ShockArcs::LingerSeconds + 0.05);
+    EXPECT_FALSE(crackling());
 }
 
 TEST_F(StatusEffectsTest, BurnAndFrostDarkenTheBodyOverHalfASecond) {

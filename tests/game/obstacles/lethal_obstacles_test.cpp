@@ -8,10 +8,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/electric_arcs.h"
+#include "engine/render/gl/scene_batches.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/transform.h"
+#include "game/enemies/effects/shock_arcs.h"
 #include "game/enemies/physic_controller.h"
 #include "game/obstacles/death_cause.h"
 #include "game/obstacles/gas_bottle_controller.h"
@@ -25,6 +28,7 @@ namespace {
 
 using Engine::Vector3;
 using Scripts::Game::PlayEvents;
+using Scripts::Game::Controllers::Enemy::ShockArcs;
 using Scripts::Game::Controllers::Obstacles::GasBottleController;
 using Scripts::Game::Controllers::Obstacles::KindName;
 using Scripts::Game::Controllers::Obstacles::TrampolineController;
@@ -45,16 +49,28 @@ protected:
 };
 
 TEST_F(LethalObstaclesTest, PylonElectrocutesAnEnemyThrownAtItHalfASecondAfterTheTouch) {
-    Place("Obstacles/Tesla", "Tesla 2", {1.5f, 0, 0});
+    Engine::GameObject& pylon = Place("Obstacles/Tesla", "Tesla 2", {1.5f, 0, 0});
     auto& enemy = Thrown({-0.5f, 0, 0}, {8, 0, 0});
     Run(0.3);
     ASSERT_FALSE(enemy.IsDead());
     // Frozen in its pose while the current runs.
     EXPECT_TRUE(enemy.MainRigidBody()->IsKinematic());
+    // Arcs crackle over the body and reach it from the pylon's charged ball; the renderer gathers them.
+    const Engine::ElectricArcs* arcs = ShockArcs::Of(enemy.gameObject());
+    ASSERT_NE(arcs, nullptr);
+    EXPECT_TRUE(arcs->Showing());
+    const Engine::Transform* ball = pylon.transform().Find("Ball");
+    EXPECT_TRUE(std::any_of(arcs->Arcs().begin(), arcs->Arcs().end(),
+                            [&](const auto& arc) { return arc.from.on.Get() == ball; }));
+    EXPECT_GE(arcs->Arcs().size(), 10u) << "along the bones, besides the ones from the pylon";
+    Engine::SceneBatches batches;
+    batches.Collect(Engine::SceneGraph::LiveComponents());
+    EXPECT_EQ(std::count(batches.Arcs().begin(), batches.Arcs().end(), arcs), 1);
     Run(0.6);
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(PlayEvents::LastKill.cause, "Electricity");
     EXPECT_EQ(PlayEvents::LastKill.by, "Tesla");
+    EXPECT_FALSE(arcs->Showing()) << "the arcs end with the current";
 }
 
 TEST_F(LethalObstaclesTest, TrampolineBouncesAnEnemyUpAndKillsItAndTheBedBouncesOnceFromRest) {

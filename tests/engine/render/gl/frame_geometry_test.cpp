@@ -1,10 +1,12 @@
-// The geometry the renderer builds on the CPU each frame: rope tubes, billboards, interface quads.
+// The geometry the renderer builds on the CPU each frame: rope tubes, billboards, electric arcs,
+// interface quads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/particles/particle.h"
+#include "engine/render/gl/arc_geometry.h"
 #include "engine/render/gl/flat_geometry.h"
 #include "engine/render/gl/rope_geometry.h"
 #include "engine/render/gl/ui_geometry.h"
@@ -25,6 +27,41 @@ float DistanceToPolyline(Vector3 p, const std::vector<Vector3>& line) {
         best = std::min(best, (p - (a + ab * t)).Magnitude());
     }
     return best;
+}
+
+TEST(ElectricArcTest, AJaggedLineBetweenFixedEndsThatOnlyItsSeedChanges) {
+    const ArcStroke stroke{{0, 1, 0}, {2, 1, 0}, Color::White(), 0.1f, 0.16f, 7};
+    const std::vector<Vector3> points = ArcPoints(stroke);
+    ASSERT_GE(points.size(), 5u) << "a 2 m arc bends at least three times";
+    EXPECT_EQ(points.front(), stroke.from);
+    EXPECT_EQ(points.back(), stroke.to);
+    float farthest = 0;
+    for (Vector3 p : points) farthest = std::max(farthest, DistanceToPolyline(p, {stroke.from, stroke.to}));
+    EXPECT_GT(farthest, 0.05f) << "it zigzags";
+    EXPECT_LE(farthest, 0.16f * 2 * std::sqrt(2.0f) + 1e-4f) << "within its jag of the straight line";
+    EXPECT_EQ(ArcPoints(stroke), points) << "the same seed draws the same arc";
+    ArcStroke next = stroke;
+    next.seed = 8;
+    EXPECT_NE(ArcPoints(next), points) << "the next jag moves it";
+    next.to = next.from;
+    EXPECT_TRUE(ArcPoints(next).empty());
+
+    // Strips facing the eye, the arc and its fork: two triangles a stretch, uv across the strip.
+    std::vector<FlatVertex> quads;
+    AppendArc(quads, stroke, kCamera.position);
+    ASSERT_GE(quads.size(), (points.size() - 1) * 6);
+    EXPECT_EQ(quads.size() % 6, 0u);
+    for (const FlatVertex& v : quads) {
+        EXPECT_FLOAT_EQ(v.uv.x, 0.5f);
+        EXPECT_TRUE(v.uv.y == 0 || v.uv.y == 1);
+    }
+    for (std::size_t i = 0; i < (points.size() - 1) * 6; i += 6) {
+        const Vector3 across = quads[i + 1].position - quads[i].position;
+        EXPECT_NEAR(across.Magnitude(), 0.1f, 1e-4f);
+        EXPECT_NEAR(Vector3::Dot(across.Normalized(), (kCamera.position - quads[i].position).Normalized()), 0,
+                    0.05f)
+            << "the strip faces the eye";
+    }
 }
 
 TEST(RopeTubeTest, ARoundTubeAlongTheRopeWithOutwardNormals) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/electric_arcs.h"
 #include "engine/render/gl/scene_batches.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -51,6 +52,20 @@ TEST_F(SceneBatchesTest, MaterialsSharingATextureShareADraw) {
     EXPECT_EQ(meshes.at(BatchKey{false, PrimitiveMesh::Sphere, nullptr})[0].color, Color::White())
         << "no material draws white";
     EXPECT_TRUE(meshes.rbegin()->first.blended) << "see-through batches come last";
+}
+
+TEST_F(SceneBatchesTest, ElectricArcsAreDrawnWhileEnabledAndHoldingArcs) {
+    auto* arcs = GameObject::Create("sparks")->AddComponent<ElectricArcs>();
+    batches.Collect(SceneGraph::LiveComponents());
+    EXPECT_TRUE(batches.Arcs().empty()) << "no arcs yet";
+    arcs->Add(ElectricArcs::End::At({0, 3, 0}), ElectricArcs::End::On(arcs->transform(), {0, 1, 0}));
+    arcs->transform().SetPosition({1, 0, 0});
+    batches.Collect(SceneGraph::LiveComponents());
+    ASSERT_EQ(batches.Arcs().size(), 1u);
+    EXPECT_EQ(*arcs->Arcs()[0].to.Position(), (Vector3{1, 1, 0})) << "an end rides its transform";
+    arcs->SetEnabled(false);
+    batches.Collect(SceneGraph::LiveComponents());
+    EXPECT_TRUE(batches.Arcs().empty());
 }
 
 TEST_F(SceneBatchesTest, RenderersThatCastNoShadowGetABatchOfTheirOwn) {
