@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view SaveFileName = "save.db";
     /// The game's log.
     static constexpr std::string_view LogFileName = "vantle.log";
+    /// The game's older log lines, once the log grew past its size (`Base::Log::RotatedFile`).
+    static constexpr std::string_view OlderLogFileName = "vantle.1.log";
     /// The local ad network's record of requests and outcomes.
     static constexpr std::string_view AdsFileName = "ads.jsonl";
     /// The local billing store's receipts.
@@ -30,9 +32,10 @@ public:
     };
     /// Every name above: a file in the folder whose name begins with one of them is the game's (a
     /// journal, a copy moved aside, a rotated log), and so is everything in the analytics folder.
-    static constexpr std::array<OwnedName, 6> OwnedNames = {
+    static constexpr std::array<OwnedName, 7> OwnedNames = {
         {{SaveFileName, "the save file"},
          {LogFileName, "the game's log"},
+         {OlderLogFileName, "the game's older log"},
          {AdsFileName, "the ad network's record"},
          {StoreFileName, "the purchase receipts"},
          {NotificationsFileName, "the pending notifications"},

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <utility>
 
 // The journal mode of save files. The write-ahead log by default; a build whose file system cannot
@@ -249,10 +250,23 @@ bool SaveDatabase::Apply(bool clearAll, const SaveChanges& changes) {
     return true;
 }
 
+bool SaveDatabase::OutOfRoom() const {
+    return outOfRoom;
+}
+
 std::optional<std::string> SaveDatabase::Write(bool clearAll, const SaveChanges& changes) {
-    if (!Exec("BEGIN IMMEDIATE")) return Error();
+    outOfRoom = false;
+    auto refused = [&] {
+        // A full disk, a quota, or a file-size limit: the disk has no room for this write.
+        const int code = sqlite3_extended_errcode(db) & 0xff;
+        const int error = sqlite3_system_errno(db);
+        outOfRoom = code == SQLITE_FULL ||
+                    (code == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT || error == EFBIG));
+        return Error();
+    };
+    if (!Exec("BEGIN IMMEDIATE")) return refused();
     if (Apply(clearAll, changes) && Exec("COMMIT")) return std::nullopt;
-    std::string why = Error();
+    std::string why = refused();
     // After a failed statement or commit SQLite may or may not have rolled back already.
     if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
     return why;

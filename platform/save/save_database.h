@@ -62,6 +62,8 @@ public:
     /// Writes, as one transaction, the removal of every key when `clearAll` and then `changes`.
     /// Returns none when it is on disk, else why not; nothing of it is written then.
     std::optional<std::string> Write(bool clearAll, const SaveChanges& changes);
+    /// Whether the last `Write` was refused for lack of room on the disk.
+    bool OutOfRoom() const;
     /// The connection's last error message.
     std::string Error() const;
 
@@ -91,6 +93,7 @@ private:
     std::string path;
     std::thread checkpointer;
     std::atomic<bool> checkpointing{false};
+    bool outOfRoom = false;
     Statement upsert, select, remove, removeAll;
 };
 

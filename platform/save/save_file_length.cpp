@@ -50,9 +50,10 @@ std::optional<std::string> SaveFileLength::CutShort() const {
             pageSize);
     const std::uintmax_t counted = std::uintmax_t{headerPages} * pageSize;
     if (size < counted)
-        return fmt::format("it is {} bytes where its header counts {} pages of {} bytes: the end of the "
-                           "file is missing",
-                           size, headerPages, pageSize);
+        return fmt::format(
+            "it is {} bytes where its header counts {} pages of {} bytes: the end of the "
+            "file is missing",
+            size, headerPages, pageSize);
     return std::nullopt;
 }
 

@@ -309,7 +309,9 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
                         told->find("could not be read") != std::string::npos)
                 << "the log says what was not kept: " << *told;
         }
-        if (c.damageSays) EXPECT_NE(told->find(c.damageSays), std::string::npos) << *told;
+        if (c.damageSays) {
+            EXPECT_NE(told->find(c.damageSays), std::string::npos) << *told;
+        }
         for (const auto& key : c.lost)
             EXPECT_TRUE(
                 std::any_of(saved.begin(), saved.end(), [&](const auto& row) { return row.first == key; }))
