@@ -69,9 +69,10 @@ void SaveComesFirst::SaveWritten() {
     State& s = Shared();
     if (!s.holding) return;
     s.holding = false;
-    Log::Info(fmt::format("The save \"{}\" is written again: the game's logs go on ({} line(s) and "
-                          "record(s) were left out while they held back)",
-                          s.saveName, s.heldBack.load()));
+    Log::Info(
+        fmt::format("The save \"{}\" is written again: the game's logs go on ({} line(s) and "
+                    "record(s) were left out while they held back)",
+                    s.saveName, s.heldBack.load()));
 }
 
 bool SaveComesFirst::LogsHoldBack() {
