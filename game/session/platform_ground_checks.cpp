@@ -41,7 +41,8 @@ const Engine::BoxCollider* GroundOf(const Engine::GameObject& platform) {
 
 // Whether `world` lies above or below the ground's box, within its length and width.
 bool StandsOn(const Engine::BoxCollider& ground, Engine::Vector3 world) {
-    const Engine::Vector3 local = ground.gameObject().transform().InverseTransformPoint(world) - ground.Center();
+    const Engine::Vector3 local =
+        ground.gameObject().transform().InverseTransformPoint(world) - ground.Center();
     const Engine::Vector3 half = ground.Size() * 0.5f;
     return std::abs(local.x) <= half.x + kEdge && std::abs(local.z) <= half.z + kEdge;
 }
@@ -92,9 +93,9 @@ void CheckPlatformGrounds(const Engine::GameObject& root, const std::vector<Plat
                           const std::string& file) {
     std::vector<std::pair<const Engine::GameObject*, Box>> grounds;
     for (const PlatformManager* platform : platforms) {
-            const Engine::GameObject& object = platform->gameObject();
-            const std::string where = Where(root, object);
-            // A part with nothing in it lost its template or its components (an enemy that is not there,
+        const Engine::GameObject& object = platform->gameObject();
+        const std::string where = Where(root, object);
+        // A part with nothing in it lost its template or its components (an enemy that is not there,
         // a point of the walk that is no point): the level plays on without it.
         for (const auto& child : object.Children())
             if (child->Components().size() <= 1 && child->Children().empty())
@@ -102,25 +103,25 @@ void CheckPlatformGrounds(const Engine::GameObject& root, const std::vector<Plat
                                            "the part is empty (no template, no components, no children): "
                                            "what it was is lost");
         const Engine::BoxCollider* ground = GroundOf(object);
-            if (!ground)
-                throw Engine::ContentError(file, where, "children",
-                                           "the platform has no ground (a child with a BoxCollider) to walk "
-                                           "and fight on");
-            for (const PathPoint* point : object.GetComponentsInChildren<PathPoint>())
-                CheckStandsOn(*ground, point->gameObject(), file, where, "walk path's point");
-            for (const Controllers::Enemy::IEnemy* enemy :
-                 object.GetComponentsInChildren<Controllers::Enemy::IEnemy>())
-                CheckStandsOn(*ground, enemy->Transform().gameObject(), file, where, "enemy");
-            const Box box = WorldBox(*ground);
-            for (const auto& [other, otherBox] : grounds)
-                if (Overlap(box, otherBox))
-                    throw Engine::ContentError(
-                        file, where, "transform",
-                        fmt::format("the platform's ground overlaps the ground of \"{}\": platforms lie one "
-                                    "after another",
-                                    other->Name()));
-            grounds.emplace_back(&object, box);
-        }
+        if (!ground)
+            throw Engine::ContentError(file, where, "children",
+                                       "the platform has no ground (a child with a BoxCollider) to walk "
+                                       "and fight on");
+        for (const PathPoint* point : object.GetComponentsInChildren<PathPoint>())
+            CheckStandsOn(*ground, point->gameObject(), file, where, "walk path's point");
+        for (const Controllers::Enemy::IEnemy* enemy :
+             object.GetComponentsInChildren<Controllers::Enemy::IEnemy>())
+            CheckStandsOn(*ground, enemy->Transform().gameObject(), file, where, "enemy");
+        const Box box = WorldBox(*ground);
+        for (const auto& [other, otherBox] : grounds)
+            if (Overlap(box, otherBox))
+                throw Engine::ContentError(
+                    file, where, "transform",
+                    fmt::format("the platform's ground overlaps the ground of \"{}\": platforms lie one "
+                                "after another",
+                                other->Name()));
+        grounds.emplace_back(&object, box);
+    }
 }
 
 }  // namespace Vantle::Scripts::Game::Managers
