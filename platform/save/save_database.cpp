@@ -113,13 +113,21 @@ SaveOpenProblem ProblemOfResult(int code) {
     }
 }
 
+// Whether the last error of `db` is the disk's lack of room: a full disk, a quota, a file-size limit.
+static bool DiskHadNoRoom(sqlite3* db) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int error = sqlite3_system_errno(db);
+    return code == SQLITE_FULL ||
+           (code == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT || error == EFBIG));
+}
+
 SaveDatabase::Opened SaveDatabase::Open(const std::string& path) {
     std::unique_ptr<SaveDatabase> d(new SaveDatabase);
     const bool inMemory = path.empty();
     auto failed = [&](int rc, std::string why) {
         const SaveOpenProblem problem = ProblemOfResult(rc);
         return Opened{nullptr, problem == SaveOpenProblem::None ? SaveOpenProblem::Failed : problem,
-                      std::move(why)};
+                      std::move(why), d->db && DiskHadNoRoom(d->db)};
     };
     int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &d->db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -257,11 +265,7 @@ bool SaveDatabase::OutOfRoom() const {
 std::optional<std::string> SaveDatabase::Write(bool clearAll, const SaveChanges& changes) {
     outOfRoom = false;
     auto refused = [&] {
-        // A full disk, a quota, or a file-size limit: the disk has no room for this write.
-        const int code = sqlite3_extended_errcode(db) & 0xff;
-        const int error = sqlite3_system_errno(db);
-        outOfRoom = code == SQLITE_FULL ||
-                    (code == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT || error == EFBIG));
+        outOfRoom = DiskHadNoRoom(db);
         return Error();
     };
     if (!Exec("BEGIN IMMEDIATE")) return refused();

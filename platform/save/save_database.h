@@ -47,6 +47,8 @@ public:
         std::unique_ptr<SaveDatabase> database;
         SaveOpenProblem problem = SaveOpenProblem::None;
         std::string why;
+        /// Whether the disk had no room for what opening writes (the log, the table).
+        bool outOfRoom = false;
     };
     /// Opens (creating it) the database at `path`, or one in memory when `path` is empty, with the
     /// save table ready.

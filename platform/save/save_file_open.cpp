@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "base/save_comes_first.h"
 #include "platform/save/damaged_file_mover.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_file_inspector.h"
@@ -110,6 +111,9 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
     SaveDatabase::Opened opened;
     if (finding.problem == SaveOpenProblem::None) {
         opened = SaveDatabase::Open(name);
+        // Short of room, the game's logs give up their older copies, and the save is opened again.
+        if (!opened.database && opened.outOfRoom && Base::SaveComesFirst::SaveRefused(name))
+            opened = SaveDatabase::Open(name);
         finding = {opened.problem, opened.why};
     }
     if (finding.problem == SaveOpenProblem::Damaged) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,16 +127,30 @@ void PlayAFullDisk(const fs::path& dir) {
     CHILD_CHECK(file->Load("Bigger", std::string()).size() == 200000);
 }
 
-class SaveComesFirstTest : public Vantle::Testing::EngineTest {
-protected:
-    TempDir dir;
-};
+// A save started on a full disk takes the room of the logs' older copies and is kept on disk.
+void StartASaveOnAFullDisk(const fs::path& dir) {
+    CHILD_CHECK(MountSmallDisk(dir, 256 * 1024) || (_exit(kNoMount), false));
+    JsonLinesFile ads(dir / "ads.jsonl", 64 * 1024);
+    for (int i = 0; i < 100; ++i) ads.Write(nlohmann::json{{"event", std::string(1000, 'a')}});
+    FillTheDisk(dir / "filler");
 
-TEST_F(SaveComesFirstTest, OnAFullDiskTheLogsGiveTheirRoomToTheSaveAndWaitForIt) {
+    Log::StartCapture();
+    auto file = SaveFile::Open(dir);
+    auto lines = Log::StopCapture();
+    CHILD_CHECK(!file->InMemory());
+    CHILD_CHECK(!fs::exists(dir / "ads.jsonl.1"));
+    CHILD_CHECK(CountLines(lines, "no room for the save") == 1);
+    CHILD_CHECK(file->Save("CurrentLevel", std::int32_t{4}));
+    file.reset();
+    CHILD_CHECK(SaveFile::Open(dir)->Load("CurrentLevel", std::int32_t{0}) == 4);
+}
+
+// Runs `story` in a child process; a child that may not mount skips the test.
+void InAChild(const std::function<void()>& story) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        PlayAFullDisk(dir.Path());
+        story();
         _exit(0);
     }
     int status = 0;
@@ -143,6 +158,19 @@ TEST_F(SaveComesFirstTest, OnAFullDiskTheLogsGiveTheirRoomToTheSaveAndWaitForIt)
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "this process may not mount a small disk";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failed check above";
+}
+
+class SaveComesFirstTest : public Vantle::Testing::EngineTest {
+protected:
+    TempDir dir;
+};
+
+TEST_F(SaveComesFirstTest, OnAFullDiskTheLogsGiveTheirRoomToTheSaveAndWaitForIt) {
+    InAChild([&] { PlayAFullDisk(dir.Path()); });
+}
+
+TEST_F(SaveComesFirstTest, ASaveStartedOnAFullDiskIsKeptOnDisk) {
+    InAChild([&] { StartASaveOnAFullDisk(dir.Path()); });
 }
 
 }  // namespace
