@@ -12,7 +12,7 @@
 
 namespace Vantle::Base {
 namespace {
-struct State {
+struct SaveFirstState {
     std::mutex mutex;
     std::set<std::filesystem::path> spare;
     std::atomic<bool> holding{false};
@@ -20,8 +20,8 @@ struct State {
     std::string saveName;
 };
 
-State& Shared() {
-    static State state;
+SaveFirstState& SaveFirstShared() {
+    static SaveFirstState state;
     return state;
 }
 
@@ -29,17 +29,17 @@ State& Shared() {
 }  // namespace
 
 void SaveComesFirst::AddSpareFile(const std::filesystem::path& path) {
-    std::lock_guard lock(Shared().mutex);
-    Shared().spare.insert(path);
+    std::lock_guard lock(SaveFirstShared().mutex);
+    SaveFirstShared().spare.insert(path);
 }
 
 void SaveComesFirst::RemoveSpareFile(const std::filesystem::path& path) {
-    std::lock_guard lock(Shared().mutex);
-    Shared().spare.erase(path);
+    std::lock_guard lock(SaveFirstShared().mutex);
+    SaveFirstShared().spare.erase(path);
 }
 
 bool SaveComesFirst::SaveRefused(const std::string& saveName) {
-    State& s = Shared();
+    SaveFirstState& s = SaveFirstShared();
     if (s.holding) return false;
     int removed = 0;
     std::uintmax_t freed = 0;
@@ -66,7 +66,7 @@ bool SaveComesFirst::SaveRefused(const std::string& saveName) {
 }
 
 void SaveComesFirst::SaveWritten() {
-    State& s = Shared();
+    SaveFirstState& s = SaveFirstShared();
     if (!s.holding) return;
     s.holding = false;
     Log::Info(
@@ -76,19 +76,19 @@ void SaveComesFirst::SaveWritten() {
 }
 
 bool SaveComesFirst::LogsHoldBack() {
-    return Shared().holding;
+    return SaveFirstShared().holding;
 }
 
 void SaveComesFirst::HeldBack() {
-    ++Shared().heldBack;
+    ++SaveFirstShared().heldBack;
 }
 
 std::uint64_t SaveComesFirst::HeldBackCount() {
-    return Shared().heldBack;
+    return SaveFirstShared().heldBack;
 }
 
 void SaveComesFirst::Reset() {
-    State& s = Shared();
+    SaveFirstState& s = SaveFirstShared();
     std::lock_guard lock(s.mutex);
     s.spare.clear();
     s.holding = false;

@@ -18,7 +18,7 @@ namespace Vantle::Scripts::Game::Managers {
 namespace {
 
 // A point on the edge of a ground stands on it; the files give positions to a few decimals.
-constexpr float kEdge = 1e-3f;
+constexpr float kGroundEdge = 1e-3f;
 
 // The platform's ground: the box on one of its own children that its texture changer paints, or,
 // in a location that paints its ground itself, the widest box of its own children.
@@ -44,17 +44,17 @@ bool StandsOn(const Engine::BoxCollider& ground, Engine::Vector3 world) {
     const Engine::Vector3 local =
         ground.gameObject().transform().InverseTransformPoint(world) - ground.Center();
     const Engine::Vector3 half = ground.Size() * 0.5f;
-    return std::abs(local.x) <= half.x + kEdge && std::abs(local.z) <= half.z + kEdge;
+    return std::abs(local.x) <= half.x + kGroundEdge && std::abs(local.z) <= half.z + kGroundEdge;
 }
 
-struct Box {
+struct GroundBox {
     Engine::Vector3 min, max;
 };
 
 // The box of the ground in world space, as the world's axes bound it.
-Box WorldBox(const Engine::BoxCollider& ground) {
+GroundBox WorldGroundBox(const Engine::BoxCollider& ground) {
     const Engine::Vector3 half = ground.Size() * 0.5f;
-    Box box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
+    GroundBox box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
     for (int corner = 0; corner < 8; ++corner) {
         const Engine::Vector3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                                     corner & 4 ? half.z : -half.z};
@@ -66,13 +66,13 @@ Box WorldBox(const Engine::BoxCollider& ground) {
 }
 
 // Grounds that only touch at an edge, as platforms laid end to end do, do not overlap.
-bool Overlap(const Box& a, const Box& b) {
-    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kEdge &&
-           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kEdge &&
-           std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z) > kEdge;
+bool GroundsOverlap(const GroundBox& a, const GroundBox& b) {
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kGroundEdge &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kGroundEdge &&
+           std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z) > kGroundEdge;
 }
 
-std::string Where(const Engine::GameObject& root, const Engine::GameObject& platform) {
+std::string PlatformPath(const Engine::GameObject& root, const Engine::GameObject& platform) {
     return root.Name() + "/" + platform.Name();
 }
 
@@ -91,10 +91,10 @@ void CheckStandsOn(const Engine::BoxCollider& ground, const Engine::GameObject& 
 
 void CheckPlatformGrounds(const Engine::GameObject& root, const std::vector<PlatformManager*>& platforms,
                           const std::string& file) {
-    std::vector<std::pair<const Engine::GameObject*, Box>> grounds;
+    std::vector<std::pair<const Engine::GameObject*, GroundBox>> grounds;
     for (const PlatformManager* platform : platforms) {
         const Engine::GameObject& object = platform->gameObject();
-        const std::string where = Where(root, object);
+        const std::string where = PlatformPath(root, object);
         // A part with nothing in it lost its template or its components (an enemy that is not there,
         // a point of the walk that is no point): the level plays on without it.
         for (const auto& child : object.Children())
@@ -112,9 +112,9 @@ void CheckPlatformGrounds(const Engine::GameObject& root, const std::vector<Plat
         for (const Controllers::Enemy::IEnemy* enemy :
              object.GetComponentsInChildren<Controllers::Enemy::IEnemy>())
             CheckStandsOn(*ground, enemy->Transform().gameObject(), file, where, "enemy");
-        const Box box = WorldBox(*ground);
+        const GroundBox box = WorldGroundBox(*ground);
         for (const auto& [other, otherBox] : grounds)
-            if (Overlap(box, otherBox))
+            if (GroundsOverlap(box, otherBox))
                 throw Engine::ContentError(
                     file, where, "transform",
                     fmt::format("the platform's ground overlaps the ground of \"{}\": platforms lie one "

@@ -110,7 +110,7 @@ SavedRows ReadImage(std::string& bytes) {
 
 // Two values are the same when they have the same type and the same stored content, bit for bit
 // (a NaN is the same NaN).
-bool Same(const std::optional<StoredValue>& a, const std::optional<StoredValue>& b) {
+bool SameStoredValue(const std::optional<StoredValue>& a, const std::optional<StoredValue>& b) {
     if (!a || !b || a->type != b->type) return false;
     const auto* x = std::get_if<double>(&a->content);
     const auto* y = std::get_if<double>(&b->content);
@@ -119,7 +119,7 @@ bool Same(const std::optional<StoredValue>& a, const std::optional<StoredValue>&
 }
 
 // A key as it may be written in a log line: a key read from bytes that were cut off can hold any byte.
-std::string Printable(const std::string& key) {
+std::string PrintableKey(const std::string& key) {
     std::string out;
     for (unsigned char c : key) out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     return out;
@@ -152,14 +152,14 @@ std::optional<SavedRows> ReadCutFile(const std::filesystem::path& file) {
     rows.refused = byZeros.refused;
     for (auto& [key, value] : byZeros.kept) {
         auto other = byOnes.kept.find(key);
-        if (other != byOnes.kept.end() && Same(value, other->second))
+        if (other != byOnes.kept.end() && SameStoredValue(value, other->second))
             rows.kept.emplace(key, std::move(value));
         else
-            rows.refused.push_back(fmt::format("{} (it lay partly in the missing end)", Printable(key)));
+            rows.refused.push_back(fmt::format("{} (it lay partly in the missing end)", PrintableKey(key)));
     }
     for (const auto& [key, value] : byOnes.kept)
         if (!byZeros.kept.contains(key))
-            rows.refused.push_back(fmt::format("{} (it lay partly in the missing end)", Printable(key)));
+            rows.refused.push_back(fmt::format("{} (it lay partly in the missing end)", PrintableKey(key)));
     return rows;
 }
 
