@@ -69,7 +69,7 @@ void SaveComesFirst::SaveWritten() {
     SaveFirstState& s = SaveFirstShared();
     if (!s.holding) return;
     s.holding = false;
-    Log::Info(
+    Log::Warning(
         fmt::format("The save \"{}\" is written again: the game's logs go on ({} line(s) and "
                     "record(s) were left out while they held back)",
                     s.saveName, s.heldBack.load()));

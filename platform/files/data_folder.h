@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace Vantle::Platform {
 
@@ -41,6 +42,10 @@ public:
          {NotificationsFileName, "the pending notifications"},
          {AnalyticsFolderName, "the analytics records"}}};
 
+    /// The older, rotated copies of the logs in `folder` ("vantle.1.log", "ads.jsonl.1",
+    /// "analytics/<service>.jsonl.1") that are there now: the first files to go when the save needs
+    /// their room.
+    static std::vector<std::filesystem::path> RotatedCopies(const std::filesystem::path& folder);
     /// Sets the folder; an empty path keeps the services' files in memory only.
     static void Set(std::filesystem::path folder) { path = std::move(folder); }
     /// The folder, or empty.

@@ -113,8 +113,7 @@ SaveOpenProblem ProblemOfResult(int code) {
     }
 }
 
-// Whether the last error of `db` is the disk's lack of room: a full disk, a quota, a file-size limit.
-static bool DiskHadNoRoom(sqlite3* db) {
+bool DiskHadNoRoom(sqlite3* db) {
     const int code = sqlite3_extended_errcode(db) & 0xff;
     const int error = sqlite3_system_errno(db);
     return code == SQLITE_FULL ||

@@ -33,6 +33,9 @@ enum class SaveOpenProblem {
 /// The problem an SQLite result code stands for, when it comes from opening or reading a file.
 SaveOpenProblem ProblemOfResult(int code);
 
+/// Whether the last error of `db` is the disk's lack of room: a full disk, a quota, a file-size limit.
+bool DiskHadNoRoom(sqlite3* db);
+
 /// The value in `column` of the row `s` stands on, in its storage class.
 StoredValue::Content ColumnContent(sqlite3_stmt* s, int column);
 

@@ -54,7 +54,7 @@ Rows Query(sqlite3* db, const char* sql) {
 using Finding = SaveFileInspector::Finding;
 
 Finding Failure(sqlite3* db, int code) {
-    return {ProblemOfResult(code), sqlite3_errmsg(db)};
+    return {ProblemOfResult(code), sqlite3_errmsg(db), DiskHadNoRoom(db)};
 }
 
 // The save table is "entries" with the columns key (the primary key), type and value. Anything else

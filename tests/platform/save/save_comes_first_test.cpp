@@ -127,19 +127,23 @@ void PlayAFullDisk(const fs::path& dir) {
     CHILD_CHECK(file->Load("Bigger", std::string()).size() == 200000);
 }
 
-// A save started on a full disk takes the room of the logs' older copies and is kept on disk.
-void StartASaveOnAFullDisk(const fs::path& dir) {
+// A save opened on a full disk, as the game starts and before any log is open, takes the room of the
+// logs' older copies and is kept on disk: a fresh one, and one saved before.
+void OpenASaveOnAFullDisk(const fs::path& dir, bool savedBefore) {
     CHILD_CHECK(MountSmallDisk(dir, 256 * 1024) || (_exit(kNoMount), false));
-    JsonLinesFile ads(dir / "ads.jsonl", 64 * 1024);
-    for (int i = 0; i < 100; ++i) ads.Write(nlohmann::json{{"event", std::string(1000, 'a')}});
+    if (savedBefore) CHILD_CHECK(SaveFile::Open(dir)->Save("CurrentLevel", std::int32_t{3}));
+    fs::create_directories(dir / "analytics");
+    TempDir::WriteBytes(dir / "ads.jsonl.1", std::string(40 * 1024, 'a'));
+    TempDir::WriteBytes(dir / "analytics" / "firebase.jsonl.1", std::string(40 * 1024, 'f'));
     FillTheDisk(dir / "filler");
 
     Log::StartCapture();
     auto file = SaveFile::Open(dir);
     auto lines = Log::StopCapture();
     CHILD_CHECK(!file->InMemory());
-    CHILD_CHECK(!fs::exists(dir / "ads.jsonl.1"));
+    CHILD_CHECK(!fs::exists(dir / "ads.jsonl.1") && !fs::exists(dir / "analytics" / "firebase.jsonl.1"));
     CHILD_CHECK(CountLines(lines, "no room for the save") == 1);
+    CHILD_CHECK(file->Load("CurrentLevel", std::int32_t{0}) == (savedBefore ? 3 : 0));
     CHILD_CHECK(file->Save("CurrentLevel", std::int32_t{4}));
     file.reset();
     CHILD_CHECK(SaveFile::Open(dir)->Load("CurrentLevel", std::int32_t{0}) == 4);
@@ -169,8 +173,9 @@ TEST_F(SaveComesFirstTest, OnAFullDiskTheLogsGiveTheirRoomToTheSaveAndWaitForIt)
     InAChild([&] { PlayAFullDisk(dir.Path()); });
 }
 
-TEST_F(SaveComesFirstTest, ASaveStartedOnAFullDiskIsKeptOnDisk) {
-    InAChild([&] { StartASaveOnAFullDisk(dir.Path()); });
+TEST_F(SaveComesFirstTest, ASaveOpenedOnAFullDiskIsKeptOnDisk) {
+    InAChild([&] { OpenASaveOnAFullDisk(dir.Path(), false); });
+    InAChild([&] { OpenASaveOnAFullDisk(dir.Path(), true); });
 }
 
 }  // namespace
