@@ -9,7 +9,9 @@
 #include "base/log.h"
 #include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
+#include "game/session/enemy_type.h"
 #include "game/session/level_locations.h"
+#include "game/session/location_data.h"
 #include "game/session/location_manager.h"
 #include "game/session/locations_after_end_game_data.h"
 #include "game/session/platform_ground_checks.h"
@@ -31,6 +33,18 @@ std::string LocationPath(int index) {
 void CheckPlatforms(const LocationManager& location, const std::string& file) {
     if (!location.LocationData()) return;
     const Engine::GameObject& root = location.gameObject();
+    // Every kind of enemy dresses from the look when it starts: a kind it does not list would stop
+    // the level in the middle of play.
+    for (const auto type : {Data::EnemyType::Default, Data::EnemyType::Fly, Data::EnemyType::Spider,
+                            Data::EnemyType::Cannon, Data::EnemyType::Mech}) {
+        try {
+            location.LocationData()->GetTextureDataByType(type);
+        } catch (const Engine::ContentError& e) {
+            throw Engine::ContentError(file, root.Name() + "#LocationManager", "locationData",
+                                       "its look \"" + location.LocationData()->Name() + "\", field \"" +
+                                           e.Field() + "\": " + e.Problem());
+        }
+    }
     const auto platforms = root.GetComponentsInChildren<PlatformManager>();
     if (platforms.empty())
         throw Engine::ContentError(file, root.Name(), "",

@@ -3,6 +3,7 @@
 // and the next plain start plays on from there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,42 @@ TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNaming
             EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
         }
     }
+}
+
+TEST_F(LevelChoiceTest, ALookWithoutAnEnemyKindIsRefusedBeforeTheLevelPlays) {
+    // It stopped the level in the middle of play, when the first enemy of that kind dressed.
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path real = std::filesystem::path(std::getenv("VANTLE_CONTENT")) / "Resources";
+    nlohmann::json location =
+        nlohmann::json::parse(read(real / "Locations/Location 10.json"), nullptr, true, true);
+    location["components"][0]["locationData"] = "Locations/Airport Without Default";
+    nlohmann::json look =
+        nlohmann::json::parse(read(real / "Locations/Data/Airport.json"), nullptr, true, true);
+    auto& textures = look["enemyTextureDatas"];
+    textures.erase(std::remove_if(textures.begin(), textures.end(),
+                                  [](const nlohmann::json& t) { return t["enemyType"] == "Default"; }),
+                   textures.end());
+    CommandLine o = Options(1);
+    o.contentDir = ContentWithout("Location 10.json", location.dump()).string();
+    std::ofstream(dir / "content/Resources/Locations/Airport Without Default.json") << look.dump();
+    o.level = 10;
+    GameApp app(o);
+    try {
+        app.Run();
+        ADD_FAILURE() << "the level was played";
+    } catch (const Vantle::App::UsageError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(
+            what.find("Location 10.json, object \"Location 10#LocationManager\", field \"locationData\": its "
+                      "look \"Airport Without Default\""),
+            std::string::npos)
+            << what;
+        EXPECT_NE(what.find("no entry for enemy type Default"), std::string::npos) << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "refused before the save opened";
 }
 
 TEST_F(LevelChoiceTest, JumpToALevelThatCannotBePlayedExitsWithUsageAndLeavesTheSave) {
