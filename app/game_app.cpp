@@ -102,6 +102,10 @@ void GameApp::Start() {
     if (!world) world = std::make_unique<Engine::World>();  // a second run of the same app
     // Content first: a game without it cannot start, and a data folder made for nothing helps no one.
     Engine::Resources::SetDefaultRoot(LocateContent(DefaultContentSearch(options.contentDir)) / "Resources");
+    // The script is read and checked before anything else is opened: a run refused for its script
+    // has not touched the data folder or the save.
+    std::vector<ScriptRunner::Action> script;
+    if (!options.scriptFile.empty()) script = ScriptRunner::Read(options.scriptFile);
     OpenDataFolder();
     if (!options.recordDir.empty()) std::filesystem::create_directories(options.recordDir);
     Engine::Time::Loop::Reset(options.clock.value_or(Base::DateTime::SystemNow()));
@@ -173,7 +177,7 @@ void GameApp::Start() {
     }
     // The script's hook goes first, so that its lines act before the bot in every frame; the bot
     // then gives the script time on each result screen and popup before pressing on.
-    if (!options.scriptFile.empty()) ScriptRunner::Install(*loop, options.scriptFile);
+    if (!options.scriptFile.empty()) ScriptRunner::Install(*loop, options.scriptFile, std::move(script));
     if (options.bot) {
         Scripts::Game::Bot::AutoplayBot::Install(*loop);
         Scripts::Game::Bot::AutoplayBot::SetSettings(options.botSettings);

@@ -178,14 +178,18 @@ std::vector<ScriptRunner::Action> ScriptRunner::Parse(const std::string& text, c
     return actions;
 }
 
-void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file) {
+std::vector<ScriptRunner::Action> ScriptRunner::Read(const std::string& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw std::runtime_error("script " + file + ": is a folder, not a file");
     Engine::BoundedText text = Engine::ReadBounded(file, ScriptLimits);
     if (!text.text) throw std::runtime_error("script " + file + ": " + text.problem);
+    return Parse(*text.text, file);
+}
+
+void ScriptRunner::Install(Engine::GameLoop& loop, const std::string& file, std::vector<Action> actions) {
     RunnerState& s = S();
-    s.actions = Parse(*text.text, file);
+    s.actions = std::move(actions);
     s.next = 0;
     s.file = file;
     s.failure.clear();

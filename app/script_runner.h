@@ -52,8 +52,11 @@ public:
 
     /// Reads a script file. Throws std::runtime_error naming the file, line and field on bad input.
     static std::vector<Action> Parse(const std::string& text, const std::string& file);
-    /// Reads the file and starts running it from the next frame on.
-    static void Install(Engine::GameLoop& loop, const std::string& file);
+    /// Reads and parses a script file within `ScriptLimits`. Throws std::runtime_error naming the
+    /// file (and the line and field) when it cannot be read or is malformed.
+    static std::vector<Action> Read(const std::string& file);
+    /// Starts running the actions read from `file` from the next frame on.
+    static void Install(Engine::GameLoop& loop, const std::string& file, std::vector<Action> actions);
     static void Uninstall();
     /// Actions not yet run.
     static std::size_t Pending();

@@ -16,11 +16,14 @@ public:
     /// Switches the information lines on or off; warnings and errors are written either way.
     static void SetEnabled(bool enabled);
     static bool Enabled();
-    /// How large the log file grows before it is moved to "<path>.1" (replacing the older one) and
-    /// begun afresh.
+    /// How large the log file grows before it is moved to `RotatedFile` (replacing the older one)
+    /// and begun afresh.
     static constexpr std::size_t MaxFileBytes = 4u << 20;
-    /// Also writes every line to `path` (appending), rotated at `MaxFileBytes`.
+    /// Also writes every line to `path` (appending), rotated at `MaxFileBytes`. While a save waits
+    /// for room on the disk (`SaveComesFirst`) its lines go to the console only.
     static void AddFile(const std::string& path);
+    /// Where the older lines of the log file `path` go ("vantle.log" keeps them in "vantle.1.log").
+    static std::string RotatedFile(const std::string& path);
 
     static void Info(const std::string& line);
     static void Warning(const std::string& line);

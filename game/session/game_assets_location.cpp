@@ -9,9 +9,12 @@
 #include "base/log.h"
 #include "engine/reflection/content_error.h"
 #include "engine/resources/resources.h"
+#include "game/session/enemy_type.h"
 #include "game/session/level_locations.h"
+#include "game/session/location_data.h"
 #include "game/session/location_manager.h"
 #include "game/session/locations_after_end_game_data.h"
+#include "game/session/platform_ground_checks.h"
 #include "game/session/platform_manager.h"
 
 namespace Vantle::Scripts::Game::Managers {
@@ -23,12 +26,25 @@ std::string LocationPath(int index) {
 
 // What makes a location unplayable though every field reads: a platform without a walk path, or
 // whose enemies have no point to be fought from (the player walked past them, and the level could
-// not be finished the way it was made). Throws a content error naming the platform. Only a location
+// not be finished the way it was made), enemies outside every platform, and a platform off its
+// ground (platform_ground_checks.h). Throws a content error naming the platform. Only a location
 // made to be played, one with its look (`locationData`), is held to it: bare arrangements of
 // platforms and enemies, as tests build them, have no walk.
 void CheckPlatforms(const LocationManager& location, const std::string& file) {
     if (!location.LocationData()) return;
     const Engine::GameObject& root = location.gameObject();
+    // Every kind of enemy dresses from the look when it starts: a kind it does not list would stop
+    // the level in the middle of play.
+    for (const auto type : {Data::EnemyType::Default, Data::EnemyType::Fly, Data::EnemyType::Spider,
+                            Data::EnemyType::Cannon, Data::EnemyType::Mech}) {
+        try {
+            location.LocationData()->GetTextureDataByType(type);
+        } catch (const Engine::ContentError& e) {
+            throw Engine::ContentError(file, root.Name() + "#LocationManager", "locationData",
+                                       "its look \"" + location.LocationData()->Name() + "\", field \"" +
+                                           e.Field() + "\": " + e.Problem());
+        }
+    }
     const auto platforms = root.GetComponentsInChildren<PlatformManager>();
     if (platforms.empty())
         throw Engine::ContentError(file, root.Name(), "",
@@ -47,6 +63,13 @@ void CheckPlatforms(const LocationManager& location, const std::string& file) {
                 file, where, "pathPointType",
                 "the platform has enemies but no PathPoint of type Enemies to fight them from");
     }
+    for (const auto& child : root.Children())
+        if (!child->GetComponent<PlatformManager>() &&
+            !child->GetComponentsInChildren<Controllers::Enemy::IEnemy>().empty())
+            throw Engine::ContentError(file, root.Name() + "/" + child->Name(), "components",
+                                       "it holds enemies but is no platform (no PlatformManager): the walk "
+                                       "would pass them by");
+    CheckPlatformGrounds(root, platforms, file);
 }
 
 // The template at `path`, or null with the reason (naming the file) in `problem`.

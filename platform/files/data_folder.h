@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace Vantle::Platform {
 
@@ -15,6 +16,8 @@ public:
     static constexpr std::string_view SaveFileName = "save.db";
     /// The game's log.
     static constexpr std::string_view LogFileName = "vantle.log";
+    /// The game's older log lines, once the log grew past its size (`Base::Log::RotatedFile`).
+    static constexpr std::string_view OlderLogFileName = "vantle.1.log";
     /// The local ad network's record of requests and outcomes.
     static constexpr std::string_view AdsFileName = "ads.jsonl";
     /// The local billing store's receipts.
@@ -30,14 +33,19 @@ public:
     };
     /// Every name above: a file in the folder whose name begins with one of them is the game's (a
     /// journal, a copy moved aside, a rotated log), and so is everything in the analytics folder.
-    static constexpr std::array<OwnedName, 6> OwnedNames = {
+    static constexpr std::array<OwnedName, 7> OwnedNames = {
         {{SaveFileName, "the save file"},
          {LogFileName, "the game's log"},
+         {OlderLogFileName, "the game's older log"},
          {AdsFileName, "the ad network's record"},
          {StoreFileName, "the purchase receipts"},
          {NotificationsFileName, "the pending notifications"},
          {AnalyticsFolderName, "the analytics records"}}};
 
+    /// The older, rotated copies of the logs in `folder` ("vantle.1.log", "ads.jsonl.1",
+    /// "analytics/<service>.jsonl.1") that are there now: the first files to go when the save needs
+    /// their room.
+    static std::vector<std::filesystem::path> RotatedCopies(const std::filesystem::path& folder);
     /// Sets the folder; an empty path keeps the services' files in memory only.
     static void Set(std::filesystem::path folder) { path = std::move(folder); }
     /// The folder, or empty.

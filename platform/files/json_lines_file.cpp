@@ -3,6 +3,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "base/save_comes_first.h"
+
 namespace Vantle::Platform {
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path p, std::uintmax_t max)
@@ -14,6 +16,17 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path p, std::uintmax_t max)
     size = ignored ? 0 : existing;
     out.open(path, std::ios::app);
     if (!out) std::cerr << "cannot write " << path.string() << "; its records are dropped\n";
+    Base::SaveComesFirst::AddSpareFile(RotatedPath());
+}
+
+JsonLinesFile::~JsonLinesFile() {
+    if (!path.empty()) Base::SaveComesFirst::RemoveSpareFile(RotatedPath());
+}
+
+std::filesystem::path JsonLinesFile::RotatedPath() const {
+    std::filesystem::path older = path;
+    older += ".1";
+    return older;
 }
 
 void JsonLinesFile::Write(const nlohmann::json& record) {
@@ -25,6 +38,12 @@ void JsonLinesFile::Write(const nlohmann::ordered_json& record) {
 }
 
 void JsonLinesFile::WriteLine(const std::string& line) {
+    if (!out.is_open()) return;
+    if (Base::SaveComesFirst::LogsHoldBack()) {
+        // The save is waiting for room on the disk: this record gives way to it.
+        Base::SaveComesFirst::HeldBack();
+        return;
+    }
     if (!out) {
         // A write the disk refused: try again next time (space may have come back), never throw.
         if (!out.is_open()) return;
@@ -39,9 +58,7 @@ void JsonLinesFile::WriteLine(const std::string& line) {
 void JsonLinesFile::Rotate() {
     out.close();
     std::error_code ignored;
-    std::filesystem::path older = path;
-    older += ".1";
-    std::filesystem::rename(path, older, ignored);
+    std::filesystem::rename(path, RotatedPath(), ignored);
     out.open(path, std::ios::trunc);
     size = 0;
 }

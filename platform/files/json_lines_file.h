@@ -21,8 +21,13 @@ public:
     /// Appends to `path`, creating its folder. An empty path writes nothing. A file that cannot be
     /// opened is reported once to stderr and then ignored: a log must never stop the game.
     explicit JsonLinesFile(std::filesystem::path path, std::uintmax_t maxBytes = MaxFileBytes);
+    /// Closes the file.
+    ~JsonLinesFile();
+    JsonLinesFile(const JsonLinesFile&) = delete;
+    JsonLinesFile& operator=(const JsonLinesFile&) = delete;
 
-    /// Writes one record as one line.
+    /// Writes one record as one line; nothing while a save waits for room on the disk (the older
+    /// copy, "<path>.1", is the first file to go then).
     void Write(const nlohmann::json& record);
     /// Writes one record as one line, keys in the order they were added.
     void Write(const nlohmann::ordered_json& record);
@@ -32,6 +37,7 @@ public:
 private:
     void WriteLine(const std::string& line);
     void Rotate();
+    std::filesystem::path RotatedPath() const;
 
     std::filesystem::path path;
     std::uintmax_t maxBytes = MaxFileBytes;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <utility>
 
 // The journal mode of save files. The write-ahead log by default; a build whose file system cannot
@@ -112,13 +113,20 @@ SaveOpenProblem ProblemOfResult(int code) {
     }
 }
 
+bool DiskHadNoRoom(sqlite3* db) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int error = sqlite3_system_errno(db);
+    return code == SQLITE_FULL ||
+           (code == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT || error == EFBIG));
+}
+
 SaveDatabase::Opened SaveDatabase::Open(const std::string& path) {
     std::unique_ptr<SaveDatabase> d(new SaveDatabase);
     const bool inMemory = path.empty();
     auto failed = [&](int rc, std::string why) {
         const SaveOpenProblem problem = ProblemOfResult(rc);
         return Opened{nullptr, problem == SaveOpenProblem::None ? SaveOpenProblem::Failed : problem,
-                      std::move(why)};
+                      std::move(why), d->db && DiskHadNoRoom(d->db)};
     };
     int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &d->db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -249,10 +257,19 @@ bool SaveDatabase::Apply(bool clearAll, const SaveChanges& changes) {
     return true;
 }
 
+bool SaveDatabase::OutOfRoom() const {
+    return outOfRoom;
+}
+
 std::optional<std::string> SaveDatabase::Write(bool clearAll, const SaveChanges& changes) {
-    if (!Exec("BEGIN IMMEDIATE")) return Error();
+    outOfRoom = false;
+    auto refused = [&] {
+        outOfRoom = DiskHadNoRoom(db);
+        return Error();
+    };
+    if (!Exec("BEGIN IMMEDIATE")) return refused();
     if (Apply(clearAll, changes) && Exec("COMMIT")) return std::nullopt;
-    std::string why = Error();
+    std::string why = refused();
     // After a failed statement or commit SQLite may or may not have rolled back already.
     if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
     return why;

@@ -33,6 +33,9 @@ enum class SaveOpenProblem {
 /// The problem an SQLite result code stands for, when it comes from opening or reading a file.
 SaveOpenProblem ProblemOfResult(int code);
 
+/// Whether the last error of `db` is the disk's lack of room: a full disk, a quota, a file-size limit.
+bool DiskHadNoRoom(sqlite3* db);
+
 /// The value in `column` of the row `s` stands on, in its storage class.
 StoredValue::Content ColumnContent(sqlite3_stmt* s, int column);
 
@@ -47,6 +50,8 @@ public:
         std::unique_ptr<SaveDatabase> database;
         SaveOpenProblem problem = SaveOpenProblem::None;
         std::string why;
+        /// Whether the disk had no room for what opening writes (the log, the table).
+        bool outOfRoom = false;
     };
     /// Opens (creating it) the database at `path`, or one in memory when `path` is empty, with the
     /// save table ready.
@@ -62,6 +67,8 @@ public:
     /// Writes, as one transaction, the removal of every key when `clearAll` and then `changes`.
     /// Returns none when it is on disk, else why not; nothing of it is written then.
     std::optional<std::string> Write(bool clearAll, const SaveChanges& changes);
+    /// Whether the last `Write` was refused for lack of room on the disk.
+    bool OutOfRoom() const;
     /// The connection's last error message.
     std::string Error() const;
 
@@ -91,6 +98,7 @@ private:
     std::string path;
     std::thread checkpointer;
     std::atomic<bool> checkpointing{false};
+    bool outOfRoom = false;
     Statement upsert, select, remove, removeAll;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
+#include "base/save_comes_first.h"
 
 namespace Vantle::Platform {
 using Base::Log;
@@ -134,7 +135,12 @@ bool SaveFile::Flush() {
         for (const auto& change : waiting) keys.push_back(change.first);
         writeListener(keys);
     }
-    if (auto error = database->Write(clearAll, waiting)) {
+    std::optional<std::string> error = database->Write(clearAll, waiting);
+    // Short of room, the game's logs give the save their older copies and hold back; with the room
+    // that made, the save is tried again at once.
+    if (error && database->OutOfRoom() && !inMemory && Base::SaveComesFirst::SaveRefused(name))
+        error = database->Write(clearAll, waiting);
+    if (error) {
         // The file keeps its last good state; the changes stay here and go with the next write.
         ++failedWrites;
         Base::Log::Error(
@@ -143,6 +149,7 @@ bool SaveFile::Flush() {
                         name, WaitingChanges(), *error));
         return false;
     }
+    if (!inMemory) Base::SaveComesFirst::SaveWritten();
     if (failedWrites > 0)
         Base::Log::Info(
             fmt::format("Save file \"{}\": the {} change(s) held back after {} failed write(s) are "

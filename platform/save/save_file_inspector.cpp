@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/save/save_file_length.h"
+
 namespace Vantle::Platform {
 namespace {
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
@@ -52,7 +54,7 @@ Rows Query(sqlite3* db, const char* sql) {
 using Finding = SaveFileInspector::Finding;
 
 Finding Failure(sqlite3* db, int code) {
-    return {ProblemOfResult(code), sqlite3_errmsg(db)};
+    return {ProblemOfResult(code), sqlite3_errmsg(db), DiskHadNoRoom(db)};
 }
 
 // The save table is "entries" with the columns key (the primary key), type and value. Anything else
@@ -132,6 +134,12 @@ SaveFileInspector::Finding InspectDatabase(const std::filesystem::path& file, bo
         ro.db = nullptr;
         if (RollBackHotJournal(file)) return InspectDatabase(file, false);
         return {SaveOpenProblem::Failed, "the journal of an interrupted save could not be played back"};
+    }
+    // SQLite reads the missing end of a file cut short as zeros and finds nothing wrong when the cut
+    // falls inside a page. Once a journal is played back the file has its whole length; with a log
+    // beside it, the header may count pages the log still holds.
+    if (!SaveFileLength::HasLogBeside(file)) {
+        if (auto cut = SaveFileLength::Of(file).CutShort()) return {SaveOpenProblem::Damaged, *cut};
     }
     if (check.code != SQLITE_OK) return Failure(ro.db, check.code);
     if (check.rows.empty() || check.rows[0].empty() || check.rows[0][0] != "ok")

@@ -17,6 +17,8 @@ public:
     struct Finding {
         SaveOpenProblem problem = SaveOpenProblem::None;
         std::string why;
+        /// Whether the disk had no room for what looking at the file needs (the log's index).
+        bool outOfRoom = false;
     };
     /// Checks `file`: its header, SQLite's full integrity check, and the shape of its save table.
     static Finding Inspect(const std::filesystem::path& file);

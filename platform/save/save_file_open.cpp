@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "base/save_comes_first.h"
 #include "platform/save/damaged_file_mover.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_file_inspector.h"
@@ -106,11 +107,20 @@ std::unique_ptr<SaveFile> SaveFile::Open(const fs::path& dataDir) {
         return ReadOnlyInMemory(path, memoryName, *problem);
     }
 
-    SaveFileInspector::Finding finding = SaveFileInspector::Inspect(path);
+    SaveFileInspector::Finding finding;
     SaveDatabase::Opened opened;
-    if (finding.problem == SaveOpenProblem::None) {
+    auto inspectAndOpen = [&] {
+        finding = SaveFileInspector::Inspect(path);
+        if (finding.problem != SaveOpenProblem::None) return;
         opened = SaveDatabase::Open(name);
-        finding = {opened.problem, opened.why};
+        finding = {opened.problem, opened.why, opened.outOfRoom};
+    };
+    inspectAndOpen();
+    // Short of room, the game's logs give up their older copies, and the save is opened again.
+    if (finding.outOfRoom) {
+        for (const fs::path& copy : DataFolder::RotatedCopies(dataDir))
+            Base::SaveComesFirst::AddSpareFile(copy);
+        if (Base::SaveComesFirst::SaveRefused(name)) inspectAndOpen();
     }
     if (finding.problem == SaveOpenProblem::Damaged) {
         // Read before the move: what still reads goes into the fresh file.

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "app/command_line.h"
+#include "base/log.h"
+#include "platform/files/data_folder.h"
 
 using Vantle::App::ParseCommandLine;
 
@@ -126,6 +128,7 @@ TEST(CommandLineTest, OutputsNeverReplaceTheGamesFilesOrTheRunsInputs) {
         {{"--trace", "/tmp/d/save.db-shm"}, "save.db"},
         {{"--trace", "/tmp/d/save.db-wal"}, "save.db"},
         {{"--screenshot", "/tmp/d/vantle.log.1"}, "vantle.log"},
+        {{"--screenshot", "/tmp/d/vantle.1.log"}, "vantle.1.log"},
         {{"--trace", "/tmp/d/store.json.damaged-20260101-000000"}, "store.json"},
         {{"--script", "/tmp/d/ads.jsonl"}, "ads.jsonl"},
         {{"--script", "/tmp/run.script", "--trace", "/tmp/run.script"}, "the run's script"},
@@ -142,6 +145,10 @@ TEST(CommandLineTest, OutputsNeverReplaceTheGamesFilesOrTheRunsInputs) {
         EXPECT_EQ(*r.exitCode, 2) << c.args.back();
         EXPECT_NE(r.message.substr(0, r.message.find('\n')).find(c.mentions), std::string::npos) << r.message;
     }
+    // The log's older copy is the name the log gives it.
+    EXPECT_EQ(
+        Vantle::Base::Log::RotatedFile("/tmp/d/" + std::string(Vantle::Platform::DataFolder::LogFileName)),
+        "/tmp/d/" + std::string(Vantle::Platform::DataFolder::OlderLogFileName));
     // Beside them, in the data folder or elsewhere, is fine.
     for (const char* trace : {"/tmp/d/trace.jsonl", "/tmp/d-store.json", "/tmp/analytics.jsonl"}) {
         auto r = Parse({"--data-dir", "/tmp/d", "--trace", trace, "--record", "/tmp/frames"});

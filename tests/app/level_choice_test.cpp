@@ -3,6 +3,7 @@
 // and the next plain start plays on from there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,7 +141,7 @@ TEST_F(LevelChoiceTest, TheFirstLevelIsWonOnAStandInOrAChosenLocation) {
 }
 
 TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNamingThePlatform) {
-    // Each was played without a word, and lost over and over.
+    // Each was played without a word: a key removed, a number turned round, a list emptied.
     const std::string real = [] {
         std::ifstream in(std::filesystem::path(std::getenv("VANTLE_CONTENT")) /
                          "Resources/Locations/Location 10.json");
@@ -167,6 +168,37 @@ TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNaming
         {"the ground sunk under itself",
          damaged([](nlohmann::json& d) { d["children"][0]["children"][0]["transform"]["scale"][1] = -1.0; }),
          "scale"},
+        // These lost every time, or never ended: the player fell where the ground was missing, or
+        // waited at a fight whose enemy stood on another platform.
+        {"the second platform moved back over the first",
+         damaged([](nlohmann::json& d) { d["children"][1]["transform"]["position"][2] = -17.0; }),
+         "Platform 2\", field \"transform\": the platform's ground overlaps the ground of \"Platform 1\""},
+        {"the second platform's ground without its components",
+         damaged([](nlohmann::json& d) { d["children"][1]["children"][0].erase("components"); }),
+         "Platform 2/Ground\": the part is empty"},
+        {"the second platform's ground without its transform",
+         damaged([](nlohmann::json& d) { d["children"][1]["children"][0].erase("transform"); }),
+         "Platform 2/Arrival\", field \"transform\": the walk path's point stands off its platform's ground"},
+        {"the third platform's ground moved behind it", damaged([](nlohmann::json& d) {
+             d["children"][2]["children"][0]["transform"]["position"][2] = -10.25;
+         }),
+         "Platform 3/Arrival\", field \"transform\": the walk path's point stands off"},
+        {"an enemy of the second platform moved back onto the first", damaged([](nlohmann::json& d) {
+             d["children"][1]["children"][4]["transform"]["position"][2] = -8.5;
+         }),
+         "Platform 2/Standing Humanoid 1\", field \"transform\": the enemy stands off its platform's ground"},
+        // And these were won with enemies that were never there to fight.
+        {"an enemy without its template",
+         damaged([](nlohmann::json& d) { d["children"][0]["children"][4].erase("template"); }),
+         "Platform 1/Humanoid 1\": the part is empty"},
+        {"a platform without its ground", damaged([](nlohmann::json& d) {
+             auto& children = d["children"][1]["children"];
+             children.erase(children.begin());
+         }),
+         "Platform 2\", field \"children\": the platform has no ground"},
+        {"a platform without its components",
+         damaged([](nlohmann::json& d) { d["children"][0].erase("components"); }),
+         "Platform 1\", field \"components\": it holds enemies but is no platform"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +217,42 @@ TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNaming
             EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
         }
     }
+}
+
+TEST_F(LevelChoiceTest, ALookWithoutAnEnemyKindIsRefusedBeforeTheLevelPlays) {
+    // It stopped the level in the middle of play, when the first enemy of that kind dressed.
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path real = std::filesystem::path(std::getenv("VANTLE_CONTENT")) / "Resources";
+    nlohmann::json location =
+        nlohmann::json::parse(read(real / "Locations/Location 10.json"), nullptr, true, true);
+    location["components"][0]["locationData"] = "Locations/Airport Without Default";
+    nlohmann::json look =
+        nlohmann::json::parse(read(real / "Locations/Data/Airport.json"), nullptr, true, true);
+    auto& textures = look["enemyTextureDatas"];
+    textures.erase(std::remove_if(textures.begin(), textures.end(),
+                                  [](const nlohmann::json& t) { return t["enemyType"] == "Default"; }),
+                   textures.end());
+    CommandLine o = Options(1);
+    o.contentDir = ContentWithout("Location 10.json", location.dump()).string();
+    std::ofstream(dir / "content/Resources/Locations/Airport Without Default.json") << look.dump();
+    o.level = 10;
+    GameApp app(o);
+    try {
+        app.Run();
+        ADD_FAILURE() << "the level was played";
+    } catch (const Vantle::App::UsageError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(
+            what.find("Location 10.json, object \"Location 10#LocationManager\", field \"locationData\": its "
+                      "look \"Airport Without Default\""),
+            std::string::npos)
+            << what;
+        EXPECT_NE(what.find("no entry for enemy type Default"), std::string::npos) << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "refused before the save opened";
 }
 
 TEST_F(LevelChoiceTest, JumpToALevelThatCannotBePlayedExitsWithUsageAndLeavesTheSave) {

@@ -117,4 +117,33 @@ TEST_F(ScriptRunTest, AnEndlessScriptIsRefusedAtOnce) {
     }
 }
 
+TEST_F(ScriptRunTest, ARefusedScriptIsRefusedBeforeTheDataFolderOrTheSaveIsOpened) {
+    const auto data = dir / "data";
+    options.dataDir = data.string();
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* says;
+    };
+    Script("1 tap 10\n");
+    const std::vector<Case> cases{
+        {"a malformed line", options.scriptFile, "line 1"},
+        {"an endless file", "/dev/zero", "longer than"},
+        {"a folder", dir.string(), "is a folder"},
+        {"a file that is not there", (dir / "missing.script").string(), "missing.script"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.scriptFile = c.file;
+        Vantle::App::GameApp app(options);
+        try {
+            app.Run();
+            ADD_FAILURE() << "the run played";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was opened for a run that cannot play";
+    }
+}
+
 }  // namespace

@@ -79,10 +79,10 @@ TEST_F(DamagedSaveFileTest, FilesWithNothingReadableAreMovedAsideAndTheStoreStar
              for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 251);
              TempDir::WriteBytes(Db(), garbage);
          }},
-        {"truncated save file",
+        {"cut inside its first page, the table's description with it",
          [&] {
              WriteRealSaveFile();
-             fs::resize_file(Db(), fs::file_size(Db()) / 2);
+             fs::resize_file(Db(), 2048);
          }},
         {"only the header of a save file",
          [&] {
@@ -121,10 +121,12 @@ TEST_F(DamagedSaveFileTest, FilesWithNothingReadableAreMovedAsideAndTheStoreStar
     }
 }
 
-// A save of every type, with keys spread over several pages, closed cleanly.
-void WriteMixedSave(const fs::path& folder, int keys) {
+// A save of every type, with keys spread over several pages, closed cleanly; `extra` saves more in the
+// same transaction.
+void WriteMixedSave(const fs::path& folder, int keys, const std::function<void(SaveFile&)>& extra = {}) {
     auto file = SaveFile::Open(folder);
     file->BeginBatch();
+    if (extra) extra(*file);
     for (int i = 0; i < keys; ++i) {
         const std::string key = fmt::format("Key{:02}", i);
         switch (i % 5) {
@@ -168,6 +170,21 @@ std::optional<std::string> LookUp(const fs::path& db, const std::string& key) {
     return found;
 }
 
+// Every key of the save table, read from a whole file.
+std::vector<std::string> AllKeys(const fs::path& db) {
+    sqlite3* handle = nullptr;
+    std::vector<std::string> keys;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT key FROM entries", -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(handle);
+    return keys;
+}
+
 void RawExec(const fs::path& db, const char* sql) {
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
@@ -192,6 +209,8 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
         std::vector<std::string> lost;
         // Whether the log must say that something was not kept (a renamed key is kept by its new name).
         bool saysLost;
+        // What the log must say the damage is, when the integrity check alone would not find it.
+        const char* damageSays = nullptr;
     };
     const std::vector<Case> cases{
         {"a byte flipped in a cell's header",
@@ -226,6 +245,23 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
          [](std::string& bytes) { bytes[20] = 8; },
          {},
          false},
+        {"the last 8 bytes cut off, the end of a text value with them",
+         // Saved first, the text sits at the very end of the table's page, the file's last.
+         [&] {
+             WriteMixedSave(dir.Path(), kKeys, [](SaveFile& f) { f.Save("AText", std::string(40, 't')); });
+         },
+         [](std::string& bytes) { bytes.resize(bytes.size() - 8); },
+         {"AText"},
+         true,
+         "not a whole number of its 4096-byte pages"},
+        {"the last page cut off, the end of a value that runs over pages with it",
+         [&] {
+             WriteMixedSave(dir.Path(), kKeys, [](SaveFile& f) { f.Save("ZLong", std::string(6000, 'z')); });
+         },
+         [](std::string& bytes) { bytes.resize(bytes.size() - 4096); },
+         {"ZLong"},
+         true,
+         "where its header counts"},
         {"an extra column",
          [&] {
              RawExec(Db(),
@@ -253,10 +289,8 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
         c.build();
         // The values as saved, read from the file while it is whole.
         std::vector<std::pair<std::string, std::string>> saved;
-        for (int i = 0; i < kKeys; ++i) {
-            const std::string key = fmt::format("Key{:02}", i);
+        for (const auto& key : AllKeys(Db()))
             if (auto value = LookUp(Db(), key)) saved.emplace_back(key, *value);
-        }
         if (c.damage) PatchBytes(Db(), c.damage);
         const std::string original = TempDir::ReadBytes(Db());
 
@@ -275,6 +309,13 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
                         told->find("could not be read") != std::string::npos)
                 << "the log says what was not kept: " << *told;
         }
+        if (c.damageSays) {
+            EXPECT_NE(told->find(c.damageSays), std::string::npos) << *told;
+        }
+        for (const auto& key : c.lost)
+            EXPECT_TRUE(
+                std::any_of(saved.begin(), saved.end(), [&](const auto& row) { return row.first == key; }))
+                << key << " was in the whole file";
         file.reset();
         for (const auto& [key, value] : saved) {
             const bool lost = std::find(c.lost.begin(), c.lost.end(), key) != c.lost.end();
@@ -284,6 +325,26 @@ TEST_F(DamagedSaveFileTest, ADamagedSaveIsSalvagedIntoAFreshOneBesideTheDamagedC
                 EXPECT_EQ(LookUp(Db(), key), value) << key;
         }
     }
+}
+
+TEST_F(DamagedSaveFileTest, ASaveCutInHalfKeepsWhatItsFirstHalfHolds) {
+    WriteRealSaveFile();
+    fs::resize_file(Db(), fs::file_size(Db()) / 2);
+
+    Log::StartCapture();
+    auto file = SaveFile::Open(dir.Path());
+    auto lines = Log::StopCapture();
+    file.reset();
+
+    const std::vector<std::string> kept = AllKeys(Db());
+    EXPECT_GT(kept.size(), 50u) << "about half of the 200 keys lie in the half that is left";
+    EXPECT_LT(kept.size(), 200u);
+    for (const auto& key : kept)
+        EXPECT_EQ(LookUp(Db(), key), "string '" + std::string(500, 'v') + "'") << key;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(fmt::format("kept {} key(s)", kept.size())), std::string::npos)
+        << lines.back();
+    EXPECT_NE(lines.back().find("the end of the file is missing"), std::string::npos) << lines.back();
 }
 
 TEST_F(DamagedSaveFileTest, AnEarlierDamagedFileIsNeverOverwritten) {
