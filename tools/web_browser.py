@@ -132,7 +132,7 @@ class Page:
 class Browser:
     """A headless Chromium on a fresh profile, removed at the end."""
 
-    def __init__(self):
+    def __init__(self, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="vantle-chromium-")
         flags = [
             CHROMIUM, "--headless", "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
@@ -142,7 +142,7 @@ class Browser:
             "--disable-extensions", "--disable-default-apps", "--disable-breakpad", "--mute-audio",
             "--metrics-recording-only", "--disable-background-timer-throttling",
             "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
-            "--autoplay-policy=user-gesture-required", "about:blank",
+            "--autoplay-policy=user-gesture-required", *extra_flags, "about:blank",
         ]
         if os.geteuid() == 0:
             flags.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root

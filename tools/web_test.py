@@ -4,7 +4,8 @@
      (apart from its wall time), in the page's summary element and its title;
   2. after a reload the game plays on from the saved level 4 (the data folder kept in IndexedDB);
   3. at device pixel ratio 3, a touch on the Play button starts a level, drawn at 1170 x 2532;
-  4. a screenshot of level 1 in play is kept in the build folder (web_level1.png).
+  4. a screenshot of level 1 in play is kept in the build folder (web_level1.png);
+  5. in a browser without WebGL (turned off), the page says that the game needs WebGL 2.
 No console errors on the way.
 Usage: web_test.py BUILD_WEB_DIR NATIVE_VANTLE [--only-touch | --no-touch]
 (--no-touch runs checks 1 and 2 only: what tools/test.sh runs, see tools/web_test.sh)"""
@@ -74,6 +75,9 @@ def main():
             in_browser(lambda page: headless_runs(page, server, expected, failures), failures)
         if not no_touch:
             in_browser(lambda page: touch_run(page, server, build, failures), failures)
+        if not only_touch:
+            in_browser(lambda page: without_webgl(page, server, failures), failures,
+                       ("--disable-webgl", "--disable-webgl2"))
     finally:
         server.close()
     for failure in failures:
@@ -81,8 +85,8 @@ def main():
     return 1 if failures else 0
 
 
-def in_browser(check, failures):
-    browser = web_browser.Browser()
+def in_browser(check, failures, flags=()):
+    browser = web_browser.Browser(flags)
     try:
         page = browser.page()
         check(page)
@@ -112,6 +116,19 @@ def headless_runs(page, server, expected, failures):
     print(f"after reload: level {level}")
     if level != 4:
         failures.append(f"after the reload the game started at level {level}, not 4")
+
+
+def without_webgl(page, server, failures):
+    """Check 5: the page's message where WebGL2 is missing, and no game started."""
+    page.phone(1)
+    page.open(server.url())
+    text = page.wait_for("document.readyState === 'complete' &&"
+                         " document.getElementById('message').textContent.includes('WebGL')"
+                         " && document.getElementById('message').textContent", 60, "the message without WebGL2")
+    shown = page.evaluate("!document.getElementById('loading').hidden && !window.Module")
+    print(f"without WebGL2: {text}")
+    if "needs WebGL 2" not in text or not shown:
+        failures.append(f"without WebGL2 the page does not say so plainly: '{text}'")
 
 
 def touch_run(page, server, build, failures):

@@ -96,13 +96,33 @@
     });
   }
 
+  // WebAssembly with its own exceptions (try / catch_all), which the game is built with: Chrome 95,
+  // Firefox 100, Safari 15.2 and later.
+  function hasWasmExceptions() {
+    var module = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0,
+                                 6, 64, 25, 11, 11]);
+    try {
+      return typeof WebAssembly === 'object' && WebAssembly.validate(module);
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function refuse(text) {
+    say(text);
+    bar.parentNode.hidden = true;
+    return false;
+  }
+
   window.vantlePageReady = function () {
     var probe = document.createElement('canvas');
     if (!probe.getContext('webgl2')) {
-      say('Vantle needs WebGL 2, which this browser does not offer (or has turned off). ' +
-          'Try an up-to-date Chrome, Firefox, Safari or Edge.');
-      bar.parentNode.hidden = true;
-      return false;
+      return refuse('Vantle needs WebGL 2, which this browser does not offer (or has turned off). ' +
+                    'Try an up-to-date Chrome, Firefox, Safari or Edge.');
+    }
+    if (!hasWasmExceptions()) {
+      return refuse('Vantle needs a newer browser (Chrome 95, Firefox 100, Safari 15.2 or later). ' +
+                    'Try an up-to-date Chrome, Firefox, Safari or Edge.');
     }
     var args = addressArguments();
     var headless = has(args, '--headless');

@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -152,7 +153,14 @@ void Window::SwapBuffers() {
 }
 
 void Window::ApplyVSync() {
+#ifdef __EMSCRIPTEN__
+    // In a browser every frame is shown on the display's refresh anyway. No wait would make SDL run
+    // the frames on a timer as fast as it can, queueing drawing work the browser never shows (on a
+    // slow GPU the page then stops answering).
+    const int wanted = std::max(Application::VSyncCount(), 1);
+#else
     const int wanted = Application::VSyncCount() > 0 ? Application::VSyncCount() : 0;
+#endif
     if (wanted == appliedVSync) return;
     appliedVSync = wanted;
     // Not every driver can wait for every n-th refresh; every refresh is the nearest it can do.
