@@ -101,6 +101,20 @@ class Page:
             self.pump(0.2)
         raise TimeoutError(f"{what}: not within {timeout} s")
 
+    def wait_frames_for(self, expression, frames, timeout, what):
+        """Waits until `expression` holds, for at most `frames` drawn frames (a slow machine draws
+        them slowly) and `timeout` seconds; returns its value, or None once the frames are drawn."""
+        last = self.frames() + frames
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if self.frames() >= last:
+                return None
+            self.pump(0.1)
+        raise TimeoutError(f"{what}: not within {timeout} s")
+
     def phone(self, ratio):
         """A 390 x 844 phone at device pixel ratio `ratio`, with touch."""
         self.send("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=ratio,
@@ -118,7 +132,7 @@ class Page:
         point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 0}]
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
         start = self.frames()
-        self.wait_for(f"(window.vantleAnimationFrames || 0) >= {start + hold_frames}", 120, "a held touch")
+        self.wait_for(f"(window.vantleAnimationFrames || 0) >= {start + hold_frames}", 300, "a held touch")
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def task_seconds(self):

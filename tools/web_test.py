@@ -23,8 +23,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import web_browser  # noqa: E402
 
 RUN = "--headless --bot --levels 3 --seed 1"
-# Where the Play button sits on the main menu, as fractions of the screen (the bottom bar's middle).
-PLAY = (0.5, 0.845)
+# Where the Play button sits on the main menu, as fractions of the part of the screen above the
+# page's strip for the save buttons (the bottom bar's middle).
+PLAY = (0.5, 0.84)
 
 
 def without_wall_time(line):
@@ -132,34 +133,42 @@ def without_webgl(page, server, failures):
 
 
 def touch_run(page, server, build, failures):
-    """Checks 3 and 4."""
+    """Checks 3 and 4. Software WebGL at 1170 x 2532 draws a frame in a quarter of a second to a few
+    seconds, as busy as the machine is: every wait here counts drawn frames, with a time-out only
+    against a page that stopped."""
     # 3. A phone at ratio 3: a touch on Play starts level 1 (a data folder of its own).
     page.phone(3)
     page.open(server.url("--data-dir /tmp/fresh --trace /tmp/touch.jsonl --seed 1"))
-    page.wait_for("window.Module && Module.vantleFirstFrameMs", 120, "the first drawn frame")
+    page.wait_for("window.Module && Module.vantleFirstFrameMs", 300, "the first drawn frame")
     print(f"first frame: {page.evaluate('Math.round(Module.vantleFirstFrameMs)')} ms")
     size = page.evaluate("[Module.canvas.width, Module.canvas.height]")
     if size != [1170, 2532]:
         failures.append(f"the canvas is {size[0]} x {size[1]}, not 1170 x 2532 at ratio 3")
-    # The menu takes taps once its loading cover is gone: a few frames in, and again if it was early.
-    page.wait_for(f"window.vantleAnimationFrames >= {page.frames() + 20}", 300, "the menu's first frames")
+    # The menu takes taps once its loading cover is gone, a few frames in: a touch that came too
+    # early is given again.
     started = "FS.readFile('/tmp/touch.jsonl', {encoding: 'utf8'}).includes('\"state\":\"Game\"')"
-    for attempt in range(4):
-        page.tap(390 * PLAY[0], 844 * PLAY[1])
-        try:
-            page.wait_for(started, 60, "a level started by the touch on Play")
+    strip = page.evaluate("Module.vantleSaveToolsStrip")
+    # The save's buttons lie in their strip, which the game keeps its banner and buttons off.
+    tools = page.evaluate("JSON.stringify(document.getElementById('save-tools').getBoundingClientRect())")
+    top = json.loads(tools)["top"]
+    if not strip or top < 844 - strip:
+        failures.append(f"the save's buttons (top {top}) are not in a strip of their own ({strip} px)")
+    page.wait_frames_for("false", 3, 300, "the menu's first frames")
+    for attempt in range(5):
+        page.tap(390 * PLAY[0], (844 - strip) * PLAY[1])
+        if page.wait_frames_for(started, 10, 300, "a level started by the touch on Play"):
             break
-        except TimeoutError:
-            if attempt == 3:
-                raise
-    # Two seconds of play; the screenshot waits for a frame of its own.
-    for _ in range(10):
-        page.pump(0.2)
-    # 4. The picture of level 1 in play.
-    shot = page.send("Page.captureScreenshot", format="png")["data"]
+        if attempt == 4:
+            raise AssertionError("five touches on Play started no level")
+    # 4. The picture of level 1 in play, a few frames in (its cover gone), as the game drew it.
+    page.wait_frames_for("false", 6, 300, "frames of play")
+    shot = page.evaluate("Module.vantleCapture()")
+    prefix = "data:image/png;base64,"
+    if not shot or not shot.startswith(prefix):
+        raise AssertionError("the page gave no picture of its frame")
     picture = os.path.join(build, "web_level1.png")
     with open(picture, "wb") as f:
-        f.write(base64.b64decode(shot))
+        f.write(base64.b64decode(shot[len(prefix):]))
     print(f"screenshot: {picture}")
 
 
