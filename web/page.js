@@ -126,8 +126,10 @@
   }
 
   window.vantlePageReady = function () {
-    var probe = document.createElement('canvas');
-    if (!probe.getContext('webgl2')) {
+    var args = addressArguments();
+    var headless = has(args, '--headless');
+    // A headless run draws nothing: only a game in a window needs WebGL2 (the probe makes a context).
+    if (!headless && !document.createElement('canvas').getContext('webgl2')) {
       return refuse('Vantle needs WebGL 2, which this browser does not offer (or has turned off). ' +
                     'Try an up-to-date Chrome, Firefox, Safari or Edge.');
     }
@@ -135,8 +137,6 @@
       return refuse('Vantle needs a newer browser (Chrome 95, Firefox 100, Safari 15.2 or later). ' +
                     'Try an up-to-date Chrome, Firefox, Safari or Edge.');
     }
-    var args = addressArguments();
-    var headless = has(args, '--headless');
     var strip = 0;
     if (!headless) {
       var size = gameSize();
