@@ -162,7 +162,8 @@ def touch_run(page, server, build, failures):
             raise AssertionError("five touches on Play started no level")
     # 4. The picture of level 1 in play, a few frames in (its cover gone), as the game drew it.
     page.wait_frames_for("false", 6, 300, "frames of play")
-    shot = page.evaluate("Module.vantleCapture()")
+    shot = page.evaluate("Promise.race([Module.vantleCapture(),"
+                         " new Promise(done => setTimeout(() => done(null), 120000))])")
     prefix = "data:image/png;base64,"
     if not shot or not shot.startswith(prefix):
         raise AssertionError("the page gave no picture of its frame")
