@@ -4,11 +4,12 @@
      (apart from its wall time), in the page's summary element and its title;
   2. after a reload the game plays on from the saved level 4 (the data folder kept in IndexedDB);
   3. at device pixel ratio 3, a touch on the Play button starts a level, drawn at 1170 x 2532;
-  4. a screenshot of level 1 in play is kept in the build folder (web_level1.png);
+  4. the game's picture of level 1 in play is kept in the build folder (web_level1.png), and the
+     page's save buttons lie in their own strip, off the game's banner and buttons;
   5. in a browser without WebGL (turned off), the page says that the game needs WebGL 2.
 No console errors on the way.
 Usage: web_test.py BUILD_WEB_DIR NATIVE_VANTLE [--only-touch | --no-touch]
-(--no-touch runs checks 1 and 2 only: what tools/test.sh runs, see tools/web_test.sh)"""
+(tools/test.sh runs all of it; --no-touch leaves out 3 and 4, --only-touch runs them alone)"""
 import base64
 import json
 import os

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build's test: builds build/web (tools/web.sh --no-serve) and drives it in Debian's
 # headless Chromium at a phone's viewport (tools/web_test.py says what it checks), against the
-# native headless run of build/release. Prints "web summary: ...", "after reload: level N" and
-# "first frame: X ms"; keeps a screenshot of level 1 in play in build/web/web_level1.png.
+# native headless run of build/release. Prints "web summary: ...", "after reload: level N",
+# "first frame: X ms" and "without WebGL2: ..."; keeps the game's picture of level 1 in play in
+# build/web/web_level1.png.
 # Usage: tools/web_test.sh [--no-touch | --only-touch]   (after a release build; tools/setup.sh --web
 # installs what it needs). tools/test.sh runs all of it; --no-touch leaves out the part at pixel
 # ratio 3 (software WebGL draws 1170 x 2532 in a quarter of a second to a few seconds a frame),
