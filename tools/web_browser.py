@@ -194,5 +194,19 @@ class Browser:
             os.killpg(group, signal.SIGKILL)
         except ProcessLookupError:
             pass
+        # The browser's own processes outlive the script that started them by a moment and write
+        # into the profile as they go: it is removed once the whole group is gone.
+        # (A process that has ended but is not yet reaped still counts: the wait is bounded.)
+        start = time.monotonic()
+        killed = False
+        try:
+            while time.monotonic() - start < 15:
+                os.killpg(group, 0)
+                if not killed and time.monotonic() - start > 10:
+                    os.killpg(group, signal.SIGKILL)
+                    killed = True
+                time.sleep(0.05)
+        except ProcessLookupError:
+            pass
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
