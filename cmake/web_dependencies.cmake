@@ -54,6 +54,10 @@ set(TINYGLTF_INCLUDE_DIR "${web_headers}/tinygltf")
 # Also where tweeny's headers were put.
 include_directories(SYSTEM "${web_prefix}/include")
 
-# The game's error messages are exceptions: they are enabled (emscripten turns them off by default).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# The game's error messages are exceptions: they are enabled (emscripten turns them off by default)
+# as WebAssembly's own exceptions. Emscripten's older kind, made in JavaScript, sends every call that
+# may throw through a JavaScript trampoline and made the game's frames half again as slow; the
+# native kind costs nothing until something throws, and needs Chrome 95, Firefox 100, Safari 15.2 or
+# later (see the README).
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)

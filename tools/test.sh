@@ -19,9 +19,10 @@ ctest --preset release -j "$jobs" "$@"
 if [ "${VANTLE_QUICK:-0}" = 1 ]; then exit 0; fi
 
 # The web build: emscripten, Chromium and the libraries built from Debian's sources (cached outside
-# the tree after the first run), then the game in a phone-sized page.
+# the tree after the first run), then the game in a phone-sized page: a bot run, a reload, a touch
+# on Play at pixel ratio 3 and the picture of level 1 (it prints "first frame: X ms").
 ./tools/setup.sh --web
-VANTLE_JOBS="$jobs" ./tools/web_test.sh --no-touch
+VANTLE_JOBS="$jobs" ./tools/web_test.sh
 
 # The sanitizers: every leak is an error but the GL driver's own (tools/lsan.supp).
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

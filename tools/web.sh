@@ -61,6 +61,15 @@ case "$serve" in
 esac
 echo "Serving $out/ on http://$address:$port/ (Ctrl+C stops)"
 if [ "$serve" = lan ]; then
-  for ip in $(hostname -I 2>/dev/null); do echo "  on a phone of this network: http://$ip:$port/"; done
+  # The server listens on IPv4 (0.0.0.0): a phone opens one of this machine's IPv4 addresses.
+  # Plain http on the network is not a secure context: the game plays and keeps its save, but the
+  # browser offers neither persistent storage nor adding to the home screen there.
+  found=0
+  for ip in $(hostname -I 2>/dev/null); do
+    case "$ip" in *:*) continue ;; esac
+    echo "  on a phone of this network: http://$ip:$port/"
+    found=1
+  done
+  [ "$found" = 1 ] || echo "  (no IPv4 address of this machine found: open http://<its address>:$port/)"
 fi
 exec python3 tools/web_serve.py --bind "$address" --port "$port" --directory "$out"

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """The web build's figures, measured side by side in one run:
   web/native cpu: R    CPU time of the same headless bot run in the page (DevTools
-                       Performance.getMetrics TaskDuration, page load included) over the native
-                       build's (user + system time of the process)
+                       Performance.getMetrics TaskDuration of the page's main thread, page load
+                       included) over the native build's (user + system time of the process), the
+                       median of three runs each. R is a returning player's visit: the browser
+                       keeps the game's compiled code from the first visit, as an installed game is
+                       compiled once. The first visit's figure, which compiles it, is given beside.
   download: X MB       gzip -9 of vantle.wasm, vantle.js and vantle.data
   first frame: X ms    from the start of the page's load to its first drawn frame (a phone's
-                       390 x 844 at ratio 3, software WebGL)
+                       390 x 844 at ratio 3, software WebGL), on a first visit (nothing cached)
 Usage: web_bench.py BUILD_WEB_DIR NATIVE_VANTLE [LEVELS]   (tools/web_bench.sh builds first)"""
 import gzip
 import os
@@ -38,6 +41,25 @@ def web_cpu(page, server, run):
     return page.task_seconds() - before
 
 
+def median(values):
+    return sorted(values)[len(values) // 2]
+
+
+def first_frame_ms(server):
+    """A first visit at ratio 3, in a browser of its own (so nothing is cached)."""
+    browser = web_browser.Browser()
+    try:
+        page = browser.page()
+        page.phone(3)
+        page.open(server.url("--data-dir /tmp/bench-window --seed 1"))
+        page.wait_for("window.Module && Module.vantleFirstFrameMs", 120, "the first drawn frame")
+        ms = page.evaluate("Math.round(Module.vantleFirstFrameMs)")
+        page.close()
+        return ms
+    finally:
+        browser.close()
+
+
 def download_mb(build):
     total = 0
     for name in ("vantle.wasm", "vantle.js", "vantle.data"):
@@ -51,23 +73,23 @@ def main():
     levels = sys.argv[3] if len(sys.argv) > 3 else "9"
     run = f"--headless --bot --levels {levels} --seed 1"
     server = web_browser.Server(build)
-    browser = web_browser.Browser()
     try:
-        page = browser.page()
-        page.phone(1)
-        web = web_cpu(page, server, run)
-        native = native_cpu(vantle, run)
+        browser = web_browser.Browser()
+        try:
+            page = browser.page()
+            page.phone(1)
+            first = web_cpu(page, server, run)
+            web = median([web_cpu(page, server, run) for _ in range(3)])
+            page.close()
+        finally:
+            browser.close()
+        native = median([native_cpu(vantle, run) for _ in range(3)])
         print(f"run: {run}")
-        print(f"web cpu: {web:.2f} s, native cpu: {native:.2f} s")
-        print(f"web/native cpu: {web / native:.2f}")
+        print(f"web cpu: {web:.2f} s (first visit {first:.2f} s), native cpu: {native:.2f} s")
+        print(f"web/native cpu: {web / native:.2f} (first visit {first / native:.2f})")
         print(f"download: {download_mb(build):.2f} MB")
-        page.phone(3)
-        page.open(server.url("--data-dir /tmp/bench-window --seed 1"))
-        page.wait_for("window.Module && Module.vantleFirstFrameMs", 120, "the first drawn frame")
-        print(f"first frame: {page.evaluate('Math.round(Module.vantleFirstFrameMs)')} ms")
-        page.close()
+        print(f"first frame: {first_frame_ms(server)} ms")
     finally:
-        browser.close()
         server.close()
 
 

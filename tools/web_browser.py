@@ -101,6 +101,20 @@ class Page:
             self.pump(0.2)
         raise TimeoutError(f"{what}: not within {timeout} s")
 
+    def wait_frames_for(self, expression, frames, timeout, what):
+        """Waits until `expression` holds, for at most `frames` drawn frames (a slow machine draws
+        them slowly) and `timeout` seconds; returns its value, or None once the frames are drawn."""
+        last = self.frames() + frames
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            if self.frames() >= last:
+                return None
+            self.pump(0.1)
+        raise TimeoutError(f"{what}: not within {timeout} s")
+
     def phone(self, ratio):
         """A 390 x 844 phone at device pixel ratio `ratio`, with touch."""
         self.send("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=ratio,
@@ -118,7 +132,7 @@ class Page:
         point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 0}]
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
         start = self.frames()
-        self.wait_for(f"(window.vantleAnimationFrames || 0) >= {start + hold_frames}", 120, "a held touch")
+        self.wait_for(f"(window.vantleAnimationFrames || 0) >= {start + hold_frames}", 300, "a held touch")
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def task_seconds(self):
@@ -132,7 +146,7 @@ class Page:
 class Browser:
     """A headless Chromium on a fresh profile, removed at the end."""
 
-    def __init__(self):
+    def __init__(self, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="vantle-chromium-")
         flags = [
             CHROMIUM, "--headless", "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
@@ -142,7 +156,7 @@ class Browser:
             "--disable-extensions", "--disable-default-apps", "--disable-breakpad", "--mute-audio",
             "--metrics-recording-only", "--disable-background-timer-throttling",
             "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
-            "--autoplay-policy=user-gesture-required", "about:blank",
+            "--autoplay-policy=user-gesture-required", *extra_flags, "about:blank",
         ]
         if os.geteuid() == 0:
             flags.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -178,6 +192,20 @@ class Browser:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             os.killpg(group, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        # The browser's own processes outlive the script that started them by a moment and write
+        # into the profile as they go: it is removed once the whole group is gone.
+        # (A process that has ended but is not yet reaped still counts: the wait is bounded.)
+        start = time.monotonic()
+        killed = False
+        try:
+            while time.monotonic() - start < 15:
+                os.killpg(group, 0)
+                if not killed and time.monotonic() - start > 10:
+                    os.killpg(group, signal.SIGKILL)
+                    killed = True
+                time.sleep(0.05)
         except ProcessLookupError:
             pass
         self.log.close()

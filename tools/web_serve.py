@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves a folder over HTTP for the web build, with the types a browser needs (.wasm as
-application/wasm for streaming compilation, the manifest as a web app manifest) and no caching,
-so that a rebuilt game is what the next reload gets."""
+application/wasm for streaming compilation, the manifest as a web app manifest). Every load asks
+whether a file changed (no-cache: a rebuilt game is what the next reload gets), so an unchanged game
+is not downloaded again and the browser keeps its compiled code between visits, as a web host would
+let it."""
 import argparse
 import functools
 import http.server
@@ -17,7 +19,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     }
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
     def log_message(self, format, *args):  # one quiet line per failed request only

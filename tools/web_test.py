@@ -4,10 +4,12 @@
      (apart from its wall time), in the page's summary element and its title;
   2. after a reload the game plays on from the saved level 4 (the data folder kept in IndexedDB);
   3. at device pixel ratio 3, a touch on the Play button starts a level, drawn at 1170 x 2532;
-  4. a screenshot of level 1 in play is kept in the build folder (web_level1.png).
+  4. the game's picture of level 1 in play is kept in the build folder (web_level1.png), and the
+     page's save buttons lie in their own strip, off the game's banner and buttons;
+  5. in a browser without WebGL (turned off), the page says that the game needs WebGL 2.
 No console errors on the way.
 Usage: web_test.py BUILD_WEB_DIR NATIVE_VANTLE [--only-touch | --no-touch]
-(--no-touch runs checks 1 and 2 only: what tools/test.sh runs, see tools/web_test.sh)"""
+(tools/test.sh runs all of it; --no-touch leaves out 3 and 4, --only-touch runs them alone)"""
 import base64
 import json
 import os
@@ -22,8 +24,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import web_browser  # noqa: E402
 
 RUN = "--headless --bot --levels 3 --seed 1"
-# Where the Play button sits on the main menu, as fractions of the screen (the bottom bar's middle).
-PLAY = (0.5, 0.845)
+# Where the Play button sits on the main menu, as fractions of the part of the screen above the
+# page's strip for the save buttons (the bottom bar's middle).
+PLAY = (0.5, 0.84)
 
 
 def without_wall_time(line):
@@ -74,6 +77,9 @@ def main():
             in_browser(lambda page: headless_runs(page, server, expected, failures), failures)
         if not no_touch:
             in_browser(lambda page: touch_run(page, server, build, failures), failures)
+        if not only_touch:
+            in_browser(lambda page: without_webgl(page, server, failures), failures,
+                       ("--disable-webgl", "--disable-webgl2"))
     finally:
         server.close()
     for failure in failures:
@@ -81,8 +87,8 @@ def main():
     return 1 if failures else 0
 
 
-def in_browser(check, failures):
-    browser = web_browser.Browser()
+def in_browser(check, failures, flags=()):
+    browser = web_browser.Browser(flags)
     try:
         page = browser.page()
         check(page)
@@ -114,35 +120,57 @@ def headless_runs(page, server, expected, failures):
         failures.append(f"after the reload the game started at level {level}, not 4")
 
 
+def without_webgl(page, server, failures):
+    """Check 5: the page's message where WebGL2 is missing, and no game started."""
+    page.phone(1)
+    page.open(server.url())
+    text = page.wait_for("document.readyState === 'complete' &&"
+                         " document.getElementById('message').textContent.includes('WebGL')"
+                         " && document.getElementById('message').textContent", 60, "the message without WebGL2")
+    shown = page.evaluate("!document.getElementById('loading').hidden && !window.Module")
+    print(f"without WebGL2: {text}")
+    if "needs WebGL 2" not in text or not shown:
+        failures.append(f"without WebGL2 the page does not say so plainly: '{text}'")
+
+
 def touch_run(page, server, build, failures):
-    """Checks 3 and 4."""
+    """Checks 3 and 4. Software WebGL at 1170 x 2532 draws a frame in a quarter of a second to a few
+    seconds, as busy as the machine is: every wait here counts drawn frames, with a time-out only
+    against a page that stopped."""
     # 3. A phone at ratio 3: a touch on Play starts level 1 (a data folder of its own).
     page.phone(3)
     page.open(server.url("--data-dir /tmp/fresh --trace /tmp/touch.jsonl --seed 1"))
-    page.wait_for("window.Module && Module.vantleFirstFrameMs", 120, "the first drawn frame")
+    page.wait_for("window.Module && Module.vantleFirstFrameMs", 300, "the first drawn frame")
     print(f"first frame: {page.evaluate('Math.round(Module.vantleFirstFrameMs)')} ms")
     size = page.evaluate("[Module.canvas.width, Module.canvas.height]")
     if size != [1170, 2532]:
         failures.append(f"the canvas is {size[0]} x {size[1]}, not 1170 x 2532 at ratio 3")
-    # The menu takes taps once its loading cover is gone: a few frames in, and again if it was early.
-    page.wait_for(f"window.vantleAnimationFrames >= {page.frames() + 20}", 300, "the menu's first frames")
+    # The menu takes taps once its loading cover is gone, a few frames in: a touch that came too
+    # early is given again.
     started = "FS.readFile('/tmp/touch.jsonl', {encoding: 'utf8'}).includes('\"state\":\"Game\"')"
-    for attempt in range(4):
-        page.tap(390 * PLAY[0], 844 * PLAY[1])
-        try:
-            page.wait_for(started, 60, "a level started by the touch on Play")
+    strip = page.evaluate("Module.vantleSaveToolsStrip")
+    # The save's buttons lie in their strip, which the game keeps its banner and buttons off.
+    tools = page.evaluate("JSON.stringify(document.getElementById('save-tools').getBoundingClientRect())")
+    top = json.loads(tools)["top"]
+    if not strip or top < 844 - strip:
+        failures.append(f"the save's buttons (top {top}) are not in a strip of their own ({strip} px)")
+    page.wait_frames_for("false", 3, 300, "the menu's first frames")
+    for attempt in range(5):
+        page.tap(390 * PLAY[0], (844 - strip) * PLAY[1])
+        if page.wait_frames_for(started, 10, 300, "a level started by the touch on Play"):
             break
-        except TimeoutError:
-            if attempt == 3:
-                raise
-    # Two seconds of play; the screenshot waits for a frame of its own.
-    for _ in range(10):
-        page.pump(0.2)
-    # 4. The picture of level 1 in play.
-    shot = page.send("Page.captureScreenshot", format="png")["data"]
+        if attempt == 4:
+            raise AssertionError("five touches on Play started no level")
+    # 4. The picture of level 1 in play, a few frames in (its cover gone), as the game drew it.
+    page.wait_frames_for("false", 6, 300, "frames of play")
+    shot = page.evaluate("Promise.race([Module.vantleCapture(),"
+                         " new Promise(done => setTimeout(() => done(null), 120000))])")
+    prefix = "data:image/png;base64,"
+    if not shot or not shot.startswith(prefix):
+        raise AssertionError("the page gave no picture of its frame")
     picture = os.path.join(build, "web_level1.png")
     with open(picture, "wb") as f:
-        f.write(base64.b64decode(shot))
+        f.write(base64.b64decode(shot[len(prefix):]))
     print(f"screenshot: {picture}")
 
 

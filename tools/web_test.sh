@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The web build's test: builds build/web (tools/web.sh --no-serve) and drives it in Debian's
 # headless Chromium at a phone's viewport (tools/web_test.py says what it checks), against the
-# native headless run of build/release. Prints "web summary: ...", "after reload: level N" and
-# "first frame: X ms"; keeps a screenshot of level 1 in play in build/web/web_level1.png.
+# native headless run of build/release. Prints "web summary: ...", "after reload: level N",
+# "first frame: X ms" and "without WebGL2: ..."; keeps the game's picture of level 1 in play in
+# build/web/web_level1.png.
 # Usage: tools/web_test.sh [--no-touch | --only-touch]   (after a release build; tools/setup.sh --web
-# installs what it needs). tools/test.sh runs it with --no-touch: on this shared machine the page at
-# ratio 3 has been seen to stop drawing for minutes once a level starts (software WebGL), and a
-# check that hangs would hold up every branch's CI.
+# installs what it needs). tools/test.sh runs all of it; --no-touch leaves out the part at pixel
+# ratio 3 (software WebGL draws 1170 x 2532 in a quarter of a second to a few seconds a frame),
+# --only-touch runs that part alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native=build/release/app/vantle

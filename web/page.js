@@ -38,12 +38,23 @@
     return { width: Math.max(w, 1), height: Math.max(h, 1) };
   }
 
-  function safeArea() {
+  // The save's buttons sit in a strip of their own at the bottom of the game's column, which the game
+  // keeps its interface off (as off a phone's home bar), so that they cover neither the ad banner
+  // nor a button. A screen with room beside the column has them there instead.
+  var saveToolsStrip = 28;  // CSS pixels
+
+  function saveToolsBeside(size) {
+    return window.innerWidth - size.width >= 2 * 200;
+  }
+
+  // The insets the game keeps its interface off, in device pixels: the phone's own (notch, home
+  // bar) and below them the save buttons' strip.
+  function safeArea(strip) {
     var probe = getComputedStyle(document.getElementById('safe-area'));
     var ratio = window.devicePixelRatio || 1;
     return {
       top: Math.round((parseFloat(probe.paddingTop) || 0) * ratio),
-      bottom: Math.round((parseFloat(probe.paddingBottom) || 0) * ratio),
+      bottom: Math.round(((parseFloat(probe.paddingBottom) || 0) + strip) * ratio),
     };
   }
 
@@ -96,20 +107,43 @@
     });
   }
 
-  window.vantlePageReady = function () {
-    var probe = document.createElement('canvas');
-    if (!probe.getContext('webgl2')) {
-      say('Vantle needs WebGL 2, which this browser does not offer (or has turned off). ' +
-          'Try an up-to-date Chrome, Firefox, Safari or Edge.');
-      bar.parentNode.hidden = true;
+  // WebAssembly with its own exceptions (try / catch_all), which the game is built with: Chrome 95,
+  // Firefox 100, Safari 15.2 and later.
+  function hasWasmExceptions() {
+    var module = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0,
+                                 6, 64, 25, 11, 11]);
+    try {
+      return typeof WebAssembly === 'object' && WebAssembly.validate(module);
+    } catch (e) {
       return false;
     }
+  }
+
+  function refuse(text) {
+    say(text);
+    bar.parentNode.hidden = true;
+    return false;
+  }
+
+  window.vantlePageReady = function () {
     var args = addressArguments();
     var headless = has(args, '--headless');
+    // A headless run draws nothing: only a game in a window needs WebGL2 (the probe makes a context).
+    if (!headless && !document.createElement('canvas').getContext('webgl2')) {
+      return refuse('Vantle needs WebGL 2, which this browser does not offer (or has turned off). ' +
+                    'Try an up-to-date Chrome, Firefox, Safari or Edge.');
+    }
+    if (!hasWasmExceptions()) {
+      return refuse('Vantle needs a newer browser (Chrome 95, Firefox 100, Safari 15.2 or later). ' +
+                    'Try an up-to-date Chrome, Firefox, Safari or Edge.');
+    }
+    var strip = 0;
     if (!headless) {
       var size = gameSize();
       if (!has(args, '--window-size')) args.push('--window-size', size.width + 'x' + size.height);
-      var inset = safeArea();
+      strip = saveToolsBeside(size) ? 0 : saveToolsStrip;
+      document.body.classList.toggle('save-tools-in-strip', strip > 0);
+      var inset = safeArea(strip);
       if (!has(args, '--safe-area') && (inset.top || inset.bottom))
         args.push('--safe-area', inset.top + ',' + inset.bottom);
       fitCanvas();
@@ -122,10 +156,14 @@
       requestAnimationFrame(count);
     })();
     var downloads = 0;
+    // Pictures asked for by Module.vantleCapture(), taken right after the game's next frame: a WebGL
+    // canvas holds its picture only until the browser shows it.
+    var captures = [];
 
     window.Module = {
       canvas: canvas,
       arguments: args,
+      vantleSaveToolsStrip: strip,
       vantleFirstFrameMs: null,
       vantleExitCode: null,
       print: function (text) { console.log(text); },
@@ -147,6 +185,20 @@
         loading.hidden = true;
         saveTools.hidden = false;
         canvas.focus();
+      },
+      postMainLoop: function () {
+        if (!captures.length) return;
+        var waiting = captures;
+        captures = [];
+        canvas.toBlob(function (blob) {
+          var reader = new FileReader();
+          reader.onload = function () { waiting.forEach(function (done) { done(reader.result); }); };
+          reader.readAsDataURL(blob);
+        }, 'image/png');
+      },
+      // A PNG of the next frame the game draws, as a data: address (for tests and bug reports).
+      vantleCapture: function () {
+        return new Promise(function (done) { captures.push(done); });
       },
       vantleFirstFrame: function () {
         Module.vantleFirstFrameMs = performance.now();

@@ -152,11 +152,17 @@ void Window::SwapBuffers() {
 }
 
 void Window::ApplyVSync() {
+#ifndef __EMSCRIPTEN__
     const int wanted = Application::VSyncCount() > 0 ? Application::VSyncCount() : 0;
     if (wanted == appliedVSync) return;
     appliedVSync = wanted;
     // Not every driver can wait for every n-th refresh; every refresh is the nearest it can do.
     if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
+#endif
+    // In a browser the frames run on the page's animation frame, one a display refresh, which the
+    // browser shows each frame on anyway. A swap interval would only change that: none makes SDL run
+    // the frames on a timer as fast as it can, queueing drawing work the browser never shows (on a
+    // slow GPU the page then stops answering).
 }
 
 void Window::RefreshSize() {
