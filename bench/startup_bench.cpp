@@ -4,9 +4,10 @@
 // process: from exec to the end of the first frame, and to the process's exit after its one frame.
 // The child marks the moments between (the loop's return, the game torn down) on the same monotonic
 // clock, so the time after the first frame is split into where it goes. Also the peak memory by the
-// first frame, and how much of it is the GL driver's own code: with Mesa's software rasteriser that is
-// LLVM's compiler, mapped in to build the shaders, which a phone's GPU driver does not carry.
-// Usage: startup_bench            (the parent: runs the children and prints the figures)
+// first frame, the peak just before that frame's draw, and how much of it is the GL driver's own code: with
+// Mesa's software rasteriser that is LLVM's compiler, mapped in to build the shaders, which a phone's GPU
+// driver does not carry. Usage: startup_bench            (the parent: runs the children and prints the
+// figures)
 //        startup_bench --one MODE (a child: MODE is headless or window; prints its marks)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -82,12 +83,17 @@ int Child(bool headless) {
     options.seed = 1;
     options.frames = 1;
     options.dataDir = dir.string();
-    double firstFrame = 0, loopReturned = 0, mb = 0, driverMb = 0;
+    double firstFrame = 0, loopReturned = 0, mb = 0, driverMb = 0, beforeDrawMb = 0;
     {
         Vantle::App::GameApp app(options);
         // The end of the first frame: after rendering (and in a window the swap), before the
         // frame's deferred work that the next frame would see anyway. The renderer's hook is added
         // when the run starts, so this one is added from the first frame's input phase to come after.
+        // Added before the run starts, this hook comes before the renderer's: the peak by then is
+        // the start-up's without the first draw (the driver's shader compiles and frame buffers).
+        app.Loop().AddHook(Vantle::Engine::FramePhase::Render, "startup bench before the draw", [&] {
+            if (beforeDrawMb == 0) beforeDrawMb = PeakMb();
+        });
         bool added = false;
         app.Loop().AddHook(Vantle::Engine::FramePhase::Input, "startup bench", [&] {
             if (std::exchange(added, true)) return;
@@ -103,7 +109,8 @@ int Child(bool headless) {
     }
     const double tornDown = NowMs();
     std::filesystem::remove_all(dir);
-    std::printf("%.3f %.3f %.3f %.3f %.3f\n", firstFrame, loopReturned, tornDown, mb, driverMb);
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", firstFrame, loopReturned, tornDown, mb, driverMb,
+                beforeDrawMb);
     std::fflush(stdout);
     return firstFrame > 0 ? 0 : 1;
 }
@@ -119,7 +126,8 @@ struct Start {
     double tornDown = 0;      // ... to the game torn down
     double exited = 0;        // ... to the process gone
     double mb = 0;
-    double driverMb = 0;  // of `mb`, the GL driver's code
+    double driverMb = 0;      // of `mb`, the GL driver's code
+    double beforeDrawMb = 0;  // the peak just before the first frame's draw
 };
 
 // Runs `self --one mode` and reads its marks; the clock starts just before the exec.
@@ -154,8 +162,8 @@ bool RunChild(const char* self, const char* mode, Start& start) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     const std::string last = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
     double firstFrame = 0, loopReturned = 0, tornDown = 0;
-    if (std::sscanf(last.c_str(), "%lf %lf %lf %lf %lf", &firstFrame, &loopReturned, &tornDown, &start.mb,
-                    &start.driverMb) != 5)
+    if (std::sscanf(last.c_str(), "%lf %lf %lf %lf %lf %lf", &firstFrame, &loopReturned, &tornDown, &start.mb,
+                    &start.driverMb, &start.beforeDrawMb) != 6)
         return false;
     start.firstFrame = firstFrame - launched;
     start.loopReturned = loopReturned - launched;
@@ -178,7 +186,8 @@ int main(int argc, char** argv) {
         double startGoal, memoryGoal;
     };
     for (const Mode& mode : {Mode{"headless", "headless", 30, 30}, Mode{"window", "windowed", 150, 120}}) {
-        std::vector<double> firstFrames, returns, teardowns, exits, peaks, drivers, withoutDrivers;
+        std::vector<double> firstFrames, returns, teardowns, exits, peaks, drivers, withoutDrivers,
+            beforeDraws;
         for (int i = 0; i < 5; ++i) {
             Start start;
             if (!RunChild(self.c_str(), mode.name, start)) {
@@ -192,6 +201,7 @@ int main(int argc, char** argv) {
             peaks.push_back(start.mb);
             drivers.push_back(start.driverMb);
             withoutDrivers.push_back(start.mb - start.driverMb);
+            beforeDraws.push_back(start.beforeDrawMb);
         }
         if (firstFrames.empty()) {
             std::printf("%s: no start succeeded\n", mode.label);
@@ -208,6 +218,7 @@ int main(int argc, char** argv) {
             "%.1f ms from there to the process gone\n",
             mode.label, Median(returns), Median(teardowns), Median(exits));
         std::printf("%s peak memory: %.1f MB (goal %.0f MB)\n", mode.label, Median(peaks), mode.memoryGoal);
+        std::printf("%s peak memory before the first draw: %.1f MB\n", mode.label, Median(beforeDraws));
         if (Median(drivers) > 0)
             std::printf("%s peak memory of the GL driver's code: %.1f MB; without it: %.1f MB\n", mode.label,
                         Median(drivers), Median(withoutDrivers));
