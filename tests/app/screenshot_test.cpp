@@ -460,7 +460,8 @@ TEST_F(GalleryTest, TheBossGettingUp) {
 
 TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {
     // A fresh save at level 5: Play brings the offer, the free claim spins the wheel. No bot: it
-    // would decline the offer.
+    // would decline the offer. In fixed steps, so that the script's presses fall on known frames:
+    // on real time a slow machine can reach "Menu+1" while the loading cover is still held.
     bool stopped = false;
     // The panel's labels over the wheel, once the Next button shows.
     Readability readability({{5, "special_skin_panel"}});
@@ -487,7 +488,7 @@ TEST(WheelScreenshotTest, TheWheelShowsThePictureOfTheSkinWon) {
             return nearest < 1e30f;
         },
         {20}, {"special_skin_wheel"}, "Menu+1 press OnPlayButtonClick\nMenu+1.5 press OnGetSkinButtonClick\n",
-        false, std::ref(readability));
+        false, std::ref(readability), true);
     const Shot& shot = shots[0];
     if (!shot.made && shot.why.find("window") != std::string::npos) GTEST_SKIP() << shot.why;
     ASSERT_TRUE(shot.made) << shot.why;
