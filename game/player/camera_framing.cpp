@@ -36,9 +36,9 @@ constexpr float NearestDepth = 0.3f;
 constexpr float CharacterHeight = 1.8f;
 // How far below its platform's top a hazard's piece counts as fallen off, units.
 constexpr float FallenBelow = 2;
-// Units of ground kept in view before and beyond each subject along the walk when the camera comes
-// closer than authored.
-constexpr float CloseUpMargin = 2;
+// Units of ground kept in view beyond each subject along the walk (half as much before it) when the
+// camera comes closer than authored.
+constexpr float CloseUpMargin = 1.5f;
 constexpr const char* HazardTags[] = {"Deadly", "Electricity", "ElectricShock", "Trampoline"};
 
 /// The interval a shift along one axis may take so that every point lands between `lo` and `hi`
@@ -248,8 +248,9 @@ CameraFraming::Framing CameraFraming::Target() {
     const Vector3 position = parent ? parent->TransformPoint(authoredPosition) : authoredPosition;
     const Engine::Quaternion rotation = parent ? parent->Rotation() * authoredRotation : authoredRotation;
     const Engine::Quaternion toCamera = rotation.Inverse();
-    // Closer than authored, the picture also keeps some ground before and beyond each subject along
-    // the walk: a body a rope pulls over its hazard or across a mini gun's fire stays in view.
+    // Closer than authored, the picture also keeps some ground beyond each subject along the walk (and
+    // half as much before it): a body a rope pulls over its hazard, across a mini gun's fire or up
+    // with a gas bottle stays in view.
     const Vector3 forward = rotation * Vector3{0, 0, 1};
     const Vector3 along = Vector3{forward.x, 0, forward.z}.Normalized() * CloseUpMargin;
     std::vector<Vector3> points, roomy;
@@ -259,7 +260,7 @@ CameraFraming::Framing CameraFraming::Target() {
             const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
             points.push_back(toCamera * (p - position));
             roomy.push_back(toCamera * (p + along - position));
-            roomy.push_back(toCamera * (p - along - position));
+            roomy.push_back(toCamera * (p - along * 0.5f - position));
         }
     }
     const Engine::Vector2 reference = view->ReferenceSize();

@@ -197,6 +197,13 @@ void Apply(Pressure pressure, bool front, PlatformRule& platform, Dice& dice, co
         // before it charges.
         const std::size_t slot = front || platform.enemies.size() < 3 ? 0 : 2;
         platform.enemies[slot] = {EnemyKind::Mech, hazard()};
+        // One walker at most comes with it.
+        bool walker = false;
+        for (EnemyRule& e : platform.enemies)
+            if (Walks(e.enemy)) {
+                if (walker) e.enemy = EnemyKind::Standing;
+                walker = true;
+            }
         platform.dangerousObstacle = true;
         return;
     }
