@@ -683,14 +683,31 @@ Controllers::Player::RopeController* PendingRope(const PlayerShootController& sh
 
 /// Where to shoot the second end of `rope`, whose first end a player sees stuck somewhere before
 /// a new rope can be started (a tap the bot meant as a second end that started a rope of its own,
-/// when the first one went with its enemy): the hazard for an enemy it holds, an enemy for a
-/// hazard it holds, or else the enemy the bot would rope next. Sets the bot's target as a new
-/// rope's first tap would; false when there is nothing to tie the end to now.
+/// when the first one went with its enemy): a hazard coming for the character, else the hazard for
+/// an enemy it holds, an enemy for a hazard it holds, or else the enemy the bot would rope next.
+/// Sets the bot's target as a new rope's first tap would; false when there is nothing to tie the
+/// end to now.
 bool PlanSecondEnd(Controllers::Player::RopeController& rope) {
     Managers::LocationManager* location = Location();
     auto* end = rope.EndOfRopeControllerFirst();
     if (!location || !end) return false;
     BotState& s = S();
+    // A hazard coming for the character comes first: tied to whatever the end holds, it stops.
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->DangerousObstacles()) {
+            DangerousObstacle* o = ref.Get();
+            if (!o || o->IsNotDangerous() || !o->gameObject().ActiveInHierarchy() ||
+                end->GetActiveObject() == o || !TapWouldHit(o->transform().Position(), o->transform()))
+                continue;
+            s.obstacle = o;
+            s.enemy = nullptr;
+            s.bomb = nullptr;
+            s.second = o->transform().Position();
+            s.secondNode = nullptr;
+            return true;
+        }
+    }
     const bool alone = KillsByItsFirstEnd(&rope);
     Tie tie;
     // The end holds an enemy: the rest of its tie follows.
