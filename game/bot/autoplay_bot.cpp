@@ -91,6 +91,8 @@ struct BotState {
     Vector3 second{};
     /// When set, the second tap goes where this node is then (a tie of a walking enemy to itself).
     Engine::Ref<Engine::Transform> secondNode;
+    /// The first tap was aimed at `enemy` itself (not at a thing in its way, nor at a hazard).
+    bool firstAtEnemy = false;
     Engine::Ref<IEnemy> enemy;
     Engine::Ref<Controllers::Enemy::FlyingBombController> bomb;
     Engine::Ref<DangerousObstacle> obstacle;
@@ -515,6 +517,7 @@ bool ShootBomb(Vector3 player, bool alone) {
         s.bomb = bomb;
         s.enemy = nullptr;
         s.obstacle = nullptr;
+        s.firstAtEnemy = false;
         s.secondNode = &target->transform();
         s.second = target->Bounds().center;
         s.waitFrames = FlightFrames(player, bomb->transform().Position());
@@ -653,6 +656,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             s.enemy = nullptr;
             s.bomb = nullptr;
             s.secondNode = nullptr;
+            s.firstAtEnemy = false;
             s.second = ground;
             s.waitFrames = FlightFrames(player, o->transform().Position());
             return true;
@@ -662,6 +666,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     if (ShootBomb(player, alone)) return true;
     Tie tie;
     IEnemy* best = ChooseEnemy(*location, player, alone, tie);
+    s.firstAtEnemy = best != nullptr;
     if (!best && Machine()) PlanUncover(*location, tie, best);
     if (!best || !Tap(tie.first)) return false;
     s.enemy = best;
@@ -705,6 +710,7 @@ bool PlanSecondEnd(Controllers::Player::RopeController& rope) {
             s.bomb = nullptr;
             s.second = o->transform().Position();
             s.secondNode = nullptr;
+            s.firstAtEnemy = false;
             return true;
         }
     }
@@ -725,7 +731,52 @@ bool PlanSecondEnd(Controllers::Player::RopeController& rope) {
     s.bomb = nullptr;
     s.second = tie.second;
     s.secondNode = tie.secondNode;
+    s.firstAtEnemy = false;
     return true;
+}
+
+/// True when an end shot from `hand` at the point a tap at `world` aims at (where the camera's ray
+/// meets the scene) flies into `target` first: nothing the player sees lies between.
+bool EndWouldReach(Vector3 hand, Vector3 world, const Engine::Transform& target) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Vector2 point;
+    if (!camera || !ScreenPoint(world, point)) return false;
+    const Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+    Engine::RaycastHit seen, met;
+    if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
+                                  Engine::Physics::DefaultRaycastLayers, seen))
+        return false;
+    const Vector3 path = seen.point - hand;
+    if (!Engine::Physics::Raycast(hand, path.Normalized(), path.Magnitude() + 0.5f,
+                                  Engine::Physics::DefaultRaycastLayers, met))
+        return false;
+    return met.transform && met.transform->IsChildOf(target);
+}
+
+/// The first end of `rope`, shot at the bot's enemy, struck the hazard in front of it instead (a
+/// crate between the hand and the enemy): the second end goes to the enemy, best to a part the hand
+/// has a clear line to, which ties the two all the same, where a second end on the hazard would tie
+/// it to itself.
+void AimPastTheHazard(Controllers::Player::RopeController& rope) {
+    BotState& s = S();
+    auto* first = rope.EndOfRopeControllerFirst();
+    auto* second = rope.EndOfRopeControllerSecond();  // it waits in the hand
+    IEnemy* enemy = s.enemy.Get();
+    if (!s.firstAtEnemy || !enemy || !second || enemy->IsDead() || rope.HitCount() < 1 ||
+        EnemyHeldBy(first) == enemy || !HoldsHazard(first))
+        return;
+    const Vector3 hand = second->transform().Position();
+    std::vector<Vector3> aims = {AimAt(*enemy)};
+    for (const Engine::Collider* part : ReachableParts(*enemy)) aims.push_back(part->Bounds().center);
+    // A part the hand has a clear line to first; else the part seen, whose end may yet get past.
+    for (const bool clear : {true, false})
+        for (Vector3 aim : aims)
+            if (TapWouldHit(aim, enemy->Transform()) &&
+                (!clear || EndWouldReach(hand, aim, enemy->Transform()))) {
+                s.second = aim;
+                s.secondNode = nullptr;
+                return;
+            }
 }
 
 void ReplaceResultScreens(bool won);
@@ -895,6 +946,7 @@ void InGame() {
                     s.step = Step::Choose;
                     break;
                 }
+                AimPastTheHazard(*pending);
             }
             if (!Tap(s.secondNode ? s.secondNode->Position() : s.second) && Machine()) {
                 // The end's target went out of sight: the rope still hangs from the hand, and the next

@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         Stall{49, 47, "a rope tied to a crate was timed from the first look at it, a result's wait late"},
         Stall{56, 1, "the far point of a drag lay under the level bar, which took the second tap"},
         Stall{59, 50, "a ragdoll lay behind a disarmed rolling hazard, whose body hid it from every tap"},
-        Stall{84, 16, "the same: the thing in the way is roped aside first"}),
+        Stall{84, 16, "the same: the thing in the way is roped aside first"},
+        Stall{72, 11,
+              "a crate between the hand and the enemy took the first end, and each second end tied the "
+              "crate to itself until the time ran out"}),
     [](const testing::TestParamInfo<Stall>& run) {
         return "Level" + std::to_string(run.param.level) + "Seed" + std::to_string(run.param.seed);
     });
