@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_input.h"
 #include "framework/core/game_state_manager.h"
 #include "game/bot/obstacle_skills.h"
@@ -90,6 +91,8 @@ struct BotState {
     Vector3 second{};
     /// When set, the second tap goes where this node is then (a tie of a walking enemy to itself).
     Engine::Ref<Engine::Transform> secondNode;
+    /// The first tap was aimed at `enemy` itself (not at a thing in its way, nor at a hazard).
+    bool firstAtEnemy = false;
     Engine::Ref<IEnemy> enemy;
     Engine::Ref<Controllers::Enemy::FlyingBombController> bomb;
     Engine::Ref<DangerousObstacle> obstacle;
@@ -114,6 +117,12 @@ struct BotState {
 BotState& S() {
     static BotState s;
     return s;
+}
+
+/// True when the machine plays. It keeps its rope count with the hand's, hears a rope connect as it
+/// connects and taps nowhere the interface covers; the human model plays as it was measured.
+bool Machine() {
+    return !S().settings.IsHuman();
 }
 
 void OnSceneLoaded(Engine::Scene&) {
@@ -156,10 +165,13 @@ bool ScreenPoint(Vector3 world, Engine::Vector2& point) {
 
 /// True when a tap at `world` would hit `target` (its object or one below it; unless
 /// `onlyTargetOrBelow`, also an object above it) first, as the shooter's ray from the camera sees it.
+/// For the machine, a point under the interface (the level bar, a card) is not seen: the interface
+/// would take the tap.
 bool TapWouldHit(Vector3 world, const Engine::Transform& target, bool onlyTargetOrBelow = false) {
     Engine::Vector2 point;
     Engine::Camera* camera = Engine::Camera::Main();
     if (!ScreenPoint(world, point) || !camera) return false;
+    if (Machine() && Engine::Canvas::Raycast(point)) return false;
     Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
@@ -286,7 +298,7 @@ bool GroundBeside(const Engine::GameObject& hazard, Vector3& ground) {
             continue;
         if (hit.transform && hit.transform->IsChildOf(hazard.transform())) continue;
         Engine::Vector2 point;
-        if (!ScreenPoint(hit.point, point)) continue;
+        if (!ScreenPoint(hit.point, point) || (Machine() && Engine::Canvas::Raycast(point))) continue;
         Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
         Engine::RaycastHit seen;
         if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
@@ -505,6 +517,7 @@ bool ShootBomb(Vector3 player, bool alone) {
         s.bomb = bomb;
         s.enemy = nullptr;
         s.obstacle = nullptr;
+        s.firstAtEnemy = false;
         s.secondNode = &target->transform();
         s.second = target->Bounds().center;
         s.waitFrames = FlightFrames(player, bomb->transform().Position());
@@ -521,6 +534,107 @@ const Managers::PlatformManager* FightingPlatform(const Managers::LocationManage
             if (const IEnemy* e = ref.Get(); e && !e->IsDead()) return platform.Get();
     }
     return nullptr;
+}
+
+/// The living enemy whose tie starts nearest to `from`, and its tie, tied the way its kind needs (a
+/// rope that kills by its first end ties an enemy to the ground beside it); null when none can be
+/// tied now. While an enemy waits that only a bomb can kill, the robots that fire bombs are spared.
+/// Only the enemies of the platform being fought count for that: the next platform is already in
+/// view, but an enemy there that no rope reaches yet must not hold the fight here back.
+IEnemy* ChooseEnemy(const Managers::LocationManager& location, Vector3 from, bool alone, Tie& bestTie) {
+    bool bombsNeeded = false;
+    if (const Managers::PlatformManager* fighting = FightingPlatform(location))
+        for (const auto& ref : fighting->Enemies()) {
+            IEnemy* e = ref.Get();
+            Tie tie;
+            if (e && !e->IsDead() && !IsShooter(*e) && !PlanTie(*e, alone, tie)) bombsNeeded = true;
+        }
+    IEnemy* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& platform : location.Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->Enemies()) {
+            IEnemy* e = ref.Get();
+            if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy() || TiedToAHazard(*e))
+                continue;
+            Tie tie;
+            if ((bombsNeeded && IsShooter(*e)) || !PlanTie(*e, alone, tie)) continue;
+            float d = Vector3::Distance(from, tie.first);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = e;
+                bestTie = tie;
+            }
+        }
+    }
+    return best;
+}
+
+/// A point of the ground about `distance` from `from`, away from `away` (straight away first, then
+/// turning to either side), that a tap reaches; false when none is.
+bool GroundAwayFrom(Vector3 from, Vector3 away, float distance, const Engine::Transform& skip,
+                    Vector3& point) {
+    Vector3 out = from - away;
+    out.y = 0;
+    if (out.Magnitude() < 0.01f) out = {0, 0, -1};
+    out = out.Normalized();
+    for (float degrees : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+        const float angle = degrees * 3.14159265f / 180;
+        const Vector3 direction{out.x * std::cos(angle) - out.z * std::sin(angle), 0,
+                                out.x * std::sin(angle) + out.z * std::cos(angle)};
+        const Vector3 above = from + direction * distance + Vector3{0, 2, 0};
+        Engine::RaycastHit ground;
+        if (!Engine::Physics::Raycast(above, Vector3::Down(), 10, Engine::Physics::DefaultRaycastLayers,
+                                      ground) ||
+            !ground.transform || ground.transform->IsChildOf(skip) || ground.transform->CompareTag("Enemy"))
+            continue;
+        if (!TapWouldHit(ground.point, *ground.transform, true)) continue;
+        point = ground.point;
+        return true;
+    }
+    return false;
+}
+
+/// A ragdoll that no tap reaches because a loose thing lies between it and the camera (a disarmed
+/// rolling hazard, whose body is wider than it looks): a player ropes that thing to the ground a few
+/// units away from the ragdoll, and the pull drags it out of the way. Plans that rope for the first
+/// such enemy of the platform fought; false when there is none.
+bool PlanUncover(const Managers::LocationManager& location, Tie& tie, IEnemy*& hidden) {
+    using namespace Controllers::Enemy;
+    constexpr float kUncoverDistance = 4;  // how far the thing in the way is dragged
+    const Managers::PlatformManager* fighting = FightingPlatform(location);
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!fighting || !camera) return false;
+    for (const auto& ref : fighting->Enemies()) {
+        IEnemy* e = ref.Get();
+        const bool pulled = dynamic_cast<EnemyController*>(e) || dynamic_cast<StaticEnemyController*>(e);
+        if (!e || e->IsDead() || !pulled || !e->PhysicIsActive() || !e->MainRigidBody() || TiedToAHazard(*e))
+            continue;
+        const Vector3 centre = e->MainRigidBody()->transform().Position();
+        Engine::Vector2 point;
+        if (!ScreenPoint(centre, point)) continue;
+        const Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
+                                      Engine::Physics::DefaultRaycastLayers, hit) ||
+            !hit.transform || hit.transform->IsChildOf(e->Transform()))
+            continue;
+        const auto* body = hit.transform->gameObject().GetComponentInParent<Engine::Rigidbody>();
+        const auto* collider = hit.transform->GetComponent<Engine::Collider>();
+        if (!body || body->IsKinematic() || hit.transform->CompareTag("Enemy") || !collider ||
+            IsTieTarget(*collider) || !TapWouldHit(hit.point, *hit.transform))
+            continue;
+        Vector3 ground;
+        if (!GroundAwayFrom(body->transform().Position(), centre, kUncoverDistance, body->transform(),
+                            ground))
+            continue;
+        tie.first = hit.point;
+        tie.second = ground;
+        tie.secondNode = nullptr;
+        hidden = e;
+        return true;
+    }
+    return false;
 }
 
 /// Chooses the next thing to tie and taps it; false when there is nothing to do now.
@@ -542,6 +656,7 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
             s.enemy = nullptr;
             s.bomb = nullptr;
             s.secondNode = nullptr;
+            s.firstAtEnemy = false;
             s.second = ground;
             s.waitFrames = FlightFrames(player, o->transform().Position());
             return true;
@@ -549,45 +664,119 @@ bool ChooseAndShoot(PlayerShootController& shooter) {
     }
     const bool alone = KillsByItsFirstEnd(shooter.CurrentRopeTemplate());
     if (ShootBomb(player, alone)) return true;
-    // Then the nearest living enemy, tied the way its kind needs (a rope that kills by its first end
-    // ties an enemy to the ground beside it). While an enemy waits that only a bomb can kill, the
-    // robots that fire bombs are spared.
-    // Only the enemies of the platform being fought count: the next platform is already in view, but
-    // an enemy there that no rope reaches yet must not hold the fight here back.
-    bool bombsNeeded = false;
-    if (const Managers::PlatformManager* fighting = FightingPlatform(*location))
-        for (const auto& ref : fighting->Enemies()) {
-            IEnemy* e = ref.Get();
-            Tie tie;
-            if (e && !e->IsDead() && !IsShooter(*e) && !PlanTie(*e, alone, tie)) bombsNeeded = true;
-        }
-    IEnemy* best = nullptr;
-    Tie bestTie;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& platform : location->Platforms()) {
-        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
-        for (const auto& ref : platform->Enemies()) {
-            IEnemy* e = ref.Get();
-            if (!e || e->IsDead() || !e->Transform().gameObject().ActiveInHierarchy() || TiedToAHazard(*e))
-                continue;
-            Tie tie;
-            if ((bombsNeeded && IsShooter(*e)) || !PlanTie(*e, alone, tie)) continue;
-            float d = Vector3::Distance(player, tie.first);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = e;
-                bestTie = tie;
-            }
-        }
-    }
-    if (!best || !Tap(bestTie.first)) return false;
+    Tie tie;
+    IEnemy* best = ChooseEnemy(*location, player, alone, tie);
+    s.firstAtEnemy = best != nullptr;
+    if (!best && Machine()) PlanUncover(*location, tie, best);
+    if (!best || !Tap(tie.first)) return false;
     s.enemy = best;
     s.obstacle = nullptr;
     s.bomb = nullptr;
-    s.second = bestTie.second;
-    s.secondNode = bestTie.secondNode;
-    s.waitFrames = FlightFrames(player, bestTie.first);
+    s.second = tie.second;
+    s.secondNode = tie.secondNode;
+    s.waitFrames = FlightFrames(player, tie.first);
     return true;
+}
+
+/// The rope that hangs from the hand with only its first end shot (the next tap shoots its second
+/// end), or null. A rope on its way out (its enemy died, its end flew off) counts too: it still
+/// takes the next tap for the two frames it lasts.
+Controllers::Player::RopeController* PendingRope(const PlayerShootController& shooter) {
+    Controllers::Player::RopeController* rope = shooter.CurrentRope();
+    return rope && rope->ShooCount() == 1 ? rope : nullptr;
+}
+
+/// Where to shoot the second end of `rope`, whose first end a player sees stuck somewhere before
+/// a new rope can be started (a tap the bot meant as a second end that started a rope of its own,
+/// when the first one went with its enemy): a hazard coming for the character, else the hazard for
+/// an enemy it holds, an enemy for a hazard it holds, or else the enemy the bot would rope next.
+/// Sets the bot's target as a new rope's first tap would; false when there is nothing to tie the
+/// end to now.
+bool PlanSecondEnd(Controllers::Player::RopeController& rope) {
+    Managers::LocationManager* location = Location();
+    auto* end = rope.EndOfRopeControllerFirst();
+    if (!location || !end) return false;
+    BotState& s = S();
+    // A hazard coming for the character comes first: tied to whatever the end holds, it stops.
+    for (const auto& platform : location->Platforms()) {
+        if (!platform || !platform->gameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : platform->DangerousObstacles()) {
+            DangerousObstacle* o = ref.Get();
+            if (!o || o->IsNotDangerous() || !o->gameObject().ActiveInHierarchy() ||
+                end->GetActiveObject() == o || !TapWouldHit(o->transform().Position(), o->transform()))
+                continue;
+            s.obstacle = o;
+            s.enemy = nullptr;
+            s.bomb = nullptr;
+            s.second = o->transform().Position();
+            s.secondNode = nullptr;
+            s.firstAtEnemy = false;
+            return true;
+        }
+    }
+    const bool alone = KillsByItsFirstEnd(&rope);
+    Tie tie;
+    // The end holds an enemy: the rest of its tie follows.
+    IEnemy* target = EnemyHeldBy(end);
+    if (!target || target->IsDead() || !PlanTie(*target, alone, tie)) {
+        // The end holds a hazard (the enemy nearest to it is pulled in) or anything else (the
+        // enemy's rope starts there, as a tap the bot meant as a first end would have started it).
+        target = ChooseEnemy(*location, end->transform().Position(), alone, tie);
+        if (!target) return false;
+        tie.second = tie.first;
+        tie.secondNode = nullptr;
+    }
+    s.enemy = target;
+    s.obstacle = nullptr;
+    s.bomb = nullptr;
+    s.second = tie.second;
+    s.secondNode = tie.secondNode;
+    s.firstAtEnemy = false;
+    return true;
+}
+
+/// True when an end shot from `hand` at the point a tap at `world` aims at (where the camera's ray
+/// meets the scene) flies into `target` first: nothing the player sees lies between.
+bool EndWouldReach(Vector3 hand, Vector3 world, const Engine::Transform& target) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Vector2 point;
+    if (!camera || !ScreenPoint(world, point)) return false;
+    const Engine::Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+    Engine::RaycastHit seen, met;
+    if (!Engine::Physics::Raycast(ray.origin, ray.direction, PlayerShootController::TapRayDistance,
+                                  Engine::Physics::DefaultRaycastLayers, seen))
+        return false;
+    const Vector3 path = seen.point - hand;
+    if (!Engine::Physics::Raycast(hand, path.Normalized(), path.Magnitude() + 0.5f,
+                                  Engine::Physics::DefaultRaycastLayers, met))
+        return false;
+    return met.transform && met.transform->IsChildOf(target);
+}
+
+/// The first end of `rope`, shot at the bot's enemy, struck the hazard in front of it instead (a
+/// crate between the hand and the enemy): the second end goes to the enemy, best to a part the hand
+/// has a clear line to, which ties the two all the same, where a second end on the hazard would tie
+/// it to itself.
+void AimPastTheHazard(Controllers::Player::RopeController& rope) {
+    BotState& s = S();
+    auto* first = rope.EndOfRopeControllerFirst();
+    auto* second = rope.EndOfRopeControllerSecond();  // it waits in the hand
+    IEnemy* enemy = s.enemy.Get();
+    if (!s.firstAtEnemy || !enemy || !second || enemy->IsDead() || rope.HitCount() < 1 ||
+        EnemyHeldBy(first) == enemy || !HoldsHazard(first))
+        return;
+    const Vector3 hand = second->transform().Position();
+    std::vector<Vector3> aims = {AimAt(*enemy)};
+    for (const Engine::Collider* part : ReachableParts(*enemy)) aims.push_back(part->Bounds().center);
+    // A part the hand has a clear line to first; else the part seen, whose end may yet get past.
+    for (const bool clear : {true, false})
+        for (Vector3 aim : aims)
+            if (TapWouldHit(aim, enemy->Transform()) &&
+                (!clear || EndWouldReach(hand, aim, enemy->Transform()))) {
+                s.second = aim;
+                s.secondNode = nullptr;
+                return;
+            }
 }
 
 void ReplaceResultScreens(bool won);
@@ -710,8 +899,19 @@ void FollowSpot(bool atSpot) {
     }
 }
 
+/// Notes each rope as it connects, so that a rope's pull is timed from its connection, not from the
+/// first look at it (which may come a result's wait later).
+void NoteConnectedRopes() {
+    for (Engine::Rope* rope : Engine::RopeWorld::Ropes()) {
+        auto* controller = rope->GetComponent<Controllers::Player::RopeController>();
+        if (controller && controller->HitCount() >= 2 && !controller->IsDestroyed())
+            FramesConnected(*controller);
+    }
+}
+
 void InGame() {
     BotState& s = S();
+    if (Machine()) NoteConnectedRopes();
     PlayerShootController* shooter = Shooter();
     FollowSpot(shooter && shooter->CanShoot());
     if (!shooter || !shooter->CanShoot()) {
@@ -723,11 +923,37 @@ void InGame() {
             if (Reacting()) break;
             // Whatever came of this look, the next one begins with a pause of its own.
             s.reactFrames = -1;
+            if (Machine()) {
+                if (auto* pending = PendingRope(*shooter)) {
+                    // A rope already hangs from the hand: the next tap is its second end. Its first
+                    // end is let land (or fly off, and the rope go) before it is aimed.
+                    if (!pending->IsDestroyed() && pending->HitCount() > 0 && PlanSecondEnd(*pending)) {
+                        s.waitFrames = 0;
+                        s.step = Step::AwaitFirstEnd;
+                    }
+                    break;
+                }
+            }
             if (ChooseAndShoot(*shooter)) s.step = Step::AwaitFirstEnd;
             break;
         case Step::AwaitFirstEnd:
             if (--s.waitFrames > 0) break;
-            Tap(s.secondNode ? s.secondNode->Position() : s.second);
+            if (Machine()) {
+                // The rope of the first tap is gone (it went with its enemy, its end flew off) or going:
+                // a second tap now would start a rope of its own. The next look starts afresh.
+                auto* pending = PendingRope(*shooter);
+                if (!pending || pending->IsDestroyed()) {
+                    s.step = Step::Choose;
+                    break;
+                }
+                AimPastTheHazard(*pending);
+            }
+            if (!Tap(s.secondNode ? s.secondNode->Position() : s.second) && Machine()) {
+                // The end's target went out of sight: the rope still hangs from the hand, and the next
+                // look aims its second end afresh.
+                s.step = Step::Choose;
+                break;
+            }
             s.step = Step::AwaitResult;
             // A rope that only counts as hits has done its part once it holds: the next one follows.
             s.waitFrames = s.enemy && s.secondNode ? kHitRopeFrames : kResultFrames;

@@ -19,6 +19,7 @@
 #include "game/obstacles/dangerous_obstacle_controller.h"
 #include "game/player/player_move_controller.h"
 #include "game/session/activable.h"
+#include "game/session/path_point.h"
 #include "game/session/platform_manager.h"
 
 namespace Vantle::Scripts::Game::Controllers::Player {
@@ -35,6 +36,9 @@ constexpr float NearestDepth = 0.3f;
 constexpr float CharacterHeight = 1.8f;
 // How far below its platform's top a hazard's piece counts as fallen off, units.
 constexpr float FallenBelow = 2;
+// Units of ground kept in view beyond each subject along the walk (half as much before it) when the
+// camera comes closer than authored.
+constexpr float CloseUpMargin = 1.5f;
 constexpr const char* HazardTags[] = {"Deadly", "Electricity", "ElectricShock", "Trampoline"};
 
 /// The interval a shift along one axis may take so that every point lands between `lo` and `hi`
@@ -99,6 +103,16 @@ Aabb DrawnBox(const Engine::MeshRenderer& piece) {
     return box;
 }
 
+/// Whether the character has stopped at the fighting spot of `platform`.
+bool StandsAtFightingSpot(const PlayerMoveController& character, const Managers::PlatformManager& platform) {
+    const auto& points = platform.PathPoints();
+    const int index = character.PathPointIndex();
+    if (index < 0 || index >= static_cast<int>(points.size())) return false;
+    const PathPoint* point = points[index].Get();
+    return point && point->PathPointType() == PathPointType::Enemies &&
+           Vector3::Distance(character.transform().Position(), point->transform().Position()) < 0.01f;
+}
+
 }  // namespace
 
 CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, float tanHalfHeight,
@@ -116,10 +130,10 @@ CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, fl
     };
     // Widening only ever makes more room, so the least zoom that fits is found by halving: from the
     // closest view allowed (a fight that fits comes closer, its targets bigger) to the widest.
-    minZoom = std::clamp(minZoom, 0.1f, 1.0f);
+    minZoom = std::clamp(minZoom, 0.1f, std::max(1.0f, maxZoom));
     float zoom = minZoom;
     if (!fits(minZoom)) {
-        float lo = minZoom, hi = std::max(1.0f, maxZoom);
+        float lo = minZoom, hi = std::max({1.0f, maxZoom, minZoom});
         if (fits(hi)) {
             for (int i = 0; i < 24; ++i) {
                 const float mid = (lo + hi) / 2;
@@ -130,6 +144,16 @@ CameraFraming::Framing CameraFraming::Fit(const std::vector<Vector3>& points, fl
     }
     const auto [horizontal, vertical] = ranges(zoom);
     return {LeastShift(horizontal), LeastShift(vertical), zoom};
+}
+
+bool CameraFraming::Holds(const std::vector<Vector3>& points, float tanHalfHeight, float aspect,
+                          FreeArea area, Framing framing) {
+    const Interval horizontal = ShiftRange(points, &Vector3::x, area.min.x * 2 - 1, area.max.x * 2 - 1,
+                                           framing.zoom * tanHalfHeight * aspect);
+    const Interval vertical =
+        ShiftRange(points, &Vector3::y, area.min.y * 2 - 1, area.max.y * 2 - 1, framing.zoom * tanHalfHeight);
+    return framing.right >= horizontal.low && framing.right <= horizontal.high &&
+           framing.up >= vertical.low && framing.up <= vertical.high;
 }
 
 void CameraFraming::Describe(Engine::TypeBuilder<CameraFraming>& t) {
@@ -224,19 +248,39 @@ CameraFraming::Framing CameraFraming::Target() {
     const Vector3 position = parent ? parent->TransformPoint(authoredPosition) : authoredPosition;
     const Engine::Quaternion rotation = parent ? parent->Rotation() * authoredRotation : authoredRotation;
     const Engine::Quaternion toCamera = rotation.Inverse();
-    std::vector<Vector3> points;
+    // Closer than authored, the picture also keeps some ground beyond each subject along the walk (and
+    // half as much before it): a body a rope pulls over its hazard, across a mini gun's fire or up
+    // with a gas bottle stays in view.
+    const Vector3 forward = rotation * Vector3{0, 0, 1};
+    const Vector3 along = Vector3{forward.x, 0, forward.z}.Normalized() * CloseUpMargin;
+    std::vector<Vector3> points, roomy;
     for (const Aabb& box : Subjects()) {
         const Vector3 lo = box.Min(), hi = box.Max();
-        for (int corner = 0; corner < 8; ++corner)
-            points.push_back(toCamera * (Vector3{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
-                                                 corner & 4 ? hi.z : lo.z} -
-                                         position));
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+            points.push_back(toCamera * (p - position));
+            roomy.push_back(toCamera * (p + along - position));
+            roomy.push_back(toCamera * (p - along * 0.5f - position));
+        }
     }
     const Engine::Vector2 reference = view->ReferenceSize();
     const float aspect = reference.x > 0 && reference.y > 0 ? reference.x / reference.y : view->Aspect();
     const float tanHalfHeight = std::tan(authoredFieldOfView * std::numbers::pi_v<float> / 360);
-    held = Fit(points, tanHalfHeight, aspect, Area(), maxZoom, minZoom);
+    // While the character stands at its fighting spot the picture holds still as long as everything
+    // still fits in it (a kill, a walker coming closer, a swinging hazard move nothing), and it only
+    // ever widens: a target the player is aiming at stays where it is on the screen.
+    const bool fighting = platform && StandsAtFightingSpot(*character, *platform);
+    const bool holding = fighting && heldAtSpot && platform == heldFor;
+    if (holding && Holds(points, tanHalfHeight, aspect, Area(), held)) return held;
+    if (holding) {
+        held = Fit(points, tanHalfHeight, aspect, Area(), maxZoom, std::max(minZoom, held.zoom));
+    } else {
+        const Framing authored = Fit(points, tanHalfHeight, aspect, Area(), maxZoom, 1);
+        const Framing closer = Fit(roomy, tanHalfHeight, aspect, Area(), maxZoom, minZoom);
+        held = closer.zoom < authored.zoom ? closer : authored;
+    }
     heldFor = platform;
+    heldAtSpot = fighting;
     return held;
 }
 

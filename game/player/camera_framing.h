@@ -52,6 +52,9 @@ public:
     /// even at `maxZoom`, the move centres the points.
     static Framing Fit(const std::vector<Engine::Vector3>& points, float tanHalfHeight, float aspect,
                        FreeArea area, float maxZoom, float minZoom = 1);
+    /// Whether `framing` already brings every point inside `area` (same terms as `Fit`).
+    static bool Holds(const std::vector<Engine::Vector3>& points, float tanHalfHeight, float aspect,
+                      FreeArea area, Framing framing);
 
     /// The boxes kept in the picture now: the character, the living enemies of the current platform
     /// (where they first stood, and where they are while on their feet: a thrown body is not
@@ -89,9 +92,11 @@ private:
     float authoredFieldOfView = 60;
     Framing current;
     Engine::Vector3 velocity{};
-    // The last framing worked out, and the platform it was for.
+    // The last framing worked out, the platform it was for, and whether it was taken with the
+    // character at that platform's fighting spot.
     Framing held;
     const Managers::PlatformManager* heldFor = nullptr;
+    bool heldAtSpot = false;
     // What is drawn of the hazards of the platform last framed, taken once per platform.
     const Managers::PlatformManager* hazardsOf = nullptr;
     std::vector<Engine::Ref<Engine::MeshRenderer>> hazards;

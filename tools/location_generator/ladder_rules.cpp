@@ -150,6 +150,83 @@ EnemyRule PickEnemy(Dice& dice, const Palette& palette, double walkerShare, cons
     return rule;
 }
 
+bool Walks(EnemyKind kind) {
+    return kind == EnemyKind::Humanoid || kind == EnemyKind::Armoured;
+}
+bool Charges(EnemyKind kind) {
+    return kind == EnemyKind::Mech;
+}
+bool Climbs(EnemyKind kind) {
+    return kind == EnemyKind::Spider;
+}
+int CountOf(const PlatformRule& platform, bool (*kind)(EnemyKind)) {
+    return static_cast<int>(std::count_if(platform.enemies.begin(), platform.enemies.end(),
+                                          [&](const EnemyRule& e) { return kind(e.enemy); }));
+}
+
+// What makes a fight hard for a person: a charging mech while an obstacle rolls in (four ropes on
+// the one, a tie for the other, before either arrives), or a spider, whose thin legs take several
+// tries, while a walker comes on. Neither is left to the dice: the ladder puts them where the curve
+// wants them.
+enum class Pressure { None, SpiderAndWalker, MechAndObstacle };
+
+// The hard fights of a level, from its last regular fight backwards. The peak has both kinds; from
+// the fourth group on the middle of a group has one, the later the group the earlier in it.
+std::vector<Pressure> PressuresFor(int level, int group, int place) {
+    if (level < 19) return {};  // before the mech and the spider are both known
+    if (place == 8) return {Pressure::MechAndObstacle, Pressure::SpiderAndWalker};
+    if (place == 9 || group < 3) return {};
+    const int from = std::max(2, 8 - group);
+    if (place < from) return {};
+    return {place % 2 == 0 ? Pressure::SpiderAndWalker : Pressure::MechAndObstacle};
+}
+
+// Makes `platform` the hard fight `pressure` names: the mech (with the rolling obstacle), in the
+// `front` row or the back one, or the spider first with a walker beside it.
+void Apply(Pressure pressure, bool front, PlatformRule& platform, Dice& dice, const Palette& palette) {
+    if (pressure == Pressure::None || platform.enemies.empty()) return;
+    // A shock field would slow the mech's charge and the walker: no help here. The spider's fight
+    // has no rolling obstacle: the spider and the walker are enough.
+    platform.shockField = false;
+    platform.dangerousObstacle = false;
+    auto hazard = [&] { return palette.hazards[dice.Below(static_cast<int>(palette.hazards.size()))]; };
+    if (pressure == Pressure::MechAndObstacle) {
+        for (EnemyRule& e : platform.enemies)
+            if (Charges(e.enemy)) e.enemy = EnemyKind::Standing;  // one mech is the fight
+        // In the peak the mech stands in the front row; elsewhere in the back row, a longer walk
+        // before it charges.
+        const std::size_t slot = front || platform.enemies.size() < 3 ? 0 : 2;
+        platform.enemies[slot] = {EnemyKind::Mech, hazard()};
+        // One walker at most comes with it.
+        bool walker = false;
+        for (EnemyRule& e : platform.enemies)
+            if (Walks(e.enemy)) {
+                if (walker) e.enemy = EnemyKind::Standing;
+                walker = true;
+            }
+        platform.dangerousObstacle = true;
+        return;
+    }
+    platform.enemies[0] = {EnemyKind::Spider, hazard()};
+    if (platform.enemies.size() > 1 && !Walks(platform.enemies[1].enemy))
+        platform.enemies[1] = {EnemyKind::Humanoid, hazard()};
+    for (std::size_t i = 2; i < platform.enemies.size(); ++i)
+        if (platform.enemies[i].enemy == EnemyKind::Spider) platform.enemies[i].enemy = EnemyKind::Standing;
+}
+
+// One of the peak's crowd: a walker (now and then in armour, once armour is known) or, less often, a
+// humanoid that stands.
+EnemyRule CrowdEnemy(Dice& dice, const Palette& palette, double walkerShare) {
+    const bool armour = std::find(palette.enemies.begin(), palette.enemies.end(), EnemyKind::Armoured) !=
+                        palette.enemies.end();
+    EnemyRule rule;
+    rule.enemy = !dice.Chance(walkerShare)    ? EnemyKind::Standing
+                 : armour && dice.Chance(0.3) ? EnemyKind::Armoured
+                                              : EnemyKind::Humanoid;
+    rule.hazard = palette.hazards[dice.Below(static_cast<int>(palette.hazards.size()))];
+    return rule;
+}
+
 }  // namespace
 
 LevelRule LadderRule(int level) {
@@ -176,12 +253,17 @@ LevelRule LadderRule(int level, int variant) {
     int enemies = EnemiesFor(group, place) - (bossLevel ? 3 : 0);
     int fights = enemies <= 5 ? 2 : enemies <= 8 ? 3 : 4;
     if (bossLevel) fights = std::min(fights, 3);
-    // The share of walkers climbs with the group and through it; the ninth level, the group's peak
-    // before its boss, sends walkers nearly only, and the first level after a boss is a breather.
+    // The share of walkers climbs with the group and through it, and the first level after a boss is
+    // a breather. A regular fight sends at most two walkers at once and never a charging mech with a
+    // rolling obstacle: those are the peak's. The ninth level, the group's peak before its boss, fills
+    // every platform after the first with a crowd of walkers and rolls an obstacle at each.
     const bool peak = place == 8, relief = place == 0;
     const double walkerShare =
-        std::clamp(0.4 + 0.06 * group + 0.03 * place + (peak ? 0.3 : 0) - (relief ? 0.15 : 0), 0.0, 0.95);
-    const double obstacleChance = peak ? 1.0 : std::min(0.5, 0.15 + 0.05 * group);
+        peak ? std::min(0.95, 0.8 + 0.02 * group)
+             : std::clamp(0.35 + 0.05 * group + 0.03 * place - (relief ? 0.15 : 0), 0.0, 0.95);
+    const double obstacleChance = peak ? 1.0 : std::min(0.45, 0.1 + 0.05 * group);
+    constexpr int RegularWalkers = 2;
+    const std::vector<Pressure> pressures = PressuresFor(level, group, place);
 
     float height = 0;
     for (int f = 0; f < fights; ++f) {
@@ -208,14 +290,27 @@ LevelRule LadderRule(int level, int variant) {
             platform.trashBins = intro.of == Of::TrashBins;
             enemies += share - static_cast<int>(platform.enemies.size());
         } else {
+            const bool crowd = peak && f > 0;
             for (int i = 0; i < share; ++i) {
-                EnemyRule enemy = PickEnemy(dice, palette, walkerShare, platform);
-                MixInObstacle(extra, palette, platform, enemy);
+                EnemyRule enemy = crowd ? CrowdEnemy(dice, palette, walkerShare)
+                                        : PickEnemy(dice, palette, walkerShare, platform);
+                if (!crowd && Walks(enemy.enemy) && CountOf(platform, Walks) >= RegularWalkers)
+                    enemy.enemy = EnemyKind::Standing;
+                // A spider and a walker meet only where the ladder wants a hard fight.
+                if (Walks(enemy.enemy) && CountOf(platform, Climbs) > 0) enemy.enemy = EnemyKind::Standing;
+                if (Climbs(enemy.enemy) && CountOf(platform, Walks) > 0) enemy.enemy = EnemyKind::Standing;
+                if (!crowd) MixInObstacle(extra, palette, platform, enemy);
                 platform.enemies.push_back(enemy);
             }
+            // A rolling obstacle never comes with a mech or a spider unless the ladder wants it hard.
             platform.dangerousObstacle = f > 0 && dice.Chance(obstacleChance);
+            if (CountOf(platform, Charges) > 0 || CountOf(platform, Climbs) > 0)
+                platform.dangerousObstacle = false;
             platform.shockField = palette.shockFields && dice.Chance(0.3);
             platform.trashBins = palette.trashBins && extra.Chance(0.3);
+            const int fromLast = fights - 1 - f;
+            if (f > 0 && fromLast < static_cast<int>(pressures.size()))
+                Apply(pressures[fromLast], peak, platform, dice, palette);
         }
         if (f > 0) {
             // Jumps grow more common up the ladder; a platform reached on foot stays level.

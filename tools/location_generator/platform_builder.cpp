@@ -10,12 +10,14 @@ namespace {
 // Where the character stops to fight, from the near edge.
 constexpr float FightZ = 3.5f;
 // An enemy slot: two lanes either side of the walk, rows further out. The hazard of a slot stands
-// outwards and beyond its enemy, about 4.2 units off: far enough that the enemy does not touch it
-// while it stands, near enough for one rope, and clear of the lines from the character to the others.
-constexpr float LaneX = 1.2f, RowZ = 5, RowStep = 6;
-constexpr float HazardDx = 3, HazardDz = 3;
-// Robots' lanes, and the flying robot's height over the ground.
-constexpr float RobotLaneX = 1.8f, FlyHeight = 2.6f;
+// outwards and beyond its enemy, about 3.6 units off: far enough that the enemy does not touch it
+// while it stands, near enough for one rope, clear of the lines from the character to the others,
+// and near enough to the walk (as the rows are to each other) that the camera can come in close.
+constexpr float LaneX = 1.2f, RowZ = 5, RowStep = 5;
+constexpr float HazardDx = 2, HazardDz = 3;
+// Robots' lanes (a robot's back row a unit further off, so that a robot in front does not hide it),
+// and the flying robot's height over the ground.
+constexpr float RobotLaneX = 1.8f, RobotRowExtra = 1, FlyHeight = 2.6f;
 // The boss stands this far beyond the fighting spot, its hazards this far to either side.
 constexpr float BossZ = 5.5f, BossHazardX = 3.5f;
 // A shock field's middle this far to the side: its 3-unit plate stays clear of the walk.
@@ -154,7 +156,8 @@ void PlatformBuilder::AddFight(const PlatformRule& rule, const PlatformPlacement
         const bool flies = enemy.enemy == EnemyKind::Fly;
         const float x = flies ? 0 : side * (robot ? RobotLaneX : LaneX);
         const float y = flies ? FlyHeight : 0,
-                    z = FightZ + RowZ + (flies ? 0 : row * RowStep) + (robot ? 1.5f : 0);
+                    z = FightZ + RowZ + (flies ? 0 : row * (RowStep + (robot ? RobotRowExtra : 0))) +
+                        (robot ? 1.5f : 0);
         const std::string number = std::to_string(slot + 1);
         const std::string enemyName = NameOf(EnemyTemplate(enemy.enemy)) + " " + number;
         // Facing the fighting spot.
