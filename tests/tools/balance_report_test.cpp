@@ -185,6 +185,11 @@ TEST(BalanceReport, APersonTriesALevelUpToFiveTimesAndWaitsAreMeasured) {
     ASSERT_EQ(stalled.size(), 1u);
     EXPECT_EQ(stalled[0].result, "timeout");
     EXPECT_DOUBLE_EQ(stalled[0].longestWait, 7) << "a wait still open when the run ends counts to its end";
+    std::vector<RunSummary> bots = {stalled[0], stalled[0]};
+    bots[0].seed = 7;
+    bots[1].seed = 8;
+    bots[1].longestWait = 2;
+    EXPECT_EQ(FiguresByLevel(bots)[0].botLongestWaitSeed, 7) << "the longest wait names its seed";
     fs::remove(file);
 
     std::vector<RunSummary> all = tries;

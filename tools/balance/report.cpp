@@ -104,7 +104,10 @@ std::vector<LevelFigures> FiguresByLevel(const std::vector<RunSummary>& runs,
         if (run.player == "bot") {
             ++f.botRuns;
             f.botWins += won;
-            f.botLongestWait = std::max(f.botLongestWait, run.longestWait);
+            if (run.longestWait > f.botLongestWait) {
+                f.botLongestWait = run.longestWait;
+                f.botLongestWaitSeed = run.seed;
+            }
             botTimes[run.level].push_back(run.gameTime);
         } else if (run.player == "tapper") {
             ++f.tapperRuns;
@@ -256,7 +259,7 @@ std::string Summary(const std::vector<LevelFigures>& levels, const std::vector<R
     if (bot) {
         std::vector<std::string> weak, slow;
         double longest = 0;
-        int longestLevel = 0;
+        int longestLevel = 0, longestSeed = 0;
         for (const LevelFigures& f : levels) {
             if (f.botRuns && f.BotWinRate() < goals.botWinRate)
                 weak.push_back("level " + std::to_string(f.level) + " (" + Fixed(f.BotWinRate() * 100, 0) +
@@ -266,14 +269,17 @@ std::string Summary(const std::vector<LevelFigures>& levels, const std::vector<R
             if (f.botLongestWait > longest) {
                 longest = f.botLongestWait;
                 longestLevel = f.level;
+                longestSeed = f.botLongestWaitSeed;
             }
         }
         goal("Bot wins every level on at least " + Fixed(goals.botWinRate * 100, 0) + "% of seeds",
              weak.empty(), weak);
         goal("No level's median time over " + Fixed(goals.maxMedianTime, 0) + " s", slow.empty(), slow);
         goal("Bot's longest wait without a tap " + Fixed(longest, 1) + " s" +
-                 (longestLevel ? " (level " + std::to_string(longestLevel) + ")" : "") + ", at most " +
-                 Fixed(goals.maxBotWait, 0) + " s",
+                 (longestLevel ? " (level " + std::to_string(longestLevel) + " seed " +
+                                     std::to_string(longestSeed) + ")"
+                               : "") +
+                 ", at most " + Fixed(goals.maxBotWait, 0) + " s",
              longest <= goals.maxBotWait);
     }
     if (human30) {

@@ -32,6 +32,8 @@ struct LevelFigures {
     double botMedianTime = 0;
     /// The bot's longest wait at a fighting spot without a tap, over its runs, in seconds.
     double botLongestWait = 0;
+    /// The seed of the run with that wait, so that it can be played again.
+    int botLongestWaitSeed = 0;
     PlayerFigures human15, human30;
     /// The median width on screen of the enemies at the fighting spots (pixels of a 540 x 960
     /// view); -1 when no run measured it.
