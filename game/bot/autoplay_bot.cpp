@@ -61,6 +61,7 @@ constexpr int kSettleFrames = 10;          // frames after a scene load before t
 constexpr int kResultFrames = 150;         // frames to wait for a tied target to die or fall
 constexpr int kHitRopeFrames = 24;         // frames for a rope tied to an enemy itself to hold
 constexpr float kHazardSearchRadius = 12;  // how far from an enemy a hazard may be
+constexpr float kReachMargin = 3;          // a hazard this near the end of a tap's reach is a last resort
 constexpr float kGunRange = 24;            // how far a mini gun's bullets fly
 constexpr float kGunReach = 3;             // how far from a gun's line of fire an enemy is pulled across it
 constexpr float kGunFreshBullet = 1.5f;    // a bullet this near its muzzle has just been fired
@@ -226,10 +227,17 @@ Vector3 AimAt(const IEnemy& enemy) {
 const Engine::Collider* NearestHazard(Vector3 point) {
     const Engine::Collider* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
+    Engine::Camera* camera = Engine::Camera::Main();
     for (Engine::Collider* c :
          Engine::Physics::OverlapSphere(point, kHazardSearchRadius, Engine::Physics::AllLayers)) {
         if (!IsTieTarget(*c)) continue;
         float d = Vector3::Distance(point, c->Bounds().center);
+        // The machine keeps to hazards well inside a tap's reach while another will do: an end that
+        // misses one at the edge of the reach drags its enemy to where no tap reaches it any more.
+        if (Machine() && camera &&
+            Vector3::Distance(camera->transform().Position(), c->Bounds().center) >
+                PlayerShootController::TapRayDistance - kReachMargin)
+            d += kHazardSearchRadius;
         if (d < bestDistance && TapWouldHit(c->Bounds().center, c->transform())) {
             bestDistance = d;
             best = c;

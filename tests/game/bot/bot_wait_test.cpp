@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         Stall{84, 16, "the same: the thing in the way is roped aside first"},
         Stall{72, 11,
               "a crate between the hand and the enemy took the first end, and each second end tied the "
-              "crate to itself until the time ran out"}),
+              "crate to itself until the time ran out"},
+        Stall{79, 28,
+              "with the camera of the tuned ladder, an end that missed a wheel at the edge of a tap's reach "
+              "dragged a ragdoll to where no tap reached it"}),
     [](const testing::TestParamInfo<Stall>& run) {
         return "Level" + std::to_string(run.param.level) + "Seed" + std::to_string(run.param.seed);
     });
