@@ -73,6 +73,17 @@ protected:
         if (!text.empty()) std::ofstream(copy / "Locations" / changed) << text;
         return dir / "content";
     }
+    // The usage error of a run refused before play, or "" (with a failure) when the level played.
+    static std::string Refusal(const CommandLine& o) {
+        GameApp app(o);
+        try {
+            app.Run();
+        } catch (const Vantle::App::UsageError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the level was played";
+        return {};
+    }
     // The "location" of every scene load in the trace.
     std::vector<std::string> TracedLocations(const std::string& file = {}) {
         std::ifstream trace(file.empty() ? dir / "trace.jsonl" : std::filesystem::path(file));
@@ -207,15 +218,9 @@ TEST_F(LevelChoiceTest, ALocationThatCannotBeFinishedAsMadeIsAContentErrorNaming
         CommandLine o = Options(1);
         o.contentDir = ContentWithout("Location 10.json", c.text).string();
         o.level = 10;
-        GameApp app(o);
-        try {
-            app.Run();
-            ADD_FAILURE() << "the level was played";
-        } catch (const Vantle::App::UsageError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("Location 10.json"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
-        }
+        const std::string what = Refusal(o);
+        EXPECT_NE(what.find("Location 10.json"), std::string::npos) << what;
+        EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
     }
 }
 
@@ -239,19 +244,13 @@ TEST_F(LevelChoiceTest, ALookWithoutAnEnemyKindIsRefusedBeforeTheLevelPlays) {
     o.contentDir = ContentWithout("Location 10.json", location.dump()).string();
     std::ofstream(dir / "content/Resources/Locations/Airport Without Default.json") << look.dump();
     o.level = 10;
-    GameApp app(o);
-    try {
-        app.Run();
-        ADD_FAILURE() << "the level was played";
-    } catch (const Vantle::App::UsageError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(
-            what.find("Location 10.json, object \"Location 10#LocationManager\", field \"locationData\": its "
-                      "look \"Airport Without Default\""),
-            std::string::npos)
-            << what;
-        EXPECT_NE(what.find("no entry for enemy type Default"), std::string::npos) << what;
-    }
+    const std::string what = Refusal(o);
+    EXPECT_NE(
+        what.find("Location 10.json, object \"Location 10#LocationManager\", field \"locationData\": its "
+                  "look \"Airport Without Default\""),
+        std::string::npos)
+        << what;
+    EXPECT_NE(what.find("no entry for enemy type Default"), std::string::npos) << what;
     EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "refused before the save opened";
 }
 
