@@ -12,10 +12,7 @@
 // first 60 frames after the cover lifts (`first frames worst: X ms`).
 // Run with SDL_VIDEODRIVER=offscreen where there is no screen. `render_bench [LEVEL...]` picks levels;
 // `render_bench --start-only` prints only the start figures.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +27,7 @@
 
 #include "app/content_locator.h"
 #include "app/game_app.h"
+#include "child_output.h"
 #include "engine/loop/game_loop.h"
 #include "engine/window/display.h"
 #include "game/ui/loading_screen_manager.h"
@@ -163,26 +161,8 @@ bool Start(const char* self, const std::string& dir, bool cold, const char* labe
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     else
         unsetenv("MESA_SHADER_CACHE_DISABLE");
-    int out[2];
-    if (pipe(out) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string flag = "--start-child", folder = dir;
-    char* args[] = {const_cast<char*>(self), flag.data(), folder.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 1;
-    if (spawned == 0) waitpid(pid, &status, 0);
-    std::istringstream lines(text);
+    const Vantle::Bench::ChildOutput child = Vantle::Bench::RunChild({self, "--start-child", dir});
+    std::istringstream lines(child.text);
     std::string line;
     while (std::getline(lines, line)) {
         int n = 0;
@@ -201,7 +181,7 @@ bool Start(const char* self, const std::string& dir, bool cold, const char* labe
                 a, label);
         }
     }
-    return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child.succeeded;
 }
 
 bool StartFigures() {

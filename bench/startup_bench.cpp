@@ -9,9 +9,7 @@
 // driver does not carry. Usage: startup_bench            (the parent: runs the children and prints the
 // figures)
 //        startup_bench --one MODE (a child: MODE is headless or window; prints its marks)
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +25,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "child_output.h"
 #include "engine/loop/game_loop.h"
 
 namespace {
@@ -131,34 +130,12 @@ struct Start {
 };
 
 // Runs `self --one mode` and reads its marks; the clock starts just before the exec.
-bool RunChild(const char* self, const char* mode, Start& start) {
-    int out[2];
-    if (pipe(out) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string modeArg = mode;
-    std::string one = "--one";
-    char* args[] = {const_cast<char*>(self), one.data(), modeArg.data(), nullptr};
-    pid_t pid = 0;
+bool TimeChild(const char* self, const char* mode, Start& start) {
     const double launched = NowMs();
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return false;
-    }
-    // The figures are the child's last line; the game may print its own lines before them.
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const Vantle::Bench::ChildOutput child = Vantle::Bench::RunChild({self, "--one", mode});
     const double exited = NowMs();
+    // The figures are the child's last line; the game may print its own lines before them.
+    std::string text = child.text;
     while (!text.empty() && text.back() == '\n') text.pop_back();
     const std::string last = text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
     double firstFrame = 0, loopReturned = 0, tornDown = 0;
@@ -169,7 +146,7 @@ bool RunChild(const char* self, const char* mode, Start& start) {
     start.loopReturned = loopReturned - launched;
     start.tornDown = tornDown - launched;
     start.exited = exited - launched;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child.succeeded;
 }
 
 }  // namespace
@@ -190,7 +167,7 @@ int main(int argc, char** argv) {
             beforeDraws;
         for (int i = 0; i < 5; ++i) {
             Start start;
-            if (!RunChild(self.c_str(), mode.name, start)) {
+            if (!TimeChild(self.c_str(), mode.name, start)) {
                 ++failures;
                 continue;
             }
