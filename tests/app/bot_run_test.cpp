@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -19,16 +20,25 @@ std::filesystem::path FreshDataDir() {
     return dir;
 }
 
-TEST(BotRunTest, TheBotPlaysTheFirstLevelsInOrderFromAnEmptyDataFolder) {
-    const auto dir = FreshDataDir();
+// A headless bot run of `levels` levels on `dir` with `seed`, from `level` (else the save's), for
+// at most `seconds` of play, traced to dir/trace.jsonl.
+Vantle::App::CommandLine BotRun(const std::filesystem::path& dir, std::optional<int> level, int levels,
+                                int seed, int seconds) {
     Vantle::App::CommandLine options;
     options.headless = true;
     options.bot = true;
-    options.levels = 3;
-    options.seed = 7;
-    options.frames = 60 * 60 * 6;  // six minutes of play at most
+    options.level = level;
+    options.levels = levels;
+    options.seed = seed;
+    options.frames = 60LL * seconds;
     options.dataDir = dir.string();
     options.traceFile = (dir / "trace.jsonl").string();
+    return options;
+}
+
+TEST(BotRunTest, TheBotPlaysTheFirstLevelsInOrderFromAnEmptyDataFolder) {
+    const auto dir = FreshDataDir();
+    const Vantle::App::CommandLine options = BotRun(dir, std::nullopt, 3, 7, 6 * 60);
     {
         Vantle::App::GameApp app(options);
         EXPECT_EQ(app.Run(), 0);
@@ -64,16 +74,8 @@ struct TapFigures {
 
 TapFigures PlayLevelThree(const Vantle::Scripts::Game::Bot::BotSettings& settings) {
     const auto dir = FreshDataDir();
-    Vantle::App::CommandLine options;
-    options.headless = true;
-    options.bot = true;
+    Vantle::App::CommandLine options = BotRun(dir, 3, 1, 3, 3 * 60);
     options.botSettings = settings;
-    options.level = 3;
-    options.levels = 1;
-    options.seed = 3;
-    options.frames = 60 * 60 * 3;
-    options.dataDir = dir.string();
-    options.traceFile = (dir / "trace.jsonl").string();
     {
         Vantle::App::GameApp app(options);
         EXPECT_EQ(app.Run(), 0);
@@ -95,14 +97,7 @@ TapFigures PlayLevelThree(const Vantle::Scripts::Game::Bot::BotSettings& setting
 TEST(BotRunTest, TheFirstWalkerBringsItsCardOnceAndTheCardTakesNoTaps) {
     const auto dir = FreshDataDir();
     for (int run = 0; run < 2; ++run) {
-        Vantle::App::CommandLine options;
-        options.headless = true;
-        options.bot = true;
-        options.level = 2;
-        options.levels = 1;
-        options.seed = 5;
-        options.frames = 60 * 60;
-        options.dataDir = dir.string();
+        Vantle::App::CommandLine options = BotRun(dir, 2, 1, 5, 60);
         options.traceFile = (dir / ("trace" + std::to_string(run) + ".jsonl")).string();
         Vantle::App::GameApp app(options);
         EXPECT_EQ(app.Run(), 0);
@@ -133,14 +128,7 @@ TEST(BotRunTest, ARagdollInTheMiddleOfANarrowPlatformIsDraggedToAFarCorner) {
     // left in reach and the ground too short towards the character and to the sides for a drag; the
     // bot stood there without a tap and the level never ended.
     const auto dir = FreshDataDir();
-    Vantle::App::CommandLine options;
-    options.headless = true;
-    options.bot = true;
-    options.level = 70;
-    options.levels = 1;
-    options.seed = 13;
-    options.frames = 60 * 120;
-    options.dataDir = dir.string();
+    const Vantle::App::CommandLine options = BotRun(dir, 70, 1, 13, 120);
     {
         Vantle::App::GameApp app(options);
         EXPECT_EQ(app.Run(), 0);
