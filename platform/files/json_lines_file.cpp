@@ -44,11 +44,8 @@ void JsonLinesFile::WriteLine(const std::string& line) {
         Base::SaveComesFirst::HeldBack();
         return;
     }
-    if (!out) {
-        // A write the disk refused: try again next time (space may have come back), never throw.
-        if (!out.is_open()) return;
-        out.clear();
-    }
+    // A write the disk refused: try again now (space may have come back), never throw.
+    if (!out) out.clear();
     if (size > 0 && size + line.size() + 1 > maxBytes) Rotate();
     out << line << '\n';
     out.flush();
